@@ -1,0 +1,12 @@
+#pragma once
+
+class EngineHost;
+
+// Shows in the output list the new name of every eligible file of the input list.
+// Throws EConvertError for settings that are no integers or more than 224 digit places.
+void RunPreview(EngineHost& host);
+
+// Moves every eligible file to its new name, in list order, with progress; then re-reads the
+// listing. Throws EConvertError as RunPreview, and EInOutError when a move fails (the batch
+// stops at that file). The settings controls are enabled again on every way out.
+void RunRename(EngineHost& host);

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "platform/DirectoryHandle.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+// The directory reader behind the input list: a directory and the sorted names of its plain
+// files. Names are the exact bytes the file system gave.
+//
+// Listed: regular files and symlinks to regular files. Not listed: directories (and symlinks to
+// them), names starting with ".", and everything else (sockets, FIFOs, devices, dangling
+// symlinks).
+// Order: the user locale's collation, letter case ignored, digits as characters; names equal
+// without regard to case keep byte order among themselves.
+class DirectoryReader {
+public:
+    // The directory is the process's current directory; nothing is read until asked.
+    DirectoryReader();
+
+    // Reads path, unless it names the directory already held (by identity, not spelling), in
+    // which case the last reading stays. Throws EInOutError with the reader unchanged.
+    // The process's current directory follows the reader.
+    void OpenDirectory(const std::string& path);
+    // Reads the held directory again. Throws EInOutError with the entries unchanged.
+    void ReadEntries();
+
+    const std::string& directory() const noexcept { return directory_; }
+    const std::vector<std::string>& entries() const noexcept { return entries_; }
+    // The directory that entries() was read from.
+    const DirectoryHandle& handle() const noexcept { return handle_; }
+
+    // Called once a reading has met its 101st name, and again (done) when that reading ends,
+    // also by an error: the busy cursor's hooks.
+    void setBusyHooks(std::function<void()> busy, std::function<void()> done);
+
+private:
+    std::string directory_;
+    std::vector<std::string> entries_;
+    DirectoryHandle handle_;
+    std::function<void()> busy_;
+    std::function<void()> done_;
+};

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+class QWidget;
+
+// The folder browser: folders only, no preselected folder. A test can supply the answer of the
+// next call with setNextDirectory() (std::nullopt answers as a cancel).
+class FolderBrowser {
+public:
+    // The chosen folder's path without a trailing separator (except for a root), or nullopt
+    // when the user cancels.
+    static std::optional<QString> chooseDirectory(QWidget* parent, const QString& title);
+
+    static void setNextDirectory(std::optional<QString> path);
+};

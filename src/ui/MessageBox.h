@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QList>
+#include <QMessageBox>
+#include <QString>
+
+// Every modal message box of the program goes through here, so that a test can answer it
+// without a user: setNextAnswer() queues an answer, and the next show() records the box and
+// returns that answer instead of opening it. With no queued answer the box really opens.
+class MessageBox {
+public:
+    struct Shown {
+        QMessageBox::Icon icon;
+        QString caption;
+        QString text;
+        QMessageBox::StandardButtons buttons;
+        QMessageBox::StandardButton defaultButton;
+    };
+
+    static QMessageBox::StandardButton
+    show(QWidget* parent, QMessageBox::Icon icon, const QString& caption, const QString& text,
+         QMessageBox::StandardButtons buttons = QMessageBox::Ok,
+         QMessageBox::StandardButton defaultButton = QMessageBox::NoButton);
+
+    static void setNextAnswer(QMessageBox::StandardButton answer);
+    // The boxes shown (or answered) since the last clearShown(), oldest first.
+    static const QList<Shown>& shown();
+    static void clearShown();
+};

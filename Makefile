@@ -6,7 +6,7 @@ ASAN_BUILD ?= build-asan
 JOBS       ?= $(shell nproc)
 CMAKE_ARGS ?=
 
-.PHONY: all deps configure build run test test-sanitized bench package clean
+.PHONY: all deps configure build run test test-sanitized test-package test-windows bench package clean
 
 all: build
 
@@ -22,9 +22,10 @@ build: configure
 run: build
 	@scripts/run.sh $(BUILD)/src/app/numerant
 
+# The full suite last, so that its summary closes the output.
 test: build
+	@$(MAKE) --no-print-directory test-package test-windows test-sanitized
 	@ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
-	@$(MAKE) --no-print-directory test-sanitized
 
 # The window-free engine once more under AddressSanitizer and UndefinedBehaviorSanitizer.
 test-sanitized: deps
@@ -32,6 +33,18 @@ test-sanitized: deps
 		-DNUMERANT_SANITIZE=ON -DNUMERANT_BENCHMARKS=OFF >/dev/null
 	@cmake --build $(ASAN_BUILD) -j $(JOBS) --target engine_tests
 	@ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS) -L engine
+
+# Desktop entry, AppStream data and the Debian package: validated, unpacked and started (and,
+# under CI, installed, started and removed again).
+test-package: build
+	@scripts/check-package.sh $(BUILD)
+
+# The Windows-only sources, compiled with MinGW so that they cannot rot.
+test-windows: build
+	@scripts/check-windows.sh $(BUILD)
+
+package: build
+	@cd $(BUILD) && cpack -G DEB
 
 bench: build
 	@scripts/bench.sh $(BUILD)

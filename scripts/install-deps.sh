@@ -9,6 +9,8 @@ packages=(
     libicu-dev libgtest-dev libgmock-dev libbenchmark-dev
     fontconfig fonts-dejavu-core xvfb xauth locales
     rename
+    dpkg-dev file desktop-file-utils appstream
+    binutils-mingw-w64-x86-64 g++-mingw-w64-x86-64-posix
 )
 
 missing=()

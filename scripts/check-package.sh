@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+# Checks the desktop integration and the Debian package built in the given build directory:
+# the desktop entry and AppStream file pass their validators, the package unpacks into a fresh
+# root whose program starts, and (under CI, as root) it installs with apt-get, its menu entry and
+# icons are in place, the installed program starts, and it removes without leaving a file behind.
+set -euo pipefail
+build=${1:-build}
+top=$(cd "$(dirname "$0")/.." && pwd)
+
+desktop-file-validate "$top/packaging/com.example.Numerant.desktop"
+appstreamcli validate --no-net --pedantic "$top/packaging/com.example.Numerant.metainfo.xml"
+
+(cd "$build" && cpack -G DEB >/dev/null)
+deb=$(ls -t "$build"/numerant_*.deb | head -n 1)
+echo "Built $deb"
+
+# The program has no way to quit by itself: it passes when it is still running after a few
+# seconds (timeout's status 124) rather than crashing or failing to start.
+starts() {
+    local status=0
+    QT_QPA_PLATFORM=offscreen timeout 3 "$@" || status=$?
+    if [[ $status -ne 124 ]]; then
+        echo "$* exited with status $status instead of running" >&2
+        return 1
+    fi
+}
+
+root=$(mktemp -d)
+trap 'rm -rf "$root"' EXIT
+dpkg-deb -x "$deb" "$root"
+for file in usr/bin/numerant usr/share/applications/com.example.Numerant.desktop \
+    usr/share/metainfo/com.example.Numerant.metainfo.xml \
+    usr/share/icons/hicolor/32x32/apps/numerant.png usr/share/icons/hicolor/256x256/apps/numerant.png; do
+    [[ -e "$root/$file" ]] || { echo "missing from the package: $file" >&2; exit 1; }
+done
+(cd "$root" && starts ./usr/bin/numerant)
+echo "Unpacked package starts"
+
+if [[ "${CI:-}" == "true" && $(id -u) -eq 0 ]]; then
+    export DEBIAN_FRONTEND=noninteractive
+    apt-get install -y -qq "$(realpath "$deb")" >/dev/null
+    files=$(dpkg -L numerant)
+    command -v numerant >/dev/null
+    [[ -e /usr/share/applications/com.example.Numerant.desktop ]]
+    [[ -e /usr/share/icons/hicolor/48x48/apps/numerant.png ]]
+    (cd /tmp && starts numerant)
+    apt-get purge -y -qq numerant >/dev/null
+    leftovers=0
+    while IFS= read -r file; do
+        if [[ -f "$file" ]]; then
+            echo "left behind after removal: $file" >&2
+            leftovers=1
+        fi
+    done <<<"$files"
+    ((leftovers == 0))
+    echo "Package installs, starts and removes cleanly"
+fi

@@ -7,8 +7,8 @@ set -euo pipefail
 build=${1:-build}
 top=$(cd "$(dirname "$0")/.." && pwd)
 
-desktop-file-validate "$top/packaging/com.example.Numerant.desktop"
-appstreamcli validate --no-net --pedantic "$top/packaging/com.example.Numerant.metainfo.xml"
+desktop-file-validate "$top/packaging/com.example.numerant.desktop"
+appstreamcli validate --no-net --pedantic "$top/packaging/com.example.numerant.metainfo.xml"
 
 (cd "$build" && cpack -G DEB >/dev/null)
 deb=$(ls -t "$build"/numerant_*.deb | head -n 1)
@@ -28,8 +28,8 @@ starts() {
 root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT
 dpkg-deb -x "$deb" "$root"
-for file in usr/bin/numerant usr/share/applications/com.example.Numerant.desktop \
-    usr/share/metainfo/com.example.Numerant.metainfo.xml \
+for file in usr/bin/numerant usr/share/applications/com.example.numerant.desktop \
+    usr/share/metainfo/com.example.numerant.metainfo.xml \
     usr/share/icons/hicolor/32x32/apps/numerant.png usr/share/icons/hicolor/256x256/apps/numerant.png; do
     [[ -e "$root/$file" ]] || { echo "missing from the package: $file" >&2; exit 1; }
 done
@@ -41,7 +41,7 @@ if [[ "${CI:-}" == "true" && $(id -u) -eq 0 ]]; then
     apt-get install -y -qq "$(realpath "$deb")" >/dev/null
     files=$(dpkg -L numerant)
     command -v numerant >/dev/null
-    [[ -e /usr/share/applications/com.example.Numerant.desktop ]]
+    [[ -e /usr/share/applications/com.example.numerant.desktop ]]
     [[ -e /usr/share/icons/hicolor/48x48/apps/numerant.png ]]
     (cd /tmp && starts numerant)
     apt-get purge -y -qq numerant >/dev/null

@@ -1,1 +1,25 @@
-// placeholder until this unit is written
+#include "engine/Errors.h"
+
+std::string InOutErrorMessage(int code)
+{
+    switch (code) {
+    case ErrorCode::FileNotFound:
+        return "File not found";
+    case ErrorCode::PathNotFound:
+        return "Invalid filename";
+    case ErrorCode::TooManyOpenFiles:
+        return "Too many open files";
+    case ErrorCode::AccessDenied:
+        return "File access denied";
+    case ErrorCode::ReadBeyondEnd:
+        return "Read beyond end of file";
+    case ErrorCode::DiskFull:
+        return "Disk full";
+    case ErrorCode::InvalidNumericInput:
+        return "Invalid numeric input";
+    default:
+        return "I/O error " + std::to_string(code);
+    }
+}
+
+EInOutError::EInOutError(int code) : std::runtime_error(InOutErrorMessage(code)), code_(code) {}

@@ -1,1 +1,56 @@
-// placeholder until this unit is written
+#include "engine/ExtensionFilter.h"
+
+ExtensionFilter ExtensionFilter::allFiles()
+{
+    ExtensionFilter filter;
+    filter.kind_ = AllFiles;
+    return filter;
+}
+
+ExtensionFilter ExtensionFilter::chosenList(std::vector<std::string> extensions)
+{
+    ExtensionFilter filter;
+    filter.kind_ = ChosenList;
+    filter.index_.insert(extensions.begin(), extensions.end());
+    filter.extensions_ = std::move(extensions);
+    return filter;
+}
+
+bool ExtensionFilter::lists(std::string_view extension) const
+{
+    return index_.find(extension) != index_.end();
+}
+
+std::string FilterCaption(const ExtensionFilter& filter)
+{
+    switch (filter.kind()) {
+    case ExtensionFilter::AllFiles:
+        return "Rename all files";
+    case ExtensionFilter::ChosenList: {
+        std::string caption = "Rename if the file has one of these extensions: ";
+        const char* separator = "";
+        for (const std::string& extension : filter.extensions()) {
+            caption += separator;
+            caption += extension;
+            separator = " ";
+        }
+        return caption;
+    }
+    case ExtensionFilter::NoneChosen:
+        break;
+    }
+    return "Click to choose affected extensions";
+}
+
+bool IsEligible(const ExtensionFilter& filter, std::string_view extension)
+{
+    switch (filter.kind()) {
+    case ExtensionFilter::AllFiles:
+        return true;
+    case ExtensionFilter::ChosenList:
+        return filter.lists(extension);
+    case ExtensionFilter::NoneChosen:
+        break;
+    }
+    return false;
+}

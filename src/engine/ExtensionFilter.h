@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <unordered_set>
@@ -22,10 +23,19 @@ public:
     bool lists(std::string_view extension) const;
 
 private:
+    // Looks up a string_view without making a std::string of it.
+    struct TextHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view text) const noexcept
+        {
+            return std::hash<std::string_view>{}(text);
+        }
+    };
+
     Kind kind_ = NoneChosen;
     std::vector<std::string> extensions_;
-    // (the implementer adds a hashed index here so that lists() is O(1); it must stay valid
-    // when the filter is copied or moved)
+    // Owns copies of extensions_, so that it stays valid when the filter is copied or moved.
+    std::unordered_set<std::string, TextHash, std::equal_to<>> index_;
 };
 
 // The caption of the extension button for this filter.

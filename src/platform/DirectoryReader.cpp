@@ -1,1 +1,133 @@
-// placeholder until this unit is written
+#include "platform/DirectoryReader.h"
+
+#include "platform/DirectoryEnum.h"
+
+#include <QCollator>
+#include <QCollatorSortKey>
+#include <QLocale>
+#include <QString>
+
+#include <algorithm>
+#include <cstdint>
+#include <numeric>
+#include <utility>
+
+namespace {
+
+// The reading that passes this many names shows the busy cursor until it ends.
+constexpr std::size_t BusyThreshold = 101;
+
+// Calls done on every way out of a reading, once busy has been called.
+class BusyScope {
+public:
+    BusyScope(const std::function<void()>& busy, const std::function<void()>& done)
+        : busy_(busy), done_(done)
+    {
+    }
+    BusyScope(const BusyScope&) = delete;
+    BusyScope& operator=(const BusyScope&) = delete;
+    ~BusyScope()
+    {
+        if (shown_ && done_) {
+            done_();
+        }
+    }
+
+    void nameCounted(std::size_t count)
+    {
+        if (count == BusyThreshold) {
+            shown_ = true;
+            if (busy_) {
+                busy_();
+            }
+        }
+    }
+
+private:
+    const std::function<void()>& busy_;
+    const std::function<void()>& done_;
+    bool shown_ = false;
+};
+
+// The user locale's collation with letter case ignored and digits compared one by one; names
+// whose keys are equal (the same but for case, or for characters the collation ignores) are in
+// byte order. Each name's key is made once, then the keys are sorted: n log n comparisons of
+// bytes. A name that is not valid UTF-8 is decoded with replacement characters for its key only.
+std::vector<std::string> SortedNames(std::vector<std::string> names)
+{
+    QCollator collator{QLocale()};
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    collator.setNumericMode(false);
+    collator.setIgnorePunctuation(false);
+
+    std::vector<QCollatorSortKey> keys;
+    keys.reserve(names.size());
+    for (const std::string& name : names) {
+        keys.push_back(collator.sortKey(QString::fromUtf8(name.data(), qsizetype(name.size()))));
+    }
+    std::vector<std::uint32_t> order(names.size());
+    std::iota(order.begin(), order.end(), 0U);
+    std::sort(order.begin(), order.end(), [&](std::uint32_t left, std::uint32_t right) {
+        const int byKey = keys[left].compare(keys[right]);
+        return byKey != 0 ? byKey < 0 : names[left] < names[right];
+    });
+
+    std::vector<std::string> sorted;
+    sorted.reserve(names.size());
+    for (const std::uint32_t index : order) {
+        sorted.push_back(std::move(names[index]));
+    }
+    return sorted;
+}
+
+// Lists and sorts the directory's names, with the busy hooks around the reading.
+std::vector<std::string> ReadNames(const DirectoryHandle& directory,
+                                   const std::function<void()>& busy,
+                                   const std::function<void()>& done)
+{
+    BusyScope busyScope(busy, done);
+    std::vector<std::string> names;
+    ListPlainFiles(directory, [&](std::string&& name) {
+        names.push_back(std::move(name));
+        busyScope.nameCounted(names.size());
+    });
+    return SortedNames(std::move(names));
+}
+
+} // namespace
+
+DirectoryReader::DirectoryReader()
+    : directory_(CurrentDirectoryPath()), handle_(DirectoryHandle::open("."))
+{
+}
+
+void DirectoryReader::OpenDirectory(const std::string& path)
+{
+    if (path.empty()) {
+        return;
+    }
+    DirectoryHandle chosen = DirectoryHandle::open(path);
+    if (handle_.isOpen() && chosen.sameDirectoryAs(handle_)) {
+        return;
+    }
+    // Read through the handle first, enter last: a directory that cannot be entered then leaves
+    // the reader and the current directory as they were, with nothing to undo.
+    std::vector<std::string> names = ReadNames(chosen, busy_, done_);
+    EnterDirectory(chosen, path);
+    directory_ = CurrentDirectoryPath();
+    entries_ = std::move(names);
+    handle_ = std::move(chosen);
+}
+
+void DirectoryReader::ReadEntries()
+{
+    std::vector<std::string> names = ReadNames(handle_, busy_, done_);
+    EnterDirectory(handle_, directory_);
+    entries_ = std::move(names);
+}
+
+void DirectoryReader::setBusyHooks(std::function<void()> busy, std::function<void()> done)
+{
+    busy_ = std::move(busy);
+    done_ = std::move(done);
+}

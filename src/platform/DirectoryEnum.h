@@ -1,0 +1,23 @@
+#pragma once
+
+#include "platform/DirectoryHandle.h"
+
+#include <functional>
+#include <string>
+
+// What the directory reader needs from the system: one implementation per system.
+
+// Makes the directory the process's current directory. Throws EInOutError when it no longer
+// exists (FileNotFound, or PathNotFound when path, which named it, has lost a parent as well) or
+// may not be entered; the current directory is then unchanged.
+void EnterDirectory(const DirectoryHandle& directory, const std::string& path);
+
+// The full path of the process's current directory as the system reports it; empty when the
+// system cannot name it (removed meanwhile).
+std::string CurrentDirectoryPath();
+
+// Calls onName with the bytes of every name that the reader lists (plain files and links to
+// them, not hidden), in the order the system gives them. A failure of the enumeration, including
+// a directory that may not be read, ends it quietly.
+void ListPlainFiles(const DirectoryHandle& directory,
+                    const std::function<void(std::string&&)>& onName);

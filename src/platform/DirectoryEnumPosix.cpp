@@ -1,0 +1,70 @@
+#include "engine/Errors.h"
+#include "platform/DirectoryEnum.h"
+#include "platform/PosixFileSystem.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <dirent.h>
+#include <fcntl.h>
+#include <memory>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+struct CloseStream {
+    void operator()(DIR* stream) const { ::closedir(stream); }
+};
+
+} // namespace
+
+void EnterDirectory(const DirectoryHandle& directory, const std::string& path)
+{
+    // A removed directory can still be entered through an open handle; its link count tells.
+    struct stat status {};
+    if (::fstat(directory.fd(), &status) != 0) {
+        throw EInOutError(ErrorCodeFromErrno(errno));
+    }
+    if (status.st_nlink == 0) {
+        throw EInOutError(MissingDirectoryCode(path));
+    }
+    if (::fchdir(directory.fd()) != 0) {
+        throw EInOutError(ErrorCodeFromErrno(errno));
+    }
+}
+
+std::string CurrentDirectoryPath()
+{
+    const std::unique_ptr<char, decltype(&std::free)> path(::getcwd(nullptr, 0), &std::free);
+    return path ? std::string(path.get()) : std::string();
+}
+
+void ListPlainFiles(const DirectoryHandle& directory,
+                    const std::function<void(std::string&&)>& onName)
+{
+    const int readFd = ::openat(directory.fd(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (readFd < 0) {
+        return;
+    }
+    const std::unique_ptr<DIR, CloseStream> stream(::fdopendir(readFd));
+    if (!stream) {
+        ::close(readFd);
+        return;
+    }
+    // The entry's type comes with the name; only links and file systems that do not fill it in
+    // cost a stat, so a large directory reads about as fast as the system can list it.
+    while (const dirent* entry = ::readdir(stream.get())) {
+        if (entry->d_name[0] == '.') {
+            continue;
+        }
+        bool plainFile = entry->d_type == DT_REG;
+        if (entry->d_type == DT_LNK || entry->d_type == DT_UNKNOWN) {
+            struct stat target {};
+            plainFile =
+                ::fstatat(readFd, entry->d_name, &target, 0) == 0 && S_ISREG(target.st_mode);
+        }
+        if (plainFile) {
+            onName(std::string(entry->d_name));
+        }
+    }
+}

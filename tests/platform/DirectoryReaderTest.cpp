@@ -1,0 +1,380 @@
+#include "platform/DirectoryReader.h"
+
+#include "engine/Errors.h"
+
+#include <QLocale>
+
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <string>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+#include <vector>
+
+#include "ScratchDirectory.h"
+
+namespace {
+
+using Names = std::vector<std::string>;
+
+std::string CurrentDirectory()
+{
+    return std::filesystem::current_path().string();
+}
+
+std::string RealPath(const std::string& path)
+{
+    return std::filesystem::canonical(path).string();
+}
+
+class DirectoryReaderTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        ASSERT_TRUE(scratch.isValid());
+    }
+
+    // Creates the directory holding the given files.
+    std::string directoryWith(const std::string& relative, const Names& files) const
+    {
+        scratch.makeDirectory(relative);
+        for (const std::string& file : files) {
+            scratch.writeFile(relative + "/" + file);
+        }
+        return scratch / relative;
+    }
+
+    ScratchDirectory scratch;
+};
+
+TEST_F(DirectoryReaderTest, ListsPlainFilesAndLinksToThemOnly)
+{
+    const std::string dir = directoryWith("d", {"plain.txt", ".hidden", "readonly.txt"});
+    ::chmod((dir + "/readonly.txt").c_str(), 0444);
+    scratch.makeDirectory("d/sub");
+    scratch.makeDirectory("d/.hiddendir");
+    ASSERT_EQ(::mkfifo((dir + "/fifo").c_str(), 0644), 0);
+    ASSERT_EQ(::symlink("plain.txt", (dir + "/to-file").c_str()), 0);
+    ASSERT_EQ(::symlink("sub", (dir + "/to-dir").c_str()), 0);
+    ASSERT_EQ(::symlink("gone.txt", (dir + "/dangling").c_str()), 0);
+    ASSERT_EQ(::symlink("plain.txt", (dir + "/.hidden-link").c_str()), 0);
+    const int socketFd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const std::string socketPath = dir + "/socket";
+    ASSERT_LT(socketPath.size(), sizeof address.sun_path);
+    socketPath.copy(address.sun_path, socketPath.size());
+    ASSERT_EQ(::bind(socketFd, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+
+    DirectoryReader reader;
+    reader.OpenDirectory(dir);
+    ::close(socketFd);
+
+    EXPECT_EQ(reader.entries(), (Names{"plain.txt", "readonly.txt", "to-file"}));
+}
+
+TEST_F(DirectoryReaderTest, DirectoryWithoutPlainFilesListsEmpty)
+{
+    const std::string empty = directoryWith("empty", {});
+    const std::string onlyOthers = directoryWith("others", {".hidden"});
+    scratch.makeDirectory("others/sub");
+
+    DirectoryReader reader;
+    reader.OpenDirectory(onlyOthers);
+    EXPECT_EQ(reader.entries(), Names{});
+    reader.OpenDirectory(empty);
+    EXPECT_EQ(reader.entries(), Names{});
+}
+
+struct OrderRow {
+    const char* name;
+    Names created;
+    Names listed;
+};
+
+class ListingOrder : public DirectoryReaderTest, public testing::WithParamInterface<OrderRow> {};
+
+TEST_P(ListingOrder, SortsByLocaleIgnoringCase)
+{
+    DirectoryReader reader;
+    reader.OpenDirectory(directoryWith("d", GetParam().created));
+    EXPECT_EQ(reader.entries(), GetParam().listed);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, ListingOrder,
+    testing::Values(
+        OrderRow{"CaseOnlyNeighboursTogether",
+                 {"c.txt", "B.txt", "a.txt", "C.txt"},
+                 {"a.txt", "B.txt", "C.txt", "c.txt"}},
+        OrderRow{"DigitsAreCharacters", {"IMG2.jpg", "IMG10.jpg"}, {"IMG10.jpg", "IMG2.jpg"}},
+        // names equal but for case keep byte order, whatever order the system gives them in
+        OrderRow{"EqualButForCaseInByteOrder",
+                 {"ab", "aB", "Ab", "AB", "b"},
+                 {"AB", "Ab", "aB", "ab", "b"}},
+        OrderRow{"AccentsByAlphabetNotBytes",
+                 {"zeta.txt", "\xC3\xA9lan.txt", "eagle.txt", "\xC3\x89tude.txt"},
+                 {"eagle.txt", "\xC3\xA9lan.txt", "\xC3\x89tude.txt", "zeta.txt"}},
+        OrderRow{"PunctuationBeforeLetters", {"ab", "a-b", "a_b"}, {"a_b", "a-b", "ab"}},
+        // a name that is not UTF-8 is sorted by its readable part and listed with its own bytes
+        OrderRow{"InvalidUtf8KeepsItsBytes",
+                 {"c.txt", "b\xFF\xFE.txt", "a.txt"},
+                 {"a.txt", "b\xFF\xFE.txt", "c.txt"}}),
+    RowName());
+
+struct BusyRow {
+    const char* name;
+    int files;
+    int expectedBusy;
+};
+
+class BusyHooks : public DirectoryReaderTest, public testing::WithParamInterface<BusyRow> {};
+
+TEST_P(BusyHooks, ShownFromThe101stNameUntilTheEnd)
+{
+    Names files;
+    for (int i = 0; i < GetParam().files; ++i) {
+        files.push_back("f" + std::to_string(i));
+    }
+    const std::string dir = directoryWith("d", files);
+    std::string events;
+    DirectoryReader reader;
+    reader.setBusyHooks([&] { events += "busy;"; }, [&] { events += "done;"; });
+
+    reader.OpenDirectory(dir);
+    EXPECT_EQ(events, GetParam().expectedBusy ? "busy;done;" : "");
+    EXPECT_EQ(reader.entries().size(), std::size_t(GetParam().files));
+    events.clear();
+    reader.ReadEntries();
+    EXPECT_EQ(events, GetParam().expectedBusy ? "busy;done;" : "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, BusyHooks,
+                         testing::Values(BusyRow{"Hundred", 100, 0}, BusyRow{"HundredOne", 101, 1},
+                                         BusyRow{"HundredFifty", 150, 1}),
+                         RowName());
+
+TEST_F(DirectoryReaderTest, BusyEndsAlsoWhenTheReadingFails)
+{
+    Names files;
+    for (int i = 0; i < 150; ++i) {
+        files.push_back("f" + std::to_string(i));
+    }
+    const std::string dir = directoryWith("d", files);
+    DirectoryReader reader;
+    reader.OpenDirectory(dir);
+    const Names before = reader.entries();
+
+    // the directory disappears while it is being read
+    std::string events;
+    reader.setBusyHooks(
+        [&] {
+            events += "busy;";
+            std::filesystem::remove_all(dir);
+        },
+        [&] { events += "done;"; });
+
+    EXPECT_EQ(InOutErrorCode([&] { reader.ReadEntries(); }), ErrorCode::FileNotFound);
+    EXPECT_EQ(events, "busy;done;");
+    EXPECT_EQ(reader.entries(), before);
+}
+
+TEST_F(DirectoryReaderTest, StartsAtTheCurrentDirectoryWithoutReading)
+{
+    const std::string dir = directoryWith("start", {"a.txt"});
+    ASSERT_EQ(::chdir(dir.c_str()), 0);
+
+    DirectoryReader reader;
+    EXPECT_EQ(reader.directory(), RealPath(dir));
+    EXPECT_EQ(reader.entries(), Names{});
+    reader.ReadEntries();
+    EXPECT_EQ(reader.entries(), Names{"a.txt"});
+}
+
+TEST_F(DirectoryReaderTest, CurrentDirectoryFollowsTheReader)
+{
+    const std::string first = directoryWith("first", {"1.txt"});
+    const std::string second = directoryWith("second", {"2.txt"});
+    DirectoryReader reader;
+
+    reader.OpenDirectory(first);
+    EXPECT_EQ(CurrentDirectory(), RealPath(first));
+    EXPECT_EQ(reader.directory(), RealPath(first));
+    ASSERT_EQ(::chdir(second.c_str()), 0);
+    reader.ReadEntries();
+    EXPECT_EQ(CurrentDirectory(), RealPath(first));
+    reader.OpenDirectory(second);
+    EXPECT_EQ(CurrentDirectory(), RealPath(second));
+    EXPECT_EQ(reader.entries(), Names{"2.txt"});
+}
+
+TEST_F(DirectoryReaderTest, EmptyPathChangesNothing)
+{
+    const std::string dir = directoryWith("d", {"a.txt"});
+    DirectoryReader reader;
+    reader.OpenDirectory(dir);
+    scratch.writeFile("d/b.txt");
+    ASSERT_EQ(::chdir(scratch.path().c_str()), 0);
+
+    reader.OpenDirectory("");
+
+    EXPECT_EQ(reader.directory(), RealPath(dir));
+    EXPECT_EQ(reader.entries(), Names{"a.txt"});
+    EXPECT_EQ(CurrentDirectory(), RealPath(scratch.path()));
+}
+
+struct SpellingRow {
+    const char* name;
+    std::string spelling; // relative to the scratch directory, which holds d and link -> d
+};
+
+class SameDirectoryAgain : public DirectoryReaderTest,
+                           public testing::WithParamInterface<SpellingRow> {};
+
+TEST_P(SameDirectoryAgain, KeepsTheLastReadingUntilReadAgain)
+{
+    const std::string dir = directoryWith("d", {"a.txt"});
+    ASSERT_EQ(::symlink("d", (scratch / "link").c_str()), 0);
+    DirectoryReader reader;
+    reader.OpenDirectory(dir);
+    scratch.writeFile("d/b.txt");
+
+    reader.OpenDirectory(scratch / GetParam().spelling);
+    EXPECT_EQ(reader.entries(), Names{"a.txt"});
+    EXPECT_EQ(reader.directory(), RealPath(dir));
+
+    reader.ReadEntries();
+    EXPECT_EQ(reader.entries(), (Names{"a.txt", "b.txt"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, SameDirectoryAgain,
+                         testing::Values(SpellingRow{"SamePath", "d"},
+                                         SpellingRow{"TrailingSlash", "d/"},
+                                         SpellingRow{"Dot", "d/."}, SpellingRow{"DotDot", "d/../d"},
+                                         SpellingRow{"Symlink", "link"}),
+                         RowName());
+
+TEST_F(DirectoryReaderTest, DirectoriesDifferingInCaseAreDifferent)
+{
+    const std::string upper = directoryWith("A", {"upper.txt"});
+    const std::string lower = directoryWith("a", {"lower.txt"});
+    DirectoryReader reader;
+
+    reader.OpenDirectory(upper);
+    reader.OpenDirectory(lower);
+
+    EXPECT_EQ(reader.entries(), Names{"lower.txt"});
+    EXPECT_EQ(reader.directory(), RealPath(lower));
+}
+
+struct ChoiceFailureRow {
+    const char* name;
+    std::string chosen; // relative to the scratch directory
+    int code;
+};
+
+class ChoiceFailure : public DirectoryReaderTest,
+                      public testing::WithParamInterface<ChoiceFailureRow> {};
+
+TEST_P(ChoiceFailure, LeavesReaderAndCurrentDirectoryUnchanged)
+{
+    const std::string held = directoryWith("held", {"a.txt"});
+    directoryWith("gone/inner", {});
+    scratch.writeFile("file.txt");
+    DirectoryReader reader;
+    reader.OpenDirectory(held);
+    std::filesystem::remove_all(scratch / "gone");
+    ASSERT_EQ(::chdir(scratch.path().c_str()), 0);
+
+    EXPECT_EQ(InOutErrorCode([&] { reader.OpenDirectory(scratch / GetParam().chosen); }),
+              GetParam().code);
+
+    EXPECT_EQ(reader.directory(), RealPath(held));
+    EXPECT_EQ(reader.entries(), Names{"a.txt"});
+    EXPECT_EQ(CurrentDirectory(), RealPath(scratch.path()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, ChoiceFailure,
+    testing::Values(ChoiceFailureRow{"Removed", "gone", ErrorCode::FileNotFound},
+                    ChoiceFailureRow{"ParentRemovedToo", "gone/inner", ErrorCode::PathNotFound},
+                    ChoiceFailureRow{"NotADirectory", "file.txt", ErrorCode::PathNotFound},
+                    ChoiceFailureRow{"BelowAFile", "file.txt/inner", ErrorCode::PathNotFound}),
+    RowName());
+
+struct RemovedRow {
+    const char* name;
+    std::string removed; // relative to the scratch directory; the reader holds outer/held
+    int code;
+};
+
+class HeldDirectoryRemoved : public DirectoryReaderTest,
+                             public testing::WithParamInterface<RemovedRow> {};
+
+TEST_P(HeldDirectoryRemoved, ReadEntriesFailsWithEntriesUnchanged)
+{
+    const std::string held = directoryWith("outer/held", {"a.txt"});
+    DirectoryReader reader;
+    reader.OpenDirectory(held);
+    std::filesystem::remove_all(scratch / GetParam().removed);
+
+    EXPECT_EQ(InOutErrorCode([&] { reader.ReadEntries(); }), GetParam().code);
+    EXPECT_EQ(reader.entries(), Names{"a.txt"});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, HeldDirectoryRemoved,
+    testing::Values(RemovedRow{"Itself", "outer/held", ErrorCode::FileNotFound},
+                    RemovedRow{"WithItsParent", "outer", ErrorCode::PathNotFound}),
+    RowName());
+
+// the listing comes from the directory that was chosen, even after it has been moved
+TEST_F(DirectoryReaderTest, ReadEntriesFollowsAMovedDirectory)
+{
+    const std::string dir = directoryWith("d", {"a.txt"});
+    DirectoryReader reader;
+    reader.OpenDirectory(dir);
+    std::filesystem::rename(dir, scratch / "moved");
+    directoryWith("d", {"impostor.txt"});
+    scratch.writeFile("moved/b.txt");
+
+    reader.ReadEntries();
+
+    EXPECT_EQ(reader.entries(), (Names{"a.txt", "b.txt"}));
+}
+
+TEST_F(DirectoryReaderTest, PermissionsOfTheChosenDirectory)
+{
+    const std::string enterOnly = directoryWith("enter-only", {"a.txt"});
+    const std::string closed = directoryWith("closed", {"a.txt"});
+    const std::string open = directoryWith("open", {"a.txt"});
+    ::chmod(enterOnly.c_str(), 0111);
+    ::chmod(closed.c_str(), 0);
+
+    // 0: empty listing and entered; 1: something else; otherwise the error code
+    const int enterOnlyResult = ExitStatusUnprivileged([&] {
+        DirectoryReader reader;
+        const int code = InOutErrorCode([&] { reader.OpenDirectory(enterOnly); });
+        const bool entered =
+            code == 0 && reader.entries().empty() && reader.directory() == RealPath(enterOnly);
+        return code != 0 ? code : entered ? 0 : 1;
+    });
+    const int closedResult = ExitStatusUnprivileged([&] {
+        DirectoryReader reader;
+        reader.OpenDirectory(open);
+        const int code = InOutErrorCode([&] { reader.OpenDirectory(closed); });
+        const bool unchanged =
+            reader.entries() == Names{"a.txt"} && CurrentDirectory() == RealPath(open);
+        return unchanged ? code : 1;
+    });
+    ::chmod(enterOnly.c_str(), 0755);
+    ::chmod(closed.c_str(), 0755);
+
+    EXPECT_EQ(enterOnlyResult, 0);
+    EXPECT_EQ(closedResult, ErrorCode::AccessDenied);
+}
+
+} // namespace

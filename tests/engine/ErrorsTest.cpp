@@ -1,6 +1,7 @@
 #include "engine/Errors.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
 #include <string>
 
 #include "RowName.h"
@@ -11,6 +12,7 @@ struct InOutRow {
     const char* name;
     int code;
     std::string message;
+    friend void PrintTo(const InOutRow& row, std::ostream* os) { *os << row.name; }
 };
 
 class InOutErrorTest : public testing::TestWithParam<InOutRow> {};

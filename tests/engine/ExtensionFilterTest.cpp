@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -17,6 +18,7 @@ struct EligibleRow {
     ExtensionFilter filter;
     std::string extension;
     bool eligible;
+    friend void PrintTo(const EligibleRow& row, std::ostream* os) { *os << row.name; }
 };
 
 class IsEligibleTest : public testing::TestWithParam<EligibleRow> {};
@@ -56,6 +58,7 @@ struct CaptionRow {
     const char* name;
     ExtensionFilter filter;
     std::string caption;
+    friend void PrintTo(const CaptionRow& row, std::ostream* os) { *os << row.name; }
 };
 
 class FilterCaptionTest : public testing::TestWithParam<CaptionRow> {};

@@ -7,6 +7,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <limits>
+#include <ostream>
 #include <string>
 
 #include "RowName.h"
@@ -19,6 +20,7 @@ struct ExtensionRow {
     const char* name;
     std::string fileName;
     std::string extension;
+    friend void PrintTo(const ExtensionRow& row, std::ostream* os) { *os << row.name; }
 };
 
 class ExtensionOfTest : public testing::TestWithParam<ExtensionRow> {};
@@ -47,6 +49,7 @@ struct NumberRow {
     long double value;
     std::string separator;
     std::string text;
+    friend void PrintTo(const NumberRow& row, std::ostream* os) { *os << row.name; }
 };
 
 class NumberTextTest : public testing::TestWithParam<NumberRow> {};
@@ -124,6 +127,7 @@ struct RefusalRow {
     const char* name;
     std::function<void()> call;
     std::string message;
+    friend void PrintTo(const RefusalRow& row, std::ostream* os) { *os << row.name; }
 };
 
 class ConversionRefusalTest : public testing::TestWithParam<RefusalRow> {};
@@ -195,6 +199,7 @@ struct IntegerRow {
     const char* name;
     std::string text;
     std::int32_t value;
+    friend void PrintTo(const IntegerRow& row, std::ostream* os) { *os << row.name; }
 };
 
 class ParseIntegerTest : public testing::TestWithParam<IntegerRow> {};
@@ -227,6 +232,7 @@ struct RealRow {
     std::string text;
     std::string separator;
     long double value;
+    friend void PrintTo(const RealRow& row, std::ostream* os) { *os << row.name; }
 };
 
 class ParseRealTest : public testing::TestWithParam<RealRow> {};
@@ -273,6 +279,7 @@ struct CountRow {
     const char* name;
     int count;
     int digits;
+    friend void PrintTo(const CountRow& row, std::ostream* os) { *os << row.name; }
 };
 
 class DigitsNeededTest : public testing::TestWithParam<CountRow> {};
@@ -294,6 +301,7 @@ struct PrefixRow {
     const char* name;
     std::string prefix;
     int places;
+    friend void PrintTo(const PrefixRow& row, std::ostream* os) { *os << row.name; }
 };
 
 class AutoDigitPlacesTest : public testing::TestWithParam<PrefixRow> {};
@@ -333,6 +341,7 @@ struct NewNameRow {
     std::int32_t counter;
     std::string extension;
     std::string newName;
+    friend void PrintTo(const NewNameRow& row, std::ostream* os) { *os << row.name; }
 };
 
 class NewNameTest : public testing::TestWithParam<NewNameRow> {};

@@ -1,6 +1,7 @@
 #include "engine/ScanExtensions.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@ struct ScanRow {
     const char* name;
     Names names;
     Names extensions;
+    friend void PrintTo(const ScanRow& row, std::ostream* os) { *os << row.name; }
 };
 
 class ScanExtensionsTest : public testing::TestWithParam<ScanRow> {};

@@ -35,7 +35,7 @@ bool IsDigit(char c)
     return c >= '0' && c <= '9';
 }
 
-// Ties go to even at the 18th digit: to_chars rounds exactly, as the hardware would.
+// to_chars rounds the exact binary value to 18 digits, ties to even.
 DecimalDigits ToDecimalDigits(long double value)
 {
     char buffer[64];

@@ -1,0 +1,392 @@
+#include "engine/BatchRename.h"
+
+#include "engine/EngineHost.h"
+#include "engine/Errors.h"
+#include "engine/ExtensionFilter.h"
+
+#include <algorithm>
+#include <deque>
+#include <functional>
+#include <gtest/gtest.h>
+#include <map>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "RowName.h"
+
+namespace {
+
+using Calls = std::vector<std::string>;
+
+const std::string kWarning = "ShowWarning(Error: More files than digit places for new name. "
+                             "Increase digit places, or click the [Auto] button.|Error)";
+
+const char* HighlightName(EngineHost::Highlight shape)
+{
+    switch (shape) {
+    case EngineHost::Highlight::AutoHighLight:
+        return "AutoHighLight";
+    case EngineHost::Highlight::FilenameHighlight:
+        return "FilenameHighlight";
+    case EngineHost::Highlight::ExtnsHighLight:
+        return "ExtnsHighLight";
+    }
+    return "?";
+}
+
+// Records every call in order; reads of an input are recorded as "read <name>", so that
+// actions() can leave them out.
+class RecordingHost : public EngineHost {
+public:
+    std::string prefix = "p";
+    std::string start = "1";
+    std::string digits = "2";
+    ExtensionFilter filter = ExtensionFilter::chosenList({"jpg"});
+    // Source names whose move fails, with the code it returns.
+    std::map<std::string, int> failingMoves;
+    std::function<void(RecordingHost&)> onPendingEvents;
+    // The output list as the window would show it.
+    std::vector<std::string> output{"earlier.jpg"};
+    Calls calls;
+
+    RecordingHost() { setList({"a.jpg", "b.txt", "c.jpg"}); }
+
+    // Puts a new list in place of the old one. The old one stays alive and unchanged, so that a
+    // reference taken before the change still reads the old names instead of crashing.
+    void setList(std::vector<std::string> names) { lists_.push_back(std::move(names)); }
+
+    Calls actions() const
+    {
+        Calls result;
+        std::copy_if(calls.begin(), calls.end(), std::back_inserter(result),
+                     [](const std::string& call) { return !call.starts_with("read "); });
+        return result;
+    }
+
+    Calls renamedTargets() const
+    {
+        Calls targets;
+        for (const std::string& call : calls) {
+            if (call.starts_with("RenameOnDisk(")) {
+                targets.push_back(call.substr(call.find(',') + 1, std::string::npos));
+                targets.back().pop_back();
+            }
+        }
+        return targets;
+    }
+
+    std::string PrefixText() override { return read("PrefixText", prefix); }
+    std::string StartText() override { return read("StartText", start); }
+    std::string DigitsText() override { return read("DigitsText", digits); }
+    const std::vector<std::string>& InputList() override
+    {
+        calls.push_back("read InputList");
+        return lists_.back();
+    }
+    const ExtensionFilter& Filter() override
+    {
+        calls.push_back("read Filter");
+        return filter;
+    }
+
+    void ShowWarning(const std::string& text, const std::string& caption) override
+    {
+        calls.push_back("ShowWarning(" + text + "|" + caption + ")");
+    }
+    void FlashHighlight(Highlight shape) override
+    {
+        calls.push_back(std::string("Flash(") + HighlightName(shape) + ")");
+    }
+    void SetSettingsEnabled(bool enabled) override
+    {
+        calls.push_back(enabled ? "SetSettingsEnabled(true)" : "SetSettingsEnabled(false)");
+    }
+    void ResetProgress(int maximum) override
+    {
+        calls.push_back("ResetProgress(" + std::to_string(maximum) + ")");
+    }
+    void SetProgressPosition(int position) override
+    {
+        calls.push_back("Position(" + std::to_string(position) + ")");
+    }
+    void ProcessPendingEvents() override
+    {
+        calls.push_back("ProcessPendingEvents");
+        if (onPendingEvents) {
+            onPendingEvents(*this);
+        }
+    }
+    void ClearOutputList() override
+    {
+        calls.push_back("ClearOutputList");
+        output.clear();
+    }
+    void AddOutputName(const std::string& name) override
+    {
+        calls.push_back("AddOutputName(" + name + ")");
+        output.push_back(name);
+    }
+    int RenameOnDisk(const std::string& sourceName, const std::string& targetName) override
+    {
+        calls.push_back("RenameOnDisk(" + sourceName + "," + targetName + ")");
+        const auto failing = failingMoves.find(sourceName);
+        return failing == failingMoves.end() ? 0 : failing->second;
+    }
+    void RefreshListing() override { calls.push_back("RefreshListing"); }
+
+private:
+    std::string read(const char* name, const std::string& value)
+    {
+        calls.push_back(std::string("read ") + name);
+        return value;
+    }
+
+    std::deque<std::vector<std::string>> lists_;
+};
+
+std::vector<std::string> JpgFiles(int count)
+{
+    std::vector<std::string> names;
+    for (int i = 0; i < count; ++i) {
+        names.push_back("f" + std::to_string(i) + ".jpg");
+    }
+    return names;
+}
+
+TEST(RunPreviewTest, ListsEligibleNamesReadingEachInputAtItsStep)
+{
+    RecordingHost host;
+    RunPreview(host);
+    EXPECT_EQ(host.calls,
+              (Calls{"read InputList", "read DigitsText", "read DigitsText", "read PrefixText",
+                     "read StartText", "ClearOutputList", "read Filter", "AddOutputName(p01.jpg)",
+                     "AddOutputName(p02.jpg)"}));
+    EXPECT_EQ(host.output, (Calls{"p01.jpg", "p02.jpg"}));
+}
+
+TEST(RunRenameTest, MovesEligibleFilesInListOrderWithProgress)
+{
+    RecordingHost host;
+    RunRename(host);
+    EXPECT_EQ(host.calls, (Calls{"read InputList", "read DigitsText", "SetSettingsEnabled(false)",
+                                 "ResetProgress(2)", "ProcessPendingEvents", "read DigitsText",
+                                 "read PrefixText", "read StartText", "read InputList",
+                                 "read Filter", "RenameOnDisk(a.jpg,p01.jpg)", "Position(0)",
+                                 "Position(1)", "RenameOnDisk(c.jpg,p02.jpg)", "Position(2)",
+                                 "SetSettingsEnabled(true)", "RefreshListing"}));
+    EXPECT_EQ(host.output, Calls{"earlier.jpg"}); // the rename leaves the output list alone
+}
+
+TEST(RunRenameTest, ReadsListAndSettingsAfterThePendingEvents)
+{
+    RecordingHost host;
+    host.onPendingEvents = [](RecordingHost& h) {
+        h.setList({"x.png", "y.jpg"});
+        h.prefix = "q";
+        h.start = "7";
+        h.digits = "3";
+        h.filter = ExtensionFilter::allFiles();
+    };
+    RunRename(host);
+    EXPECT_EQ(host.actions(),
+              (Calls{"SetSettingsEnabled(false)", "ResetProgress(2)", "ProcessPendingEvents",
+                     "RenameOnDisk(x.png,q007.png)", "Position(0)", "RenameOnDisk(y.jpg,q008.jpg)",
+                     "Position(1)", "SetSettingsEnabled(true)", "RefreshListing"}));
+}
+
+TEST(RunRenameTest, FailedMoveStopsTheBatchAndSkipsTheRefresh)
+{
+    RecordingHost host;
+    host.setList({"a.jpg", "b.jpg", "c.jpg"});
+    host.filter = ExtensionFilter::allFiles();
+    host.digits = "1";
+    host.failingMoves["b.jpg"] = ErrorCode::AlreadyExists;
+    try {
+        RunRename(host);
+        FAIL() << "no EInOutError";
+    } catch (const EInOutError& error) {
+        EXPECT_EQ(error.code(), ErrorCode::AlreadyExists);
+        EXPECT_STREQ(error.what(), "I/O error 183");
+    }
+    EXPECT_EQ(host.actions(),
+              (Calls{"SetSettingsEnabled(false)", "ResetProgress(2)", "ProcessPendingEvents",
+                     "RenameOnDisk(a.jpg,p1.jpg)", "Position(0)", "RenameOnDisk(b.jpg,p2.jpg)",
+                     "SetSettingsEnabled(true)"}));
+}
+
+// Both operations walk the list with the same counter: the preview shows what the rename gives.
+struct NumberingRow {
+    std::string name;
+    std::string start;
+    std::string digits;
+    int fileCount;
+    Calls expected;
+
+    friend void PrintTo(const NumberingRow& row, std::ostream* os) { *os << row.name; }
+};
+
+class NumberingTest : public testing::TestWithParam<NumberingRow> {};
+
+TEST_P(NumberingTest, PreviewAndRenameGiveTheSameNames)
+{
+    const NumberingRow& row = GetParam();
+    RecordingHost host;
+    host.setList(JpgFiles(row.fileCount));
+    host.filter = ExtensionFilter::allFiles();
+    host.start = row.start;
+    host.digits = row.digits;
+    RunPreview(host);
+    EXPECT_EQ(host.output, row.expected);
+    RunRename(host);
+    EXPECT_EQ(host.renamedTargets(), row.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BatchRename, NumberingTest,
+    testing::Values(
+        // the check counts files, not numbers: longer numbers are written in full
+        NumberingRow{"StartAt95PastTwoDigits",
+                     "95",
+                     "2",
+                     10,
+                     {"p95.jpg", "p96.jpg", "p97.jpg", "p98.jpg", "p99.jpg", "p100.jpg", "p101.jpg",
+                      "p102.jpg", "p103.jpg", "p104.jpg"}},
+        NumberingRow{"NegativeStart", "-1", "3", 3, {"p-001.jpg", "p000.jpg", "p001.jpg"}},
+        NumberingRow{"LargestCounterWrapsToSmallest",
+                     "2147483647",
+                     "2",
+                     2,
+                     {"p2147483647.jpg", "p-2147483648.jpg"}}),
+    RowName());
+
+// Ways a run ends without an error. Base: a.jpg b.txt c.jpg, filter jpg, p, 1, two places.
+struct OutcomeRow {
+    std::string name;
+    std::function<void(RecordingHost&)> setUp;
+    Calls previewActions;
+    Calls renameActions;
+
+    friend void PrintTo(const OutcomeRow& row, std::ostream* os) { *os << row.name; }
+};
+
+class OutcomeTest : public testing::TestWithParam<OutcomeRow> {};
+
+TEST_P(OutcomeTest, Preview)
+{
+    RecordingHost host;
+    GetParam().setUp(host);
+    RunPreview(host);
+    EXPECT_EQ(host.actions(), GetParam().previewActions);
+}
+
+TEST_P(OutcomeTest, Rename)
+{
+    RecordingHost host;
+    GetParam().setUp(host);
+    RunRename(host);
+    EXPECT_EQ(host.actions(), GetParam().renameActions);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BatchRename, OutcomeTest,
+    testing::Values(
+        // neither the start number nor the filter plays a part in the check
+        OutcomeRow{"TenFilesOneDigitPlace",
+                   [](RecordingHost& h) {
+                       h.setList(JpgFiles(10));
+                       h.digits = "1";
+                       h.start = "0";
+                       h.filter = ExtensionFilter();
+                   },
+                   {kWarning, "Flash(AutoHighLight)"},
+                   {kWarning, "Flash(AutoHighLight)"}},
+        // the start text is not even read with an empty prefix
+        OutcomeRow{"EmptyPrefix",
+                   [](RecordingHost& h) {
+                       h.prefix.clear();
+                       h.start = "bad";
+                   },
+                   {"Flash(FilenameHighlight)"},
+                   {"SetSettingsEnabled(false)", "ResetProgress(2)", "ProcessPendingEvents",
+                    "Flash(FilenameHighlight)", "SetSettingsEnabled(true)"}},
+        OutcomeRow{"NothingEligibleBeforeAnyChoice",
+                   [](RecordingHost& h) { h.filter = ExtensionFilter(); },
+                   {"ClearOutputList", "Flash(ExtnsHighLight)"},
+                   {"SetSettingsEnabled(false)", "ResetProgress(2)", "ProcessPendingEvents",
+                    "Position(0)", "Position(1)", "Position(2)", "Flash(ExtnsHighLight)",
+                    "SetSettingsEnabled(true)", "RefreshListing"}},
+        OutcomeRow{"EmptyList",
+                   [](RecordingHost& h) { h.setList({}); },
+                   {"ClearOutputList", "Flash(ExtnsHighLight)"},
+                   {}}),
+    RowName());
+
+// Conversion errors. Base: a.jpg b.txt c.jpg and no file eligible, so that an error of the number
+// text cannot depend on a file being eligible.
+struct ConversionErrorRow {
+    std::string name;
+    std::function<void(RecordingHost&)> setUp;
+    std::string message;
+    Calls previewActions;
+    Calls renameActions;
+
+    friend void PrintTo(const ConversionErrorRow& row, std::ostream* os) { *os << row.name; }
+};
+
+class ConversionErrorTest : public testing::TestWithParam<ConversionErrorRow> {
+protected:
+    void SetUp() override
+    {
+        host.filter = ExtensionFilter();
+        GetParam().setUp(host);
+    }
+
+    void expectConvertError(void (*run)(EngineHost&))
+    {
+        try {
+            run(host);
+            FAIL() << "no EConvertError";
+        } catch (const EConvertError& error) {
+            EXPECT_EQ(error.what(), GetParam().message);
+        }
+    }
+
+    RecordingHost host;
+};
+
+TEST_P(ConversionErrorTest, Preview)
+{
+    expectConvertError(RunPreview);
+    EXPECT_EQ(host.actions(), GetParam().previewActions);
+}
+
+TEST_P(ConversionErrorTest, Rename)
+{
+    expectConvertError(RunRename);
+    EXPECT_EQ(host.actions(), GetParam().renameActions);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BatchRename, ConversionErrorTest,
+    testing::Values(ConversionErrorRow{"DigitsNotAnInteger",
+                                       [](RecordingHost& h) { h.digits = "2x"; },
+                                       "'2x' is not a valid integer value",
+                                       {},
+                                       {}},
+                    ConversionErrorRow{"StartNotAnInteger",
+                                       [](RecordingHost& h) { h.start = "one"; },
+                                       "'one' is not a valid integer value",
+                                       {},
+                                       {"SetSettingsEnabled(false)", "ResetProgress(2)",
+                                        "ProcessPendingEvents", "SetSettingsEnabled(true)"}},
+                    // raised by the first entry's number text, after the output list was emptied
+                    ConversionErrorRow{"TooManyDigitPlaces",
+                                       [](RecordingHost& h) { h.digits = "225"; },
+                                       "Format string too long",
+                                       {"ClearOutputList"},
+                                       {"SetSettingsEnabled(false)", "ResetProgress(2)",
+                                        "ProcessPendingEvents", "SetSettingsEnabled(true)"}}),
+    RowName());
+
+} // namespace

@@ -1,0 +1,126 @@
+#include "engine/BatchRename.h"
+#include "engine/Errors.h"
+#include "engine/ExtensionFilter.h"
+
+#include <filesystem>
+#include <functional>
+#include <gtest/gtest.h>
+#include <map>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "RenameTestSupport.h"
+
+namespace {
+
+using Files = std::map<std::string, std::string>;
+
+// root/work is the listed directory; root and root/work/sub must stay as they are.
+class BatchRenameDiskTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(root.isValid());
+        work = root.path() + "/work";
+        std::filesystem::create_directories(work + "/sub");
+    }
+
+    // Creates the files, each holding its own name, and lists them in this order.
+    void list(DiskRenameHost& host, const std::vector<std::string>& names)
+    {
+        for (const std::string& name : names) {
+            WriteFile(work, name, name);
+        }
+        host.names = names;
+    }
+
+    // Runs the rename and returns the code of the EInOutError it raised, 0 when none.
+    static int renameCode(DiskRenameHost& host)
+    {
+        try {
+            RunRename(host);
+        } catch (const EInOutError& error) {
+            return error.code();
+        }
+        return 0;
+    }
+
+    TemporaryDirectory root;
+    std::string work;
+};
+
+TEST_F(BatchRenameDiskTest, MovesChosenExtensionAndLeavesTheRest)
+{
+    DiskRenameHost host(work);
+    list(host, {"a.jpg", "b.txt", "c.jpg"});
+    host.filter = ExtensionFilter::chosenList({"jpg"});
+    host.digits = "2";
+    RunPreview(host);
+    EXPECT_EQ(host.output, (std::vector<std::string>{"p01.jpg", "p02.jpg"}));
+    EXPECT_EQ(renameCode(host), 0);
+    EXPECT_EQ(ReadPlainFiles(work),
+              (Files{{"p01.jpg", "a.jpg"}, {"b.txt", "b.txt"}, {"p02.jpg", "c.jpg"}}));
+    EXPECT_EQ(host.refreshCount, 1);
+}
+
+// an untouched file already bears the first new name
+TEST_F(BatchRenameDiskTest, ExistingTargetStopsTheBatchBeforeAnyMove)
+{
+    DiskRenameHost host(work);
+    list(host, {"a.jpg", "p1.jpg"});
+    EXPECT_EQ(renameCode(host), ErrorCode::AlreadyExists);
+    EXPECT_EQ(ReadPlainFiles(work), (Files{{"a.jpg", "a.jpg"}, {"p1.jpg", "p1.jpg"}}));
+    EXPECT_EQ(host.refreshCount, 0);
+}
+
+TEST_F(BatchRenameDiskTest, MissingFileStopsTheBatchThere)
+{
+    DiskRenameHost host(work);
+    list(host, {"a.jpg", "c.jpg"});
+    host.names = {"a.jpg", "gone.jpg", "c.jpg"};
+    EXPECT_EQ(renameCode(host), ErrorCode::FileNotFound);
+    EXPECT_EQ(ReadPlainFiles(work), (Files{{"p1.jpg", "a.jpg"}, {"c.jpg", "c.jpg"}}));
+}
+
+TEST_F(BatchRenameDiskTest, NamesThatAreNotUtf8KeepTheirBytes)
+{
+    DiskRenameHost host(work);
+    list(host, {"\xff\xfe.j\xe9g", "caf\xe9.txt", "plain"});
+    EXPECT_EQ(renameCode(host), 0);
+    EXPECT_EQ(ReadPlainFiles(work), (Files{{"p1.j\xe9g", "\xff\xfe.j\xe9g"},
+                                           {"p2.txt", "caf\xe9.txt"},
+                                           {"p3.plain", "plain"}}));
+}
+
+// A prefix that would lead the new name out of the listed directory is refused by the mover.
+struct EscapingPrefixRow {
+    std::string name;
+    std::function<std::string(const std::string& rootPath)> prefix;
+
+    friend void PrintTo(const EscapingPrefixRow& row, std::ostream* os) { *os << row.name; }
+};
+
+class EscapingPrefixTest : public BatchRenameDiskTest,
+                           public testing::WithParamInterface<EscapingPrefixRow> {};
+
+TEST_P(EscapingPrefixTest, MovesNothingAnywhere)
+{
+    DiskRenameHost host(work);
+    list(host, {"a.jpg", "b.jpg"});
+    host.prefix = GetParam().prefix(root.path());
+    EXPECT_EQ(renameCode(host), ErrorCode::InvalidName);
+    EXPECT_EQ(ReadPlainFiles(work), (Files{{"a.jpg", "a.jpg"}, {"b.jpg", "b.jpg"}}));
+    EXPECT_TRUE(ReadPlainFiles(work + "/sub").empty());
+    EXPECT_TRUE(ReadPlainFiles(root.path()).empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BatchRename, EscapingPrefixTest,
+    testing::Values(
+        EscapingPrefixRow{"IntoSubdirectory", [](const std::string&) { return "sub/"; }},
+        EscapingPrefixRow{"IntoParent", [](const std::string&) { return "../"; }},
+        EscapingPrefixRow{"AbsolutePath", [](const std::string& r) { return r + "/"; }}),
+    [](const testing::TestParamInfo<EscapingPrefixRow>& info) { return info.param.name; });
+
+} // namespace

@@ -1,0 +1,240 @@
+#include "engine/BatchRename.h"
+#include "engine/Errors.h"
+#include "engine/ExtensionFilter.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <map>
+#include <random>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "RenameTestSupport.h"
+
+// Random small directories, renamed by preview and rename with the real mover; whatever the
+// names, the batch never replaces a file, never loses one, and stops exactly where a target
+// is taken.
+
+namespace {
+
+using Files = std::map<std::string, std::string>;
+
+constexpr int kCases = 3000;
+constexpr std::uint32_t kSeed = 20240611;
+
+// The one random source; picks use the raw output, which the standard fixes for every
+// platform, so that a failing case number means the same case everywhere.
+class Dice {
+public:
+    std::uint32_t below(std::uint32_t bound) { return engine_() % bound; }
+    bool chance(std::uint32_t oneIn) { return below(oneIn) == 0; }
+    template <typename T> const T& pick(const std::vector<T>& items)
+    {
+        return items[below(static_cast<std::uint32_t>(items.size()))];
+    }
+
+private:
+    std::mt19937 engine_{kSeed};
+};
+
+const std::vector<std::string> kPrefixes = {"p", "P", "img", "x_", "..", "a b", "\xe9"};
+const std::vector<std::string> kBases = {"a", "b", "B", "img1", "readme", "p", "\xff"};
+const std::vector<std::string> kExtensions = {"jpg", "JPG", "Jpg", "txt", "gz", "tar.gz", "j\xe9g"};
+const std::vector<std::string> kNoDotNames = {"README", "Makefile", "p1", "P01", "jpg"};
+const std::vector<std::string> kChoosable = {"jpg", "JPG", "txt", "gz", "", "README", "j\xe9g"};
+
+// The counter written the way a new name writes it: sign, then zero-padded digits.
+std::string Padded(std::int32_t value, int digitPlaces)
+{
+    const std::int64_t wide = value;
+    std::string digits = std::to_string(wide < 0 ? -wide : wide);
+    if (static_cast<int>(digits.size()) < digitPlaces) {
+        digits.insert(0, digitPlaces - digits.size(), '0');
+    }
+    return wide < 0 ? "-" + digits : digits;
+}
+
+struct RandomCase {
+    std::string prefix;
+    std::int32_t start = 0;
+    int digitPlaces = 1;
+    std::vector<std::string> names;
+    ExtensionFilter filter;
+    std::string description;
+};
+
+RandomCase MakeRandomCase(Dice& dice)
+{
+    RandomCase setup;
+    setup.prefix = dice.pick(kPrefixes);
+    if (dice.chance(4)) {
+        setup.start = INT32_MAX - static_cast<std::int32_t>(dice.below(4));
+    } else if (dice.chance(10)) {
+        setup.start = INT32_MIN;
+    } else {
+        setup.start = static_cast<std::int32_t>(dice.below(30)) - 5;
+    }
+    setup.digitPlaces = 1 + static_cast<int>(dice.below(3));
+
+    const std::uint32_t fileCount = 1 + dice.below(7);
+    std::set<std::string> taken;
+    for (std::uint32_t i = 0; i < fileCount; ++i) {
+        std::string name;
+        switch (dice.below(5)) {
+        case 0: { // a name the batch is about to give, sometimes in another letter case
+            const auto ahead = static_cast<std::uint32_t>(setup.start) + dice.below(fileCount);
+            std::string prefix = dice.chance(4) ? "P" : setup.prefix;
+            name = prefix + Padded(static_cast<std::int32_t>(ahead), setup.digitPlaces) + "." +
+                   dice.pick(kExtensions);
+            break;
+        }
+        case 1:
+            name = dice.pick(kBases) + "." + dice.pick(kExtensions);
+            break;
+        case 2:
+            name = dice.pick(kNoDotNames);
+            break;
+        case 3:
+            name = dice.pick(kBases) + ".";
+            break;
+        default:
+            name = "." + dice.pick(kBases);
+            break;
+        }
+        if (taken.insert(name).second) {
+            setup.names.push_back(name);
+        }
+    }
+
+    switch (dice.below(6)) {
+    case 0:
+        break; // nothing chosen
+    case 1:
+    case 2:
+        setup.filter = ExtensionFilter::allFiles();
+        break;
+    default: {
+        std::vector<std::string> chosen;
+        for (const std::string& extension : kChoosable) {
+            if (dice.chance(2)) {
+                chosen.push_back(extension);
+            }
+        }
+        setup.filter = ExtensionFilter::chosenList(std::move(chosen));
+        break;
+    }
+    }
+
+    setup.description = "prefix '" + setup.prefix + "' start " + std::to_string(setup.start) +
+                        " places " + std::to_string(setup.digitPlaces) + " filter " +
+                        std::to_string(setup.filter.kind()) + ":";
+    for (const std::string& extension : setup.filter.extensions()) {
+        setup.description += " '" + extension + "'";
+    }
+    setup.description += " names:";
+    for (const std::string& name : setup.names) {
+        setup.description += " '" + name + "'";
+    }
+    return setup;
+}
+
+// Eligibility worked out here independently of the engine's rules.
+bool TakesPart(const ExtensionFilter& filter, const std::string& name)
+{
+    const std::size_t dot = name.rfind('.');
+    const std::string extension = dot == std::string::npos ? name : name.substr(dot + 1);
+    switch (filter.kind()) {
+    case ExtensionFilter::NoneChosen:
+        return false;
+    case ExtensionFilter::AllFiles:
+        return true;
+    case ExtensionFilter::ChosenList:
+        for (const std::string& chosen : filter.extensions()) {
+            if (chosen == extension) {
+                return true;
+            }
+        }
+        return false;
+    }
+    return false;
+}
+
+void CheckCase(const std::string& directory, const RandomCase& setup)
+{
+    SCOPED_TRACE(setup.description);
+    std::filesystem::create_directory(directory);
+    Files before;
+    for (std::size_t i = 0; i < setup.names.size(); ++i) {
+        before[setup.names[i]] = "#" + std::to_string(i) + " " + directory;
+        WriteFile(directory, setup.names[i], before[setup.names[i]]);
+    }
+
+    DiskRenameHost host(directory);
+    host.prefix = setup.prefix;
+    host.start = std::to_string(setup.start);
+    host.digits = std::to_string(setup.digitPlaces);
+    host.names = setup.names;
+    host.filter = setup.filter;
+
+    RunPreview(host);
+    std::vector<std::string> eligible;
+    for (const std::string& name : setup.names) {
+        if (TakesPart(setup.filter, name)) {
+            eligible.push_back(name);
+        }
+    }
+    ASSERT_EQ(host.output.size(), eligible.size());
+
+    int failure = 0;
+    try {
+        RunRename(host);
+    } catch (const EInOutError& error) {
+        failure = error.code();
+    }
+
+    // The moves tried: the eligible files in list order, each to its previewed name, up to
+    // the first that failed.
+    ASSERT_LE(host.moves.size(), eligible.size());
+    if (failure != 0) {
+        ASSERT_FALSE(host.moves.empty());
+        ASSERT_EQ(host.moves.back().code, failure);
+    } else {
+        ASSERT_EQ(host.moves.size(), eligible.size());
+    }
+    Files expected = before;
+    for (std::size_t k = 0; k < host.moves.size(); ++k) {
+        const DiskRenameHost::Move& move = host.moves[k];
+        ASSERT_EQ(move.source, eligible[k]);
+        ASSERT_EQ(move.target, host.output[k]);
+        const bool occupied = expected.contains(move.target);
+        if (move.code != 0) {
+            // only a taken name can stop this batch, and it stops right there
+            ASSERT_EQ(move.code, ErrorCode::AlreadyExists);
+            ASSERT_EQ(k + 1, host.moves.size());
+            ASSERT_TRUE(occupied) << move.target;
+        } else if (move.target != move.source) {
+            ASSERT_FALSE(occupied) << move.target << " replaced";
+            expected[move.target] = expected[move.source];
+            expected.erase(move.source);
+        }
+    }
+    ASSERT_EQ(ReadPlainFiles(directory), expected);
+    ASSERT_EQ(host.refreshCount, failure == 0 ? 1 : 0);
+}
+
+TEST(RenamePropertyTest, NothingReplacedNothingLostStopsWhereATargetIsTaken)
+{
+    TemporaryDirectory root;
+    ASSERT_TRUE(root.isValid());
+    Dice dice;
+    for (int i = 0; i < kCases; ++i) {
+        const RandomCase setup = MakeRandomCase(dice);
+        SCOPED_TRACE("case " + std::to_string(i));
+        ASSERT_NO_FATAL_FAILURE(CheckCase(root.path() + "/" + std::to_string(i), setup));
+    }
+}
+
+} // namespace

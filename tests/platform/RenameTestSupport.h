@@ -1,0 +1,112 @@
+#pragma once
+
+#include "engine/EngineHost.h"
+#include "engine/ExtensionFilter.h"
+#include "platform/DirectoryHandle.h"
+#include "platform/FileMover.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <string>
+#include <vector>
+
+// A host without a window: the settings are plain fields, and the moves go through the real
+// mover into one real directory. Every move is recorded with its result.
+class DiskRenameHost : public EngineHost {
+public:
+    struct Move {
+        std::string source;
+        std::string target;
+        int code;
+    };
+
+    explicit DiskRenameHost(const std::string& directory)
+        : directory_(DirectoryHandle::open(directory))
+    {
+    }
+
+    std::string prefix = "p";
+    std::string start = "1";
+    std::string digits = "1";
+    std::vector<std::string> names;
+    ExtensionFilter filter = ExtensionFilter::allFiles();
+    std::vector<std::string> output;
+    std::vector<Move> moves;
+    int refreshCount = 0;
+
+    std::string PrefixText() override { return prefix; }
+    std::string StartText() override { return start; }
+    std::string DigitsText() override { return digits; }
+    const std::vector<std::string>& InputList() override { return names; }
+    const ExtensionFilter& Filter() override { return filter; }
+    void ShowWarning(const std::string&, const std::string&) override {}
+    void FlashHighlight(Highlight) override {}
+    void SetSettingsEnabled(bool) override {}
+    void ResetProgress(int) override {}
+    void SetProgressPosition(int) override {}
+    void ProcessPendingEvents() override {}
+    void ClearOutputList() override { output.clear(); }
+    void AddOutputName(const std::string& name) override { output.push_back(name); }
+    int RenameOnDisk(const std::string& sourceName, const std::string& targetName) override
+    {
+        const int code = RenameNoReplace(directory_, sourceName, targetName);
+        moves.push_back({sourceName, targetName, code});
+        return code;
+    }
+    void RefreshListing() override { ++refreshCount; }
+
+private:
+    DirectoryHandle directory_;
+};
+
+// A fresh directory under the system's temporary directory, removed with all it holds when
+// this goes. Removal works on the names' bytes, so names that are not valid UTF-8 go too.
+class TemporaryDirectory {
+public:
+    TemporaryDirectory()
+    {
+        std::string pattern = (std::filesystem::temp_directory_path() / "rename.XXXXXX").string();
+        if (::mkdtemp(pattern.data()) != nullptr) {
+            path_ = pattern;
+        }
+    }
+    TemporaryDirectory(const TemporaryDirectory&) = delete;
+    TemporaryDirectory& operator=(const TemporaryDirectory&) = delete;
+    ~TemporaryDirectory()
+    {
+        if (isValid()) {
+            std::error_code ignored;
+            std::filesystem::remove_all(path_, ignored);
+        }
+    }
+
+    bool isValid() const { return !path_.empty(); }
+    const std::string& path() const { return path_; }
+
+private:
+    std::string path_;
+};
+
+// Creates the file name in directory with the given content; names are bytes, used unchanged.
+inline void WriteFile(const std::string& directory, const std::string& name,
+                      const std::string& content)
+{
+    std::ofstream(directory + "/" + name, std::ios::binary) << content;
+}
+
+// Every plain file of the directory: its name's exact bytes and its content.
+inline std::map<std::string, std::string> ReadPlainFiles(const std::string& directory)
+{
+    std::map<std::string, std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(directory)) {
+        if (entry.is_regular_file()) {
+            std::ifstream in(entry.path(), std::ios::binary);
+            files[entry.path().filename().string()].assign(std::istreambuf_iterator<char>(in),
+                                                           std::istreambuf_iterator<char>());
+        }
+    }
+    return files;
+}

@@ -1,1 +1,354 @@
-// placeholder until this unit is written
+#include "ui/Main.h"
+
+#include "engine/NamingRules.h"
+#include "platform/VersionMark.h"
+#include "ui/About.h"
+#include "ui/ClickableImage.h"
+#include "ui/FolderBrowser.h"
+#include "ui/NameListModel.h"
+#include "ui/Pictures.h"
+#include "ui/SelectExtn.h"
+#include "ui/Shape.h"
+#include "ui/UpDown.h"
+
+#include <QFile>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QLocale>
+#include <QPointer>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTimer>
+#include <QToolButton>
+
+#include <limits>
+
+namespace {
+
+// The rectangle on which the two highlight timers act: one for the whole program, whichever
+// window asked last. QPointer, so that a destroyed window leaves no dangling rectangle.
+QPointer<Shape> CurrentHighlight;
+
+// Where a family is missing the next one is taken. Liberation Sans has the widths of the
+// designed fonts at these sizes, so the texts fit the places laid out for them.
+const QStringList WindowFontFamilies = {"MS Sans Serif", "Liberation Sans", "DejaVu Sans"};
+const QStringList TitleFontFamilies = {"Arial", "Liberation Sans", "DejaVu Sans"};
+
+template <typename Control>
+Control* place(QWidget* parent, const char* name, int left, int top, int width, int height)
+{
+    auto* control = new Control(parent);
+    control->setObjectName(name);
+    control->setGeometry(left, top, width, height);
+    return control;
+}
+
+// A label whose size follows its text from the given top-left corner.
+QLabel* autoSizeLabel(QWidget* parent, const char* name, int left, int top, const QString& text)
+{
+    auto* label = place<QLabel>(parent, name, left, top, 0, 0);
+    label->setText(text);
+    label->adjustSize();
+    return label;
+}
+
+// A flat button that never takes the keyboard focus; a picture goes left of any text.
+QToolButton* speedButton(QWidget* parent, const char* name, QRect geometry, const QString& text,
+                         const QString& hint, const char* picture = nullptr)
+{
+    auto* button = place<QToolButton>(parent, name, geometry.left(), geometry.top(),
+                                      geometry.width(), geometry.height());
+    button->setAutoRaise(true);
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setText(text);
+    button->setToolTip(hint);
+    if (picture == nullptr) {
+        button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    } else {
+        button->setIcon(Picture(picture));
+        button->setIconSize(QSize(16, 16));
+        button->setToolButtonStyle(text.isEmpty() ? Qt::ToolButtonIconOnly
+                                                  : Qt::ToolButtonTextBesideIcon);
+    }
+    return button;
+}
+
+QListView* listBox(QWidget* parent, const char* name, NameListModel* items)
+{
+    auto* list = place<QListView>(parent, name, 15, 19, 215, 169);
+    list->setModel(items);
+    // One row height for all rows: a million names lay out without measuring each one.
+    list->setUniformItemSizes(true);
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    return list;
+}
+
+QLineEdit* edit(QWidget* parent, const char* name, QRect geometry, const QString& text,
+                const QString& hint)
+{
+    auto* field = place<QLineEdit>(parent, name, geometry.left(), geometry.top(), geometry.width(),
+                                   geometry.height());
+    field->setText(text);
+    field->setToolTip(hint);
+    return field;
+}
+
+UpDown* upDown(QWidget* parent, const char* name, QRect geometry, QLineEdit* associate, int minimum,
+               int maximum, const QString& hint)
+{
+    auto* arrows = place<UpDown>(parent, name, geometry.left(), geometry.top(), geometry.width(),
+                                 geometry.height());
+    arrows->setRange(minimum, maximum);
+    arrows->setPosition(minimum);
+    arrows->setAssociate(associate);
+    arrows->setToolTip(hint);
+    return arrows;
+}
+
+QTimer* timer(QObject* owner, const char* name, int interval)
+{
+    auto* ticker = new QTimer(owner);
+    ticker->setObjectName(name);
+    ticker->setInterval(interval);
+    return ticker;
+}
+
+std::string DecimalSeparator()
+{
+    return QLocale().decimalPoint().toStdString();
+}
+
+} // namespace
+
+TForm1::TForm1(QWidget* parent) : QWidget(parent)
+{
+    setObjectName("Form1");
+    setWindowTitle("Numerant");
+    setWindowIcon(ProgramIcon());
+    setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
+                   Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    setFixedSize(610, 405);
+    move(216, 120);
+    QFont windowFont = font();
+    windowFont.setFamilies(WindowFontFamilies);
+    windowFont.setPixelSize(11);
+    setFont(windowFont);
+
+    Label1 = place<QLabel>(this, "Label1", 46, 9, 109, 24);
+    QFont titleFont = windowFont;
+    titleFont.setFamilies(TitleFontFamilies);
+    titleFont.setPixelSize(21);
+    titleFont.setBold(true);
+    Label1->setFont(titleFont);
+    Label1->setText("Numerant99");
+    Label1->adjustSize();
+
+    Image1 = place<ClickableImage>(this, "Image1", 6, 5, 32, 32);
+    Image1->setPixmap(Picture("numerant"));
+    Image1->adjustSize();
+    Image1->setToolTip("Click for About info");
+
+    lblDirectory = autoSizeLabel(this, "lblDirectory", 112, 52, QString(19, u' '));
+    SpeedButton1 = speedButton(this, "SpeedButton1", {18, 47, 23, 22}, QString(), "Refresh listing",
+                               "refresh");
+    SpeedButton3 =
+        speedButton(this, "SpeedButton3", {276, 168, 71, 22}, "Preview", "Preview", "camera");
+    SpeedButton4 = speedButton(this, "SpeedButton4", {45, 47, 62, 22}, "Directory:", QString());
+
+    GroupBox1 = place<QGroupBox>(this, "GroupBox1", 16, 76, 245, 202);
+    GroupBox1->setTitle("Input Filenames");
+    ListBox1Items = new NameListModel(this);
+    ListBox1 = listBox(GroupBox1, "ListBox1", ListBox1Items);
+
+    GroupBox2 = place<QGroupBox>(this, "GroupBox2", 357, 76, 245, 202);
+    GroupBox2->setTitle("Output Filenames");
+    ListBox2Items = new NameListModel(this);
+    ListBox2 = listBox(GroupBox2, "ListBox2", ListBox2Items);
+
+    Rea = place<QPushButton>(this, "Rea", 524, 44, 74, 25);
+    Rea->setText("Rename");
+    Rea->setAutoDefault(false);
+
+    GroupBox3 = place<QGroupBox>(this, "GroupBox3", 19, 287, 584, 105);
+    GroupBox3->setTitle("Settings");
+    // Created before the controls they frame, so they lie below them.
+    FilenameHighlight = place<Shape>(GroupBox3, "FilenameHighlight", 76, 21, 115, 23);
+    ExtnsHighLight = place<Shape>(GroupBox3, "ExtnsHighLight", 16, 71, 554, 24);
+    AutoHighLight = place<Shape>(GroupBox3, "AutoHighLight", 520, 20, 25, 24);
+    for (Shape* highlight : {FilenameHighlight, ExtnsHighLight, AutoHighLight}) {
+        highlight->hide();
+    }
+    Label3 = autoSizeLabel(GroupBox3, "Label3", 15, 26, "Filename is:");
+    Label4 = autoSizeLabel(GroupBox3, "Label4", 197, 26, "plus number, starting at");
+    Label5 = autoSizeLabel(GroupBox3, "Label5", 376, 26, "with");
+    Label6 = autoSizeLabel(GroupBox3, "Label6", 458, 26, "digit places.");
+    Label7 = autoSizeLabel(GroupBox3, "Label7", 19, 53, "e.g.");
+    lblExampleFileName = autoSizeLabel(GroupBox3, "lblExampleFileName", 42, 53,
+                                       "(Type some text to see an example)");
+    SpeedButton2 =
+        speedButton(GroupBox3, "SpeedButton2", {521, 21, 23, 22}, QString(), "Auto", "formpen");
+    SpeedButton5 = speedButton(GroupBox3, "SpeedButton5", {17, 72, 552, 22},
+                               "Click to choose affected extensions", QString());
+    Edit1 = edit(GroupBox3, "Edit1", {77, 22, 113, 21}, QString(),
+                 "Enter the first part of the filename");
+    Edit1->setMaxLength(std::numeric_limits<int>::max());
+    const QString startHint =
+        "Enter the number at which files should start being numbered [0-32767]";
+    Edit2 = edit(GroupBox3, "Edit2", {312, 22, 40, 21}, "0", startHint);
+    UpDown1 = upDown(GroupBox3, "UpDown1", {352, 22, 15, 21}, Edit2, 0, 32767, startHint);
+    Edit3 = edit(GroupBox3, "Edit3", {402, 22, 36, 21}, "1",
+                 "Enter the number of digit places the numbers should use [0-240]");
+    UpDown2 = upDown(GroupBox3, "UpDown2", {438, 22, 15, 21}, Edit3, 1, 240,
+                     "Enter the number of digit places the numbers should use [1-240]");
+
+    ProgressBar1 = place<QProgressBar>(this, "ProgressBar1", 448, 17, 150, 16);
+    ProgressBar1->setRange(0, 100);
+    ProgressBar1->setValue(0);
+    ProgressBar1->setTextVisible(false);
+
+    Timer1 = timer(this, "Timer1", 200);
+    Timer2 = timer(this, "Timer2", 3500);
+
+    setTabOrder(ListBox1, ListBox2);
+    setTabOrder(ListBox2, Rea);
+    setTabOrder(Rea, Edit1);
+    setTabOrder(Edit1, Edit2);
+    setTabOrder(Edit2, Edit3);
+
+    FileListBox1.setBusyHooks([] { QGuiApplication::setOverrideCursor(Qt::WaitCursor); },
+                              [] { QGuiApplication::restoreOverrideCursor(); });
+
+    connect(Image1, &ClickableImage::clicked, this, &TForm1::Image1Click);
+    connect(SpeedButton1, &QToolButton::clicked, this, &TForm1::SpeedButton1Click);
+    connect(SpeedButton2, &QToolButton::clicked, this, &TForm1::SpeedButton2Click);
+    connect(SpeedButton4, &QToolButton::clicked, this, &TForm1::SpeedButton4Click);
+    // textChanged comes only with a real change: setting the text a field holds runs nothing.
+    connect(Edit1, &QLineEdit::textChanged, this, &TForm1::Edit1Change);
+    connect(Edit2, &QLineEdit::textChanged, this, &TForm1::Edit2Change);
+    connect(Edit3, &QLineEdit::textChanged, this, &TForm1::Edit3Change);
+    connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
+    connect(Timer2, &QTimer::timeout, this, &TForm1::Timer2Timer);
+}
+
+void TForm1::setDialogs(TForm2* form2, TAboutBox* aboutBox)
+{
+    Form2 = form2;
+    AboutBox = aboutBox;
+    Form2->setInputList(&ListBox1Items->names());
+}
+
+void TForm1::FormCreate()
+{
+    WriteVersionMark(ProgramVersionText(DecimalSeparator()));
+}
+
+void TForm1::Image1Click()
+{
+    AboutBox->exec();
+}
+
+void TForm1::SpeedButton1Click()
+{
+    RefreshListing();
+}
+
+void TForm1::SpeedButton2Click()
+{
+    Edit3->setText(QString::number(AutoDigitPlaces(Edit1->text().toStdString())));
+    const int needed = DigitsNeeded(static_cast<int>(ListBox1Items->names().size()));
+    if (ParseInteger(Edit3->text().toStdString()) < needed) {
+        Edit3->setText(QString::number(needed));
+    }
+}
+
+void TForm1::SpeedButton4Click()
+{
+    const std::optional<QString> chosen =
+        FolderBrowser::chooseDirectory(this, "Select directory to order");
+    if (!chosen) {
+        return;
+    }
+    lblDirectory->setText(*chosen);
+    lblDirectory->adjustSize();
+    ListBox1Items->clear();
+    FileListBox1.OpenDirectory(QFile::encodeName(*chosen).toStdString());
+    ListBox1Items->setNames(FileListBox1.entries());
+}
+
+void TForm1::Edit1Change()
+{
+    UpdateExample();
+}
+
+void TForm1::Edit2Change()
+{
+    UpdateExample();
+}
+
+void TForm1::Edit3Change()
+{
+    UpdateExample();
+}
+
+void TForm1::FlashHighlight(Shape* shape)
+{
+    CurrentHighlight = shape;
+    // Starting an active timer would restart its interval; a running flash keeps its times.
+    if (!Timer1->isActive()) {
+        Timer1->start();
+    }
+    if (!Timer2->isActive()) {
+        Timer2->start();
+    }
+}
+
+void TForm1::Timer1Timer()
+{
+    if (CurrentHighlight) {
+        CurrentHighlight->setVisible(CurrentHighlight->isHidden());
+    }
+}
+
+void TForm1::Timer2Timer()
+{
+    Timer1->stop();
+    if (CurrentHighlight) {
+        CurrentHighlight->hide();
+    }
+    Timer2->stop();
+}
+
+void TForm1::RefreshListing()
+{
+    FileListBox1.ReadEntries();
+    ListBox1Items->setNames(FileListBox1.entries());
+}
+
+void TForm1::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (!shownBefore_) {
+        shownBefore_ = true;
+        FileListBox1.ReadEntries();
+    }
+}
+
+void TForm1::UpdateExample()
+{
+    // The digit places are checked first, so a bad value is reported even without a prefix.
+    const int digitPlaces = ParseInteger(Edit3->text().toStdString());
+    const std::string prefix = Edit1->text().toStdString();
+    if (prefix.empty()) {
+        return;
+    }
+    const std::string separator = DecimalSeparator();
+    const long double start = ParseReal(Edit2->text().toStdString(), separator);
+    lblExampleFileName->setText(
+        QString::fromStdString(prefix + NumberText(digitPlaces, start, separator) + ".ext"));
+    lblExampleFileName->adjustSize();
+}

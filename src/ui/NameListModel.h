@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QAbstractListModel>
+
+#include <string>
+#include <vector>
+
+// The names of a list box, kept as the exact bytes they came with. They are shown decoded as
+// UTF-8; a byte that is no part of valid UTF-8 shows as U+FFFD, while the name held here, and
+// so every later use of it, keeps the original bytes.
+class NameListModel : public QAbstractListModel {
+    Q_OBJECT
+
+public:
+    // The height of every row, so that a view can lay out a million rows without asking each.
+    static constexpr int RowHeight = 13;
+
+    explicit NameListModel(QObject* parent = nullptr);
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+
+    // Replaces every name in one reset, never one insertion per name. names() stays the same
+    // object, so a pointer to it remains valid.
+    void setNames(std::vector<std::string> names);
+    void clear();
+    const std::vector<std::string>& names() const noexcept { return names_; }
+
+private:
+    std::vector<std::string> names_;
+};

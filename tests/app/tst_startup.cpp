@@ -1,0 +1,207 @@
+#include "app/ErrorBox.h"
+#include "app/NumerantApplication.h"
+#include "app/Startup.h"
+#include "engine/Errors.h"
+#include "ui/MessageBox.h"
+
+#include <QFile>
+#include <QLineEdit>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <stdexcept>
+
+namespace {
+
+const QString Organisation = "Varnholme Software";
+const QString Application = "Numerant";
+
+QVariant storedVersionMark()
+{
+    return QSettings(QSettings::NativeFormat, QSettings::UserScope, Organisation, Application)
+        .value("LastRunVersion");
+}
+
+} // namespace
+
+class TestStartup : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    void init()
+    {
+        MessageBox::clearShown();
+        // Answers a box that a fault brings up, so the fault fails a check instead of hanging.
+        MessageBox::setNextAnswer(QMessageBox::Ok);
+        QVERIFY(store_.isValid());
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, store_.path());
+    }
+
+    void applicationTitle();
+    void errorBoxText_data();
+    void errorBoxText();
+    void errorBoxLooksAsAStopBox();
+    void runGuardedGoesOn();
+
+    void versionMark_data();
+    void versionMark();
+    void refusedVersionMarkIsReportedAndStartUpGoesOn();
+    void failingHandlerReachesTheErrorBox();
+
+private:
+    QTemporaryDir store_;
+};
+
+void TestStartup::applicationTitle()
+{
+    QCOMPARE(QApplication::applicationName(), Application);
+    QCOMPARE(QApplication::applicationDisplayName(), Application);
+    QCOMPARE(QApplication::organizationName(), Organisation);
+    QVERIFY(!QApplication::windowIcon().isNull());
+}
+
+void TestStartup::errorBoxText_data()
+{
+    QTest::addColumn<QByteArray>("message");
+    QTest::addColumn<QByteArray>("shown");
+
+    QTest::addRow("letter gains a full stop")
+        << QByteArray("File not found") << QByteArray("File not found.");
+    QTest::addRow("long text gains one")
+        << QByteArray("Format string too long") << QByteArray("Format string too long.");
+    QTest::addRow("digit gains one") << QByteArray("I/O error 1") << QByteArray("I/O error 1.");
+    QTest::addRow("slash sorts after the stop") << QByteArray("a/") << QByteArray("a/.");
+    QTest::addRow("apostrophe") << QByteArray("Failed to set data for 'x'")
+                                << QByteArray("Failed to set data for 'x'");
+    QTest::addRow("full stop") << QByteArray("a.") << QByteArray("a.");
+    QTest::addRow("closing parenthesis") << QByteArray("(a)") << QByteArray("(a)");
+    QTest::addRow("space") << QByteArray("a ") << QByteArray("a ");
+    QTest::addRow("hyphen") << QByteArray("a-") << QByteArray("a-");
+    QTest::addRow("empty") << QByteArray() << QByteArray();
+    // A byte above 127 compares as unsigned: it sorts after the stop.
+    QTest::addRow("non-ASCII last character")
+        << QByteArray("caf\xc3\xa9") << QByteArray("caf\xc3\xa9.");
+}
+
+void TestStartup::errorBoxText()
+{
+    QFETCH(QByteArray, message);
+    QFETCH(QByteArray, shown);
+    QCOMPARE(QByteArray::fromStdString(ErrorBoxText(message.toStdString())), shown);
+}
+
+void TestStartup::errorBoxLooksAsAStopBox()
+{
+    ShowErrorBox("File not found");
+    QCOMPARE(MessageBox::shown().size(), 1);
+    const MessageBox::Shown& box = MessageBox::shown().first();
+    QCOMPARE(box.icon, QMessageBox::Critical);
+    QCOMPARE(box.caption, Application);
+    QCOMPARE(box.text, "File not found.");
+    QCOMPARE(box.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+}
+
+void TestStartup::runGuardedGoesOn()
+{
+    bool after = false;
+    RunGuarded([&] {
+        throw EInOutError(ErrorCode::AccessDenied);
+        after = true;
+    });
+    QVERIFY(!after);
+    QCOMPARE(MessageBox::shown().size(), 1);
+    QCOMPARE(MessageBox::shown().first().text,
+             QString::fromStdString(ErrorBoxText(InOutErrorMessage(ErrorCode::AccessDenied))));
+}
+
+void TestStartup::versionMark_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QVariant>("before");
+    QTest::addColumn<QString>("written");
+
+    QTest::addRow("full stop, first run") << QLocale::c() << QVariant() << "1.01";
+    QTest::addRow("decimal comma")
+        << QLocale(QLocale::German, QLocale::Germany) << QVariant() << "1,01";
+    QTest::addRow("replaces another value") << QLocale::c() << QVariant(42) << "1.01";
+}
+
+void TestStartup::versionMark()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(QVariant, before);
+    QFETCH(QString, written);
+
+    QTemporaryDir store;
+    QVERIFY(store.isValid());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, store.path());
+    if (before.isValid()) {
+        QSettings(QSettings::NativeFormat, QSettings::UserScope, Organisation, Application)
+            .setValue("LastRunVersion", before);
+    }
+    const QLocale previous;
+    QLocale::setDefault(locale);
+    const ProgramWindows windows = CreateProgramWindows();
+    QLocale::setDefault(previous);
+
+    QCOMPARE(storedVersionMark(), QVariant(written));
+    QVERIFY(MessageBox::shown().isEmpty());
+}
+
+void TestStartup::refusedVersionMarkIsReportedAndStartUpGoesOn()
+{
+    // A store below a regular file cannot be created, not even by root.
+    QTemporaryDir scratch;
+    QVERIFY(scratch.isValid());
+    QFile blocker(scratch.filePath("blocker"));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                       scratch.filePath("blocker/settings"));
+
+    const ProgramWindows windows = CreateProgramWindows();
+    QCOMPARE(MessageBox::shown().size(), 1);
+    const MessageBox::Shown& box = MessageBox::shown().first();
+    QCOMPARE(box.text, "Failed to set data for 'LastRunVersion'");
+    QCOMPARE(box.caption, Application);
+    QCOMPARE(box.icon, QMessageBox::Critical);
+    // Reported before the main window shows; then start-up completes.
+    QVERIFY(windows.Form1 != nullptr);
+    QVERIFY(!windows.Form1->isVisible());
+    QVERIFY(windows.Form2 != nullptr);
+    QVERIFY(windows.AboutBox != nullptr);
+    windows.Form1->show();
+    QVERIFY(QTest::qWaitForWindowExposed(windows.Form1.get()));
+}
+
+void TestStartup::failingHandlerReachesTheErrorBox()
+{
+    const ProgramWindows windows = CreateProgramWindows();
+    windows.Form1->show();
+    QVERIFY(QTest::qWaitForWindowExposed(windows.Form1.get()));
+    auto* digits = windows.Form1->findChild<QLineEdit*>("Edit3");
+    QVERIFY(digits != nullptr);
+    MessageBox::clearShown();
+    MessageBox::setNextAnswer(QMessageBox::Ok);
+    MessageBox::setNextAnswer(QMessageBox::Ok);
+
+    digits->selectAll();
+    QTest::keyClicks(digits, "abc");
+    QCOMPARE(MessageBox::shown().size(), 3);
+    QCOMPARE(MessageBox::shown().last().text, "'abc' is not a valid integer value.");
+    QCOMPARE(MessageBox::shown().last().caption, Application);
+    QCOMPARE(digits->text(), "abc");
+    QVERIFY(windows.Form1->isVisible());
+}
+
+int main(int argc, char** argv)
+{
+    NumerantApplication application(argc, argv);
+    TestStartup test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_startup.moc"

@@ -1,10 +1,235 @@
 #include "ui/SelectExtn.h"
 
-TForm2::TForm2(QWidget* parent) : QDialog(parent)
+#include "engine/ScanExtensions.h"
+#include "ui/MessageBox.h"
+
+#include <QAbstractListModel>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QListView>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QShowEvent>
+#include <QSignalBlocker>
+
+#include <algorithm>
+#include <span>
+
+namespace {
+
+// The scanned extensions as list items: displayed decoded from UTF-8, while Qt::UserRole keeps
+// the exact bytes. Replacing the whole list is one model reset, whatever its length.
+class ExtensionListModel : public QAbstractListModel {
+public:
+    using QAbstractListModel::QAbstractListModel;
+
+    void setExtensions(std::vector<std::string> extensions)
+    {
+        beginResetModel();
+        extensions_ = std::move(extensions);
+        endResetModel();
+    }
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override
+    {
+        return parent.isValid() ? 0 : static_cast<int>(extensions_.size());
+    }
+
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        if (!index.isValid() || index.row() >= rowCount()) {
+            return {};
+        }
+        const std::string& extension = extensions_[static_cast<std::size_t>(index.row())];
+        if (role == Qt::DisplayRole) {
+            return QString::fromUtf8(extension.data(), static_cast<qsizetype>(extension.size()));
+        }
+        if (role == Qt::UserRole) {
+            return QByteArray(extension.data(), static_cast<qsizetype>(extension.size()));
+        }
+        return {};
+    }
+
+    Qt::ItemFlags flags(const QModelIndex& index) const override
+    {
+        return index.isValid() ? Qt::ItemIsSelectable | Qt::ItemIsEnabled : Qt::NoItemFlags;
+    }
+
+private:
+    std::vector<std::string> extensions_;
+};
+
+const char* const NoSelectionWarning =
+    "You have chosen the 'Files with the Following Extensions...' option. You forgot to select "
+    "any extensions. You are obviously a fool. Would you like me to take care of it (Yes), Crash "
+    "(No), or Try Again (Cancel)?";
+
+QFont DesignFont()
+{
+    QFont font("MS Sans Serif");
+    font.setPixelSize(11);
+    font.setStyleHint(QFont::SansSerif);
+    return font;
+}
+
+} // namespace
+
+TForm2::TForm2(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
     setObjectName("Form2");
     setWindowTitle("Select extensions to rename");
     setFixedSize(374, 253);
+    setFont(DesignFont());
+    // Placed once; later showings appear wherever the user left the dialog.
+    move(223, 141);
+
+    Label1 = new QLabel("Scanning extensions....", this);
+    Label1->setObjectName("Label1");
+    Label1->setTextFormat(Qt::PlainText);
+    Label1->setGeometry(13, 182, 110, 13);
+    Label1->setEnabled(false);
+
+    ProgressBar1 = new QProgressBar(this);
+    ProgressBar1->setObjectName("ProgressBar1");
+    ProgressBar1->setGeometry(13, 199, 351, 15);
+    ProgressBar1->setRange(0, 100);
+    ProgressBar1->setValue(0);
+    ProgressBar1->setTextVisible(false);
+    ProgressBar1->setFocusPolicy(Qt::NoFocus);
+
+    RadioButton1 = new QRadioButton("* (Everything)", this);
+    RadioButton1->setObjectName("RadioButton1");
+    RadioButton1->setGeometry(12, 10, 113, 17);
+    RadioButton1->setChecked(true);
+
+    RadioButton2 = new QRadioButton("Files with the following extensions:", this);
+    RadioButton2->setObjectName("RadioButton2");
+    RadioButton2->setGeometry(12, 32, 187, 17);
+
+    ListView1 = new QListView(this);
+    ListView1->setObjectName("ListView1");
+    ListView1->setGeometry(31, 53, 331, 119);
+    ListView1->setModel(new ExtensionListModel(ListView1));
+    ListView1->setViewMode(QListView::ListMode);
+    ListView1->setFlow(QListView::TopToBottom);
+    ListView1->setWrapping(true);
+    ListView1->setUniformItemSizes(true);
+    ListView1->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    ListView1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    ListView1->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+    QPalette listPalette = ListView1->palette();
+    listPalette.setColor(QPalette::Inactive, QPalette::Highlight,
+                         listPalette.color(QPalette::Inactive, QPalette::Base));
+    listPalette.setColor(QPalette::Inactive, QPalette::HighlightedText,
+                         listPalette.color(QPalette::Inactive, QPalette::Text));
+    ListView1->setPalette(listPalette);
+    // Selecting, deselecting or moving the focus between items all count as changes.
+    connect(ListView1->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &TForm2::ListView1Change);
+    connect(ListView1->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            &TForm2::ListView1Change);
+
+    // Button1 is the default button but does not close by itself: Button1Click decides.
+    Button1 = new QPushButton("OK", this);
+    Button1->setObjectName("Button1");
+    Button1->setGeometry(289, 224, 75, 25);
+    Button1->setDefault(true);
+    connect(Button1, &QPushButton::clicked, this, &TForm2::Button1Click);
+
+    Button2 = new QPushButton("Cancel", this);
+    Button2->setObjectName("Button2");
+    Button2->setGeometry(209, 224, 75, 25);
+    Button2->setAutoDefault(true);
+    connect(Button2, &QPushButton::clicked, this, [this] { done(2); });
+
+    setTabOrder(RadioButton1, RadioButton2);
+    setTabOrder(RadioButton2, ListView1);
+    setTabOrder(ListView1, Button1);
+    setTabOrder(Button1, Button2);
 }
 
-void TForm2::setInputList(const std::vector<std::string>*) {}
+void TForm2::setInputList(const std::vector<std::string>* names)
+{
+    names_ = names;
+}
+
+std::vector<std::string> TForm2::SelectedExtensions() const
+{
+    QModelIndexList selected = ListView1->selectionModel()->selectedRows();
+    std::sort(selected.begin(), selected.end(),
+              [](const QModelIndex& a, const QModelIndex& b) { return a.row() < b.row(); });
+    std::vector<std::string> extensions;
+    extensions.reserve(static_cast<std::size_t>(selected.size()));
+    for (const QModelIndex& index : selected) {
+        extensions.push_back(index.data(Qt::UserRole).toByteArray().toStdString());
+    }
+    return extensions;
+}
+
+void TForm2::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    // A spontaneous show is the window system restoring the window, not a new showing.
+    if (!event->spontaneous()) {
+        FormShow();
+    }
+}
+
+// Runs before the dialog becomes visible, so the user first sees the finished scan. Filling the
+// list is not reported as a change of the list: otherwise every showing would switch the dialog
+// to "Files with the following extensions:" and lose the choice the user left.
+void TForm2::FormShow()
+{
+    auto* model = static_cast<ExtensionListModel*>(ListView1->model());
+    {
+        const QSignalBlocker quiet(ListView1->selectionModel());
+        model->setExtensions({});
+    }
+    ProgressBar1->setValue(0);
+    Label1->setEnabled(true);
+    QCoreApplication::processEvents();
+
+    const std::span<const std::string> names =
+        names_ ? std::span<const std::string>(*names_) : std::span<const std::string>();
+    // Ranges from 0 to N - 1; an empty list (which the caller never shows) keeps the bar at 0.
+    const int last = std::max(static_cast<int>(names.size()) - 1, 0);
+    ProgressBar1->setRange(0, last);
+    {
+        const QSignalBlocker quiet(ListView1->selectionModel());
+        model->setExtensions(ScanExtensions(names));
+    }
+    // The bar ends where a per-name update would have left it, without a per-name cost.
+    ProgressBar1->setValue(last);
+    Label1->setEnabled(false);
+}
+
+void TForm2::ListView1Change()
+{
+    RadioButton2->setChecked(true);
+}
+
+void TForm2::Button1Click()
+{
+    if (RadioButton2->isChecked() && !ListView1->selectionModel()->hasSelection()) {
+        const QMessageBox::StandardButton answer = MessageBox::show(
+            this, QMessageBox::Warning, "D'oh!", NoSelectionWarning,
+            QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes);
+        if (answer == QMessageBox::Yes) {
+            // Neither choice stays checked; the caller reads that as all files. The group has to
+            // stop being exclusive for a moment, since an exclusive group keeps one checked.
+            RadioButton2->setAutoExclusive(false);
+            RadioButton2->setChecked(false);
+            RadioButton2->setAutoExclusive(true);
+        } else if (answer != QMessageBox::No) {
+            return;
+        }
+    }
+    done(1);
+}
+
+void TForm2::reject()
+{
+    done(2);
+}

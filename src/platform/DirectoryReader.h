@@ -23,7 +23,8 @@ public:
     // which case the last reading stays. Throws EInOutError with the reader unchanged.
     // The process's current directory follows the reader.
     void OpenDirectory(const std::string& path);
-    // Reads the held directory again. Throws EInOutError with the entries unchanged.
+    // Reads the held directory again: the very directory that was chosen, also after it has been
+    // moved. Throws EInOutError with the entries unchanged, also when it has been removed.
     void ReadEntries();
 
     const std::string& directory() const noexcept { return directory_; }

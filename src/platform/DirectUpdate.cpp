@@ -6,6 +6,8 @@
 #include <QSettings>
 #include <QStringList>
 
+#include <utility>
+
 const QString TDirectUpdate::DownloadLocation = "https://www.example.com/directupdate/download.htm";
 
 TDirectUpdate::TDirectUpdate(DownloadFailureReport reportDownloadFailure, UrlOpener openUrl)

@@ -2,6 +2,7 @@
 
 #include "platform/VersionMark.h"
 #include "ui/MessageBox.h"
+#include "ui/Pictures.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -11,21 +12,23 @@
 #include <QLabel>
 #include <QLocale>
 #include <QMouseEvent>
-#include <QPixmap>
 #include <QPushButton>
 #include <QShowEvent>
 #include <QToolButton>
+
+#include <utility>
 
 namespace {
 
 const QString WebAddress = "http://www.example.com/";
 const QString MailAddress = "numerant@example.com";
 
+// The designed face where it exists, else a metric-compatible or a common sans face.
 QFont DesignFont()
 {
-    QFont font("MS Sans Serif");
+    QFont font;
+    font.setFamilies({"MS Sans Serif", "Liberation Sans", "DejaVu Sans"});
     font.setPixelSize(11);
-    font.setStyleHint(QFont::SansSerif);
     return font;
 }
 
@@ -104,7 +107,7 @@ TAboutBox::TAboutBox(std::unique_ptr<UpdateService> service, QWidget* parent)
 
     ProgramIcon = MakeLabel("ProgramIcon", QString(), Panel1, {8, 8, 65, 61});
     ProgramIcon->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    ProgramIcon->setPixmap(QPixmap(":/icons/numerant.xpm"));
+    ProgramIcon->setPixmap(Picture("numerant"));
 
     ProductName = MakeLabel("ProductName", "Numerant99", Panel1, {88, 16, 62, 13});
     QFont bold = ProductName->font();

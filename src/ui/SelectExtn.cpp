@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <span>
+#include <utility>
 
 namespace {
 
@@ -65,11 +66,12 @@ const char* const NoSelectionWarning =
     "any extensions. You are obviously a fool. Would you like me to take care of it (Yes), Crash "
     "(No), or Try Again (Cancel)?";
 
+// The designed face where it exists, else a metric-compatible or a common sans face.
 QFont DesignFont()
 {
-    QFont font("MS Sans Serif");
+    QFont font;
+    font.setFamilies({"MS Sans Serif", "Liberation Sans", "DejaVu Sans"});
     font.setPixelSize(11);
-    font.setStyleHint(QFont::SansSerif);
     return font;
 }
 

@@ -209,7 +209,8 @@ private slots:
         QVERIFY(box.OKButton->isDefault());
         QVERIFY(box.ProductName->font().bold());
         QCOMPARE(box.GroupBox1->title(), "DirectUpdate");
-        QVERIFY(!box.ProgramIcon->pixmap().isNull() || !QFile::exists(":/icons/numerant.xpm"));
+        QCOMPARE(box.ProgramIcon->pixmap().size(), QSize(32, 32));
+        QCOMPARE(box.ProgramIcon->alignment(), Qt::AlignLeft | Qt::AlignTop);
         for (QLabel* link : {box.Label3, box.Label4}) {
             QVERIFY(link->font().underline());
             QCOMPARE(link->palette().color(QPalette::WindowText), QColor(Qt::blue));

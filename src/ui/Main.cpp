@@ -84,7 +84,9 @@ QListView* listBox(QWidget* parent, const char* name, NameListModel* items)
     list->setUniformItemSizes(true);
     list->setSelectionMode(QAbstractItemView::SingleSelection);
     list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // A long name is cut at the list's edge, as in a plain list box, not shortened with "...".
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list->setTextElideMode(Qt::ElideNone);
     return list;
 }
 

@@ -49,13 +49,21 @@ private:
     bool shown_ = false;
 };
 
+// The C locale has no alphabet of its own, and its collation compares bytes, letter case
+// included: the order of English, the language-neutral one, stands in for it.
+QLocale CollationLocale()
+{
+    const QLocale user;
+    return user.language() == QLocale::C ? QLocale(QLocale::English) : user;
+}
+
 // The user locale's collation with letter case ignored and digits compared one by one; names
 // whose keys are equal (the same but for case, or for characters the collation ignores) are in
 // byte order. Each name's key is made once, then the keys are sorted: n log n comparisons of
 // bytes. A name that is not valid UTF-8 is decoded with replacement characters for its key only.
 std::vector<std::string> SortedNames(std::vector<std::string> names)
 {
-    QCollator collator{QLocale()};
+    QCollator collator{CollationLocale()};
     collator.setCaseSensitivity(Qt::CaseInsensitive);
     collator.setNumericMode(false);
     collator.setIgnorePunctuation(false);

@@ -125,6 +125,15 @@ INSTANTIATE_TEST_SUITE_P(
                  {"a.txt", "b\xFF\xFE.txt", "c.txt"}}),
     RowName());
 
+// the C locale (a machine with no locale set) must not fall back to case-sensitive byte order
+TEST_F(DirectoryReaderTest, CLocaleStillIgnoresCase)
+{
+    QLocale::setDefault(QLocale::c());
+    DirectoryReader reader;
+    reader.OpenDirectory(directoryWith("d", {"c.txt", "B.txt", "a.txt"}));
+    EXPECT_EQ(reader.entries(), (Names{"a.txt", "B.txt", "c.txt"}));
+}
+
 struct BusyRow {
     const char* name;
     int files;

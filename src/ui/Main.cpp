@@ -1,16 +1,20 @@
 #include "ui/Main.h"
 
+#include "engine/BatchRename.h"
 #include "engine/NamingRules.h"
+#include "platform/FileMover.h"
 #include "platform/VersionMark.h"
 #include "ui/About.h"
 #include "ui/ClickableImage.h"
 #include "ui/FolderBrowser.h"
+#include "ui/MessageBox.h"
 #include "ui/NameListModel.h"
 #include "ui/Pictures.h"
 #include "ui/SelectExtn.h"
 #include "ui/Shape.h"
 #include "ui/UpDown.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -21,10 +25,14 @@
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QScopeGuard>
 #include <QTimer>
 #include <QToolButton>
 
+#include <initializer_list>
 #include <limits>
+#include <utility>
 
 namespace {
 
@@ -228,7 +236,10 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
     connect(Image1, &ClickableImage::clicked, this, &TForm1::Image1Click);
     connect(SpeedButton1, &QToolButton::clicked, this, &TForm1::SpeedButton1Click);
     connect(SpeedButton2, &QToolButton::clicked, this, &TForm1::SpeedButton2Click);
+    connect(SpeedButton3, &QToolButton::clicked, this, &TForm1::SpeedButton3Click);
     connect(SpeedButton4, &QToolButton::clicked, this, &TForm1::SpeedButton4Click);
+    connect(SpeedButton5, &QToolButton::clicked, this, &TForm1::SpeedButton5Click);
+    connect(Rea, &QPushButton::clicked, this, &TForm1::ReaClick);
     // textChanged comes only with a real change: setting the text a field holds runs nothing.
     connect(Edit1, &QLineEdit::textChanged, this, &TForm1::Edit1Change);
     connect(Edit2, &QLineEdit::textChanged, this, &TForm1::Edit2Change);
@@ -268,6 +279,17 @@ void TForm1::SpeedButton2Click()
     }
 }
 
+void TForm1::SpeedButton3Click()
+{
+    // However the preview leaves, the names it gave so far are shown.
+    const auto showNames = qScopeGuard([this] {
+        if (!pendingOutput_.empty()) {
+            ListBox2Items->setNames(std::exchange(pendingOutput_, {}));
+        }
+    });
+    RunPreview(*this);
+}
+
 void TForm1::SpeedButton4Click()
 {
     const std::optional<QString> chosen =
@@ -280,6 +302,40 @@ void TForm1::SpeedButton4Click()
     ListBox1Items->clear();
     FileListBox1.OpenDirectory(QFile::encodeName(*chosen).toStdString());
     ListBox1Items->setNames(FileListBox1.entries());
+}
+
+void TForm1::SpeedButton5Click()
+{
+    RefreshListing();
+    if (ListBox1Items->names().empty()) {
+        MessageBox::show(this, QMessageBox::Warning, "er... hello?",
+                         "You know, choosing a directory with some files in it would be a real "
+                         "smart idea right now. So smart, in fact, that I'm not going to let you "
+                         "select some extensions until you do. So there.",
+                         QMessageBox::Ok);
+        return;
+    }
+    if (Form2->exec() != 1) {
+        return;
+    }
+    if (Form2->RadioButton2->isChecked()) {
+        std::vector<std::string> chosen = Form2->SelectedExtensions();
+        // Confirmed without any extension (the dialog's own warning answered No): there is no
+        // caption for an empty list, so the filter in force stays, caption and all.
+        if (chosen.empty()) {
+            return;
+        }
+        filter_ = ExtensionFilter::chosenList(std::move(chosen));
+    } else {
+        // Also when neither choice is checked.
+        filter_ = ExtensionFilter::allFiles();
+    }
+    SpeedButton5->setText(QString::fromStdString(FilterCaption(filter_)));
+}
+
+void TForm1::ReaClick()
+{
+    RunRename(*this);
 }
 
 void TForm1::Edit1Change()
@@ -329,6 +385,98 @@ void TForm1::RefreshListing()
 {
     FileListBox1.ReadEntries();
     ListBox1Items->setNames(FileListBox1.entries());
+}
+
+std::string TForm1::PrefixText()
+{
+    return Edit1->text().toStdString();
+}
+
+std::string TForm1::StartText()
+{
+    return Edit2->text().toStdString();
+}
+
+std::string TForm1::DigitsText()
+{
+    return Edit3->text().toStdString();
+}
+
+const std::vector<std::string>& TForm1::InputList()
+{
+    return ListBox1Items->names();
+}
+
+const ExtensionFilter& TForm1::Filter()
+{
+    return filter_;
+}
+
+void TForm1::ShowWarning(const std::string& text, const std::string& caption)
+{
+    MessageBox::show(this, QMessageBox::Warning, QString::fromStdString(caption),
+                     QString::fromStdString(text), QMessageBox::Ok);
+}
+
+void TForm1::FlashHighlight(Highlight shape)
+{
+    switch (shape) {
+    case Highlight::AutoHighLight:
+        FlashHighlight(AutoHighLight);
+        break;
+    case Highlight::FilenameHighlight:
+        FlashHighlight(FilenameHighlight);
+        break;
+    case Highlight::ExtnsHighLight:
+        FlashHighlight(ExtnsHighLight);
+        break;
+    }
+}
+
+void TForm1::SetSettingsEnabled(bool enabled)
+{
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{Edit1, Edit2, Edit3, SpeedButton5, SpeedButton2, Rea}) {
+        control->setEnabled(enabled);
+    }
+}
+
+void TForm1::ResetProgress(int maximum)
+{
+    // Qt draws the range 0 to 0 as a busy bar that moves for ever. A one-file batch is shown on
+    // the range 0 to 1 instead, its one position one step on: empty before the move, full at
+    // the end, as any other batch.
+    progressShift_ = maximum == 0 ? 1 : 0;
+    ProgressBar1->setMinimum(0);
+    ProgressBar1->setValue(0);
+    ProgressBar1->setMaximum(maximum + progressShift_);
+}
+
+void TForm1::SetProgressPosition(int position)
+{
+    // Called once per file: setValue repaints only when the drawn bar grows by a pixel.
+    ProgressBar1->setValue(position + progressShift_);
+}
+
+void TForm1::ProcessPendingEvents()
+{
+    QCoreApplication::processEvents();
+}
+
+void TForm1::ClearOutputList()
+{
+    ListBox2Items->clear();
+    pendingOutput_.clear();
+}
+
+void TForm1::AddOutputName(const std::string& name)
+{
+    pendingOutput_.push_back(name);
+}
+
+int TForm1::RenameOnDisk(const std::string& sourceName, const std::string& targetName)
+{
+    return RenameNoReplace(FileListBox1.handle(), sourceName, targetName);
 }
 
 void TForm1::showEvent(QShowEvent* event)

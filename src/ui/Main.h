@@ -1,8 +1,13 @@
 #pragma once
 
+#include "engine/EngineHost.h"
+#include "engine/ExtensionFilter.h"
 #include "platform/DirectoryReader.h"
 
 #include <QWidget>
+
+#include <string>
+#include <vector>
 
 class ClickableImage;
 class NameListModel;
@@ -21,8 +26,10 @@ class UpDown;
 
 // The main window: the chosen directory, the input and output lists, the naming settings and
 // the commands on them. Its state lives in its controls; every handler reads them afresh.
-// Failures leave a handler as exceptions, for the top-level error box.
-class TForm1 : public QWidget {
+// Failures leave a handler as exceptions, for the top-level error box. It hosts the engine: the
+// preview and the rename read the settings, lists and filter and act through its EngineHost
+// operations.
+class TForm1 : public QWidget, public EngineHost {
     Q_OBJECT
 
 public:
@@ -75,7 +82,10 @@ public:
     void Image1Click();
     void SpeedButton1Click();
     void SpeedButton2Click();
+    void SpeedButton3Click();
     void SpeedButton4Click();
+    void SpeedButton5Click();
+    void ReaClick();
     void Edit1Change();
     void Edit2Change();
     void Edit3Change();
@@ -86,7 +96,28 @@ public:
     // flashes that overlap; returns at once.
     void FlashHighlight(Shape* shape);
     // Reads the reader's directory again and shows its names in the input list.
-    void RefreshListing();
+    void RefreshListing() override;
+
+    // EngineHost. The texts of the fields are given as UTF-8.
+    std::string PrefixText() override;
+    std::string StartText() override;
+    std::string DigitsText() override;
+    const std::vector<std::string>& InputList() override;
+    // NoneChosen until the choose-extensions command sets it; shown on SpeedButton5.
+    const ExtensionFilter& Filter() override;
+    void ShowWarning(const std::string& text, const std::string& caption) override;
+    void FlashHighlight(Highlight shape) override;
+    void SetSettingsEnabled(bool enabled) override;
+    void ResetProgress(int maximum) override;
+    void SetProgressPosition(int position) override;
+    void ProcessPendingEvents() override;
+    // Empties ListBox2 at once. The names added after it are held back and shown together when
+    // the preview command returns, in one reset of the list instead of a row insertion each.
+    void ClearOutputList() override;
+    void AddOutputName(const std::string& name) override;
+    // Both bare names in the directory the input list was read from, which the label may no
+    // longer show.
+    int RenameOnDisk(const std::string& sourceName, const std::string& targetName) override;
 
 protected:
     // The reader's first reading of the start-up directory, when the window is first shown.
@@ -98,4 +129,9 @@ private:
     TForm2* Form2 = nullptr;
     TAboutBox* AboutBox = nullptr;
     bool shownBefore_ = false;
+    ExtensionFilter filter_;
+    // The preview's new names not yet shown in ListBox2.
+    std::vector<std::string> pendingOutput_;
+    // 1 while a one-file rename is shown on the range 0 to 1, else 0; see ResetProgress.
+    int progressShift_ = 0;
 };

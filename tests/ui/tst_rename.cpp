@@ -1,0 +1,716 @@
+#include "app/NumerantApplication.h"
+#include "engine/ExtensionFilter.h"
+#include "ui/About.h"
+#include "ui/FolderBrowser.h"
+#include "ui/Main.h"
+#include "ui/MessageBox.h"
+#include "ui/NameListModel.h"
+#include "ui/SelectExtn.h"
+#include "ui/Shape.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <QWindow>
+
+#include <algorithm>
+#include <dirent.h>
+#include <fcntl.h>
+#include <functional>
+#include <string>
+#include <unistd.h>
+#include <utility>
+#include <vector>
+
+using Names = std::vector<std::string>;
+using DialogAction = std::function<void(TForm2&)>;
+Q_DECLARE_METATYPE(Names)
+Q_DECLARE_METATYPE(DialogAction)
+
+namespace {
+
+const QString NoneChosenCaption = "Click to choose affected extensions";
+const QString ChosenLeadIn = "Rename if the file has one of these extensions: ";
+const QString EmptyDirectoryText =
+    "You know, choosing a directory with some files in it would be a real smart idea right now. "
+    "So smart, in fact, that I'm not going to let you select some extensions until you do. So "
+    "there.";
+const QString TooFewDigitPlacesText = "Error: More files than digit places for new name. "
+                                      "Increase digit places, or click the [Auto] button.";
+
+std::string bytes(const QString& path)
+{
+    return QFile::encodeName(path).toStdString();
+}
+
+void createFile(const std::string& directory, const std::string& name)
+{
+    const std::string path = directory + "/" + name;
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+    QVERIFY2(fd >= 0, path.c_str());
+    ::close(fd);
+}
+
+void createFiles(const std::string& directory, const Names& names)
+{
+    for (const std::string& name : names) {
+        createFile(directory, name);
+    }
+}
+
+// The entries of a directory as the file system holds them, in byte order.
+Names onDisk(const std::string& directory)
+{
+    Names names;
+    DIR* stream = ::opendir(directory.c_str());
+    if (stream == nullptr) {
+        return {"(cannot open " + directory + ")"};
+    }
+    while (const dirent* entry = ::readdir(stream)) {
+        const std::string name = entry->d_name;
+        if (name != "." && name != "..") {
+            names.push_back(name);
+        }
+    }
+    ::closedir(stream);
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// Names for comparisons that print readably: bytes outside ASCII as \xNN.
+QStringList printable(const Names& names)
+{
+    QStringList shown;
+    for (const std::string& name : names) {
+        QString text;
+        for (const unsigned char byte : name) {
+            text += byte < 0x80 ? QString(QChar(byte)) : QString("\\x%1").arg(byte, 2, 16);
+        }
+        shown << text;
+    }
+    return shown;
+}
+
+QStringList visibleHighlights(const TForm1& form)
+{
+    QStringList visible;
+    for (const Shape* shape : {form.FilenameHighlight, form.ExtnsHighLight, form.AutoHighLight}) {
+        if (!shape->isHidden()) {
+            visible << shape->objectName();
+        }
+    }
+    return visible;
+}
+
+// The six controls that a running rename disables, with their enabled states.
+QList<bool> settingsEnabled(const TForm1& form)
+{
+    return {form.Edit1->isEnabled(),        form.Edit2->isEnabled(),        form.Edit3->isEnabled(),
+            form.SpeedButton5->isEnabled(), form.SpeedButton2->isEnabled(), form.Rea->isEnabled()};
+}
+
+const QList<bool> AllEnabled{true, true, true, true, true, true};
+
+QList<int> progress(const TForm1& form)
+{
+    return {form.ProgressBar1->minimum(), form.ProgressBar1->maximum(), form.ProgressBar1->value()};
+}
+
+// Acts on the extension dialog once the next command has it on screen: the dialog's own event
+// pass while it scans comes before that and must not run act early. A dialog that act leaves
+// open is closed with -1, so a failing check cannot hang the suite.
+void whenDialogShown(TForm2& dialog, const DialogAction& act)
+{
+    QTimer::singleShot(0, &dialog, [&dialog, act] {
+        if (!dialog.windowHandle() || !dialog.windowHandle()->isVisible()) {
+            whenDialogShown(dialog, act);
+            return;
+        }
+        act(dialog);
+        if (dialog.isVisible()) {
+            dialog.done(-1);
+        }
+    });
+}
+
+void selectExtensions(TForm2& dialog, const QStringList& captions)
+{
+    const QAbstractItemModel* model = dialog.ListView1->model();
+    for (const QString& caption : captions) {
+        const QModelIndexList found =
+            model->match(model->index(0, 0), Qt::DisplayRole, caption, 1, Qt::MatchExactly);
+        QVERIFY2(!found.isEmpty(), qPrintable(caption));
+        dialog.ListView1->selectionModel()->select(found.first(), QItemSelectionModel::Select);
+    }
+}
+
+DialogAction everything()
+{
+    return [](TForm2& dialog) {
+        QTest::mouseClick(dialog.RadioButton1, Qt::LeftButton);
+        QTest::mouseClick(dialog.Button1, Qt::LeftButton);
+    };
+}
+
+DialogAction extensions(const QStringList& captions)
+{
+    return [captions](TForm2& dialog) {
+        QTest::mouseClick(dialog.RadioButton2, Qt::LeftButton);
+        selectExtensions(dialog, captions);
+        QTest::mouseClick(dialog.Button1, Qt::LeftButton);
+    };
+}
+
+DialogAction cancelAfterSelecting(const QStringList& captions)
+{
+    return [captions](TForm2& dialog) {
+        QTest::mouseClick(dialog.RadioButton2, Qt::LeftButton);
+        selectExtensions(dialog, captions);
+        QTest::mouseClick(dialog.Button2, Qt::LeftButton);
+    };
+}
+
+// Confirmed with the second choice and no extension: how the dialog ends when its own warning
+// is answered No.
+DialogAction confirmedWithoutExtensions()
+{
+    return [](TForm2& dialog) {
+        QTest::mouseClick(dialog.RadioButton2, Qt::LeftButton);
+        dialog.ListView1->clearSelection();
+        dialog.done(1);
+    };
+}
+
+// The program's windows, wired as start-up wires them; the dialogs outlive the main window.
+struct Windows {
+    TForm2 form2;
+    TAboutBox aboutBox;
+    TForm1 form;
+
+    Windows() { form.setDialogs(&form2, &aboutBox); }
+
+    void chooseDirectory(const QString& path)
+    {
+        FolderBrowser::setNextDirectory(path);
+        QTest::mouseClick(form.SpeedButton4, Qt::LeftButton);
+    }
+
+    void chooseFilter(const DialogAction& answer)
+    {
+        whenDialogShown(form2, answer);
+        QTest::mouseClick(form.SpeedButton5, Qt::LeftButton);
+    }
+
+    // Only the texts are arranged: the fields' change handlers (the example) are not under test.
+    void setSettings(const QString& prefix, const QString& start, const QString& digits)
+    {
+        const std::pair<QLineEdit*, QString> fields[] = {
+            {form.Edit1, prefix}, {form.Edit2, start}, {form.Edit3, digits}};
+        for (const auto& [field, text] : fields) {
+            const QSignalBlocker quiet(field);
+            field->setText(text);
+        }
+    }
+};
+
+} // namespace
+
+class TestRename : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        startDirectory_ = QDir::currentPath();
+        // A fixed locale: the listing's order follows it.
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    }
+    void init()
+    {
+        MessageBox::clearShown();
+        // Answers a box that a fault brings up, so the fault fails a check instead of hanging.
+        MessageBox::setNextAnswer(QMessageBox::Ok);
+    }
+    // The reader takes the process's current directory with it; give every test the same one.
+    void cleanup() { QDir::setCurrent(startDirectory_); }
+
+    void filterChoice_data();
+    void filterChoice();
+    void emptyDirectoryRefusesTheChoice();
+    void directoryChangeKeepsTheFilter();
+
+    void previewAndRename_data();
+    void previewAndRename();
+    void refusedPreview_data();
+    void refusedPreview();
+    void tooFewDigitPlaces_data();
+    void tooFewDigitPlaces();
+    void failedMove_data();
+    void failedMove();
+    void settingsDisabledDuringTheBatch();
+
+    void startUpDirectoryBeforeAnyChoice();
+    void failedChoiceKeepsTheListedDirectory();
+
+private:
+    QString startDirectory_;
+};
+
+void TestRename::filterChoice_data()
+{
+    // One dialog answer per press of the choose-extensions button.
+    QTest::addColumn<QList<DialogAction>>("answers");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<Names>("chosen");
+
+    QTest::addRow("two extensions")
+        << QList<DialogAction>{extensions({"gif", "jpg"})} << ChosenLeadIn + "jpg gif"
+        << int(ExtensionFilter::ChosenList) << Names{"jpg", "gif"};
+    QTest::addRow("everything") << QList<DialogAction>{everything()} << "Rename all files"
+                                << int(ExtensionFilter::AllFiles) << Names{};
+    QTest::addRow("a new list replaces the last one")
+        << QList<DialogAction>{extensions({"jpg", "gif"}), extensions({"txt"})}
+        << ChosenLeadIn + "txt" << int(ExtensionFilter::ChosenList) << Names{"txt"};
+    QTest::addRow("cancel keeps the list")
+        << QList<DialogAction>{extensions({"jpg", "gif"}), cancelAfterSelecting({"txt"})}
+        << ChosenLeadIn + "jpg gif" << int(ExtensionFilter::ChosenList) << Names{"jpg", "gif"};
+    QTest::addRow("cancel keeps nothing chosen")
+        << QList<DialogAction>{cancelAfterSelecting({"txt"})} << NoneChosenCaption
+        << int(ExtensionFilter::NoneChosen) << Names{};
+    QTest::addRow("no extension confirmed keeps all files")
+        << QList<DialogAction>{everything(), confirmedWithoutExtensions()} << "Rename all files"
+        << int(ExtensionFilter::AllFiles) << Names{};
+    QTest::addRow("no extension confirmed keeps nothing chosen")
+        << QList<DialogAction>{confirmedWithoutExtensions()} << NoneChosenCaption
+        << int(ExtensionFilter::NoneChosen) << Names{};
+}
+
+void TestRename::filterChoice()
+{
+    QFETCH(QList<DialogAction>, answers);
+    QFETCH(QString, caption);
+    QFETCH(int, kind);
+    QFETCH(Names, chosen);
+
+    QTemporaryDir directory;
+    QVERIFY(directory.isValid());
+    createFiles(bytes(directory.path()), {"a.jpg", "b.gif", "c.txt"});
+    Windows windows;
+    windows.chooseDirectory(directory.path());
+    QSignalSpy finished(&windows.form2, &QDialog::finished);
+    for (const DialogAction& answer : answers) {
+        // Each press reads the directory again before the dialog scans the list.
+        createFile(bytes(directory.path()), "late" + std::to_string(finished.size()) + ".png");
+        windows.chooseFilter(answer);
+        QCOMPARE(windows.form.ListBox1Items->names().size(), std::size_t(3 + finished.size()));
+    }
+    QCOMPARE(finished.size(), answers.size());
+    QCOMPARE(windows.form.SpeedButton5->text(), caption);
+    QCOMPARE(int(windows.form.Filter().kind()), kind);
+    QCOMPARE(printable(windows.form.Filter().extensions()), printable(chosen));
+    QVERIFY(MessageBox::shown().isEmpty());
+}
+
+void TestRename::emptyDirectoryRefusesTheChoice()
+{
+    QTemporaryDir directory;
+    QVERIFY(directory.isValid());
+    const std::string path = bytes(directory.path());
+    createFile(path, "a.jpg");
+    Windows windows;
+    windows.chooseDirectory(directory.path());
+    windows.chooseFilter(everything());
+    QCOMPARE(::unlink((path + "/a.jpg").c_str()), 0);
+    QVERIFY(QDir(directory.path()).mkdir("subdirectory"));
+
+    bool dialogShown = false;
+    windows.chooseFilter([&](TForm2&) { dialogShown = true; });
+    QVERIFY(!dialogShown);
+    QCOMPARE(MessageBox::shown().size(), 1);
+    const MessageBox::Shown& box = MessageBox::shown().first();
+    QCOMPARE(box.icon, QMessageBox::Warning);
+    QCOMPARE(box.caption, "er... hello?");
+    QCOMPARE(box.text, EmptyDirectoryText);
+    QCOMPARE(box.buttons, QMessageBox::Ok);
+    // The listing was read again, and the filter is the one chosen before.
+    QVERIFY(windows.form.ListBox1Items->names().empty());
+    QCOMPARE(windows.form.ListBox1->model()->rowCount(), 0);
+    QCOMPARE(windows.form.SpeedButton5->text(), "Rename all files");
+    QCOMPARE(windows.form.Filter().kind(), ExtensionFilter::AllFiles);
+}
+
+void TestRename::directoryChangeKeepsTheFilter()
+{
+    QTemporaryDir first;
+    QTemporaryDir second;
+    QVERIFY(first.isValid() && second.isValid());
+    createFiles(bytes(first.path()), {"a.jpg", "b.gif"});
+    createFiles(bytes(second.path()), {"c.gif", "d.jpg", "e.jpg"});
+    Windows windows;
+    windows.chooseDirectory(first.path());
+    windows.chooseFilter(extensions({"jpg"}));
+
+    windows.chooseDirectory(second.path());
+    QCOMPARE(windows.form.SpeedButton5->text(), ChosenLeadIn + "jpg");
+    windows.setSettings("p", "1", "1");
+    QTest::mouseClick(windows.form.SpeedButton3, Qt::LeftButton);
+    QCOMPARE(printable(windows.form.ListBox2Items->names()), QStringList({"p1.jpg", "p2.jpg"}));
+    QVERIFY(MessageBox::shown().isEmpty());
+}
+
+void TestRename::previewAndRename_data()
+{
+    QTest::addColumn<Names>("files");
+    // No action: the filter of the start-up, nothing chosen.
+    QTest::addColumn<DialogAction>("choice");
+    QTest::addColumn<QString>("prefix");
+    QTest::addColumn<QString>("digits");
+    QTest::addColumn<Names>("preview");
+    QTest::addColumn<Names>("renamed");
+    // Minimum, maximum and position of the progress bar after the rename.
+    QTest::addColumn<QList<int>>("bar");
+    QTest::addColumn<QStringList>("highlights");
+
+    QTest::addRow("chosen extension, others skipped")
+        << Names{"a.jpg", "b.txt", "c.jpg"} << extensions({"jpg"}) << "p"
+        << "2" << Names{"p01.jpg", "p02.jpg"} << Names{"b.txt", "p01.jpg", "p02.jpg"}
+        << QList<int>{0, 2, 2} << QStringList{};
+    QTest::addRow("nothing chosen") << Names{"a.jpg", "b.txt"} << DialogAction() << "p"
+                                    << "1" << Names{} << Names{"a.jpg", "b.txt"}
+                                    << QList<int>{0, 1, 1} << QStringList{"ExtnsHighLight"};
+    // A range of 0 to 0 would show a busy bar: one file ends on a full bar of 0 to 1.
+    QTest::addRow("one file") << Names{"only.txt"} << everything() << "p"
+                              << "1" << Names{"p1.txt"} << Names{"p1.txt"} << QList<int>{0, 1, 1}
+                              << QStringList{};
+    // The old name's bytes reach the file system as they were listed.
+    QTest::addRow("name that is not UTF-8")
+        << Names{"b.jpg", "caf\xe9.jpg"} << everything() << "p"
+        << "1" << Names{"p1.jpg", "p2.jpg"} << Names{"p1.jpg", "p2.jpg"} << QList<int>{0, 1, 1}
+        << QStringList{};
+    QTest::addRow("prefix beyond ASCII is written as UTF-8")
+        << Names{"a.txt"} << everything() << QString::fromUtf8("\xc3\xa9t\xc3\xa9") << "2"
+        << Names{"\xc3\xa9t\xc3\xa9"
+                 "01.txt"}
+        << Names{"\xc3\xa9t\xc3\xa9"
+                 "01.txt"}
+        << QList<int>{0, 1, 1} << QStringList{};
+}
+
+void TestRename::previewAndRename()
+{
+    QFETCH(Names, files);
+    QFETCH(DialogAction, choice);
+    QFETCH(QString, prefix);
+    QFETCH(QString, digits);
+    QFETCH(Names, preview);
+    QFETCH(Names, renamed);
+    QFETCH(QList<int>, bar);
+    QFETCH(QStringList, highlights);
+
+    QTemporaryDir directory;
+    QVERIFY(directory.isValid());
+    const std::string path = bytes(directory.path());
+    createFiles(path, files);
+    Windows windows;
+    TForm1& form = windows.form;
+    form.show();
+    windows.chooseDirectory(directory.path());
+    if (choice) {
+        windows.chooseFilter(choice);
+    }
+    windows.setSettings(prefix, "1", digits);
+    form.ListBox2Items->setNames({"last preview.txt"});
+
+    QSignalSpy inserted(form.ListBox2Items, &QAbstractItemModel::rowsInserted);
+    QTest::mouseClick(form.SpeedButton3, Qt::LeftButton);
+    QCOMPARE(printable(form.ListBox2Items->names()), printable(preview));
+    QCOMPARE(form.ListBox2->model()->rowCount(), int(preview.size()));
+    // The names are announced together, not one row at a time.
+    QCOMPARE(inserted.size(), 0);
+    QCOMPARE(printable(onDisk(path)), printable(files));
+
+    QTest::mouseClick(form.Rea, Qt::LeftButton);
+    QCOMPARE(printable(onDisk(path)), printable(renamed));
+    // The listing read again, in its own order.
+    QCOMPARE(printable(form.ListBox1Items->names()), printable(renamed));
+    QCOMPARE(progress(form), bar);
+    QCOMPARE(settingsEnabled(form), AllEnabled);
+    QCOMPARE(printable(form.ListBox2Items->names()), printable(preview));
+    QVERIFY(MessageBox::shown().isEmpty());
+    form.Timer1Timer();
+    QCOMPARE(visibleHighlights(form), highlights);
+}
+
+void TestRename::refusedPreview_data()
+{
+    QTest::addColumn<QString>("prefix");
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QString>("digits");
+    QTest::addColumn<Names>("listed");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QStringList>("highlights");
+
+    const Names kept{"last preview.txt"};
+    QTest::addRow("empty prefix") << ""
+                                  << "1"
+                                  << "1" << kept << QString() << QStringList{"FilenameHighlight"};
+    QTest::addRow("start is no number")
+        << "p"
+        << "x"
+        << "1" << kept << "'x' is not a valid integer value." << QStringList{};
+    // The first name's number fails after the list was emptied.
+    QTest::addRow("too many digit places")
+        << "p"
+        << "1"
+        << "225" << Names{} << "Format string too long." << QStringList{};
+}
+
+void TestRename::refusedPreview()
+{
+    QFETCH(QString, prefix);
+    QFETCH(QString, start);
+    QFETCH(QString, digits);
+    QFETCH(Names, listed);
+    QFETCH(QString, box);
+    QFETCH(QStringList, highlights);
+
+    QTemporaryDir directory;
+    QVERIFY(directory.isValid());
+    createFiles(bytes(directory.path()), {"a.txt", "b.txt"});
+    Windows windows;
+    windows.chooseDirectory(directory.path());
+    windows.chooseFilter(everything());
+    windows.form.ListBox2Items->setNames({"last preview.txt"});
+    windows.setSettings(prefix, start, digits);
+
+    QTest::mouseClick(windows.form.SpeedButton3, Qt::LeftButton);
+    QCOMPARE(printable(windows.form.ListBox2Items->names()), printable(listed));
+    QCOMPARE(windows.form.ListBox2->model()->rowCount(), int(listed.size()));
+    QStringList texts;
+    for (const MessageBox::Shown& shown : MessageBox::shown()) {
+        texts << shown.text;
+    }
+    QCOMPARE(texts, box.isNull() ? QStringList() : QStringList{box});
+    windows.form.Timer1Timer();
+    QCOMPARE(visibleHighlights(windows.form), highlights);
+}
+
+void TestRename::tooFewDigitPlaces_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addRow("preview") << "SpeedButton3";
+    QTest::addRow("rename") << "Rea";
+}
+
+void TestRename::tooFewDigitPlaces()
+{
+    QFETCH(QString, button);
+
+    QTemporaryDir directory;
+    QVERIFY(directory.isValid());
+    const std::string path = bytes(directory.path());
+    Names files;
+    for (char letter = 'a'; letter < 'k'; ++letter) {
+        files.push_back(std::string(1, letter) + ".txt");
+    }
+    createFiles(path, files);
+    Windows windows;
+    TForm1& form = windows.form;
+    windows.chooseDirectory(directory.path());
+    windows.chooseFilter(everything());
+    windows.setSettings("p", "1", "1");
+    form.ListBox2Items->setNames({"last preview.txt"});
+    auto* clicked = form.findChild<QAbstractButton*>(button);
+    QVERIFY(clicked != nullptr);
+
+    QTest::mouseClick(clicked, Qt::LeftButton);
+    QCOMPARE(MessageBox::shown().size(), 1);
+    const MessageBox::Shown& box = MessageBox::shown().first();
+    QCOMPARE(box.icon, QMessageBox::Warning);
+    QCOMPARE(box.caption, "Error");
+    QCOMPARE(box.text, TooFewDigitPlacesText);
+    QCOMPARE(box.buttons, QMessageBox::Ok);
+    form.Timer1Timer();
+    QCOMPARE(visibleHighlights(form), QStringList{"AutoHighLight"});
+    QCOMPARE(settingsEnabled(form), AllEnabled);
+    // The batch never began: the bar keeps its start-up state.
+    QCOMPARE(progress(form), (QList<int>{0, 100, 0}));
+    QCOMPARE(printable(onDisk(path)), printable(files));
+    QCOMPARE(printable(form.ListBox2Items->names()), QStringList{"last preview.txt"});
+}
+
+void TestRename::failedMove_data()
+{
+    // The chosen directory is "work" inside a scratch directory that holds nothing else.
+    QTest::addColumn<Names>("files");
+    QTest::addColumn<QString>("subdirectory");
+    QTest::addColumn<QString>("prefix");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<Names>("left");
+    QTest::addColumn<Names>("listed");
+
+    QTest::addRow("target exists")
+        << Names{"a.jpg", "p1.jpg"} << QString() << "p"
+        << "I/O error 183." << Names{"a.jpg", "p1.jpg"} << Names{"a.jpg", "p1.jpg"};
+    // Earlier files keep their new names; the listing is not read again.
+    QTest::addRow("stops at the failing file")
+        << Names{"a.jpg", "b.jpg", "p2.jpg"} << QString() << "p"
+        << "I/O error 183." << Names{"b.jpg", "p1.jpg", "p2.jpg"}
+        << Names{"a.jpg", "b.jpg", "p2.jpg"};
+    QTest::addRow("prefix climbs out of the directory")
+        << Names{"a.jpg"} << QString() << "../x"
+        << "I/O error 123." << Names{"a.jpg"} << Names{"a.jpg"};
+    QTest::addRow("prefix names a subdirectory")
+        << Names{"a.jpg"} << "sub"
+        << "sub/x"
+        << "I/O error 123." << Names{"a.jpg", "sub"} << Names{"a.jpg"};
+}
+
+void TestRename::failedMove()
+{
+    QFETCH(Names, files);
+    QFETCH(QString, subdirectory);
+    QFETCH(QString, prefix);
+    QFETCH(QString, box);
+    QFETCH(Names, left);
+    QFETCH(Names, listed);
+
+    QTemporaryDir scratch;
+    QVERIFY(scratch.isValid());
+    QVERIFY(QDir(scratch.path()).mkdir("work"));
+    const QString work = scratch.path() + "/work";
+    createFiles(bytes(work), files);
+    if (!subdirectory.isEmpty()) {
+        QVERIFY(QDir(work).mkdir(subdirectory));
+    }
+    Windows windows;
+    TForm1& form = windows.form;
+    windows.chooseDirectory(work);
+    windows.chooseFilter(everything());
+    windows.setSettings(prefix, "1", "1");
+
+    QTest::mouseClick(form.Rea, Qt::LeftButton);
+    QCOMPARE(MessageBox::shown().size(), 1);
+    QCOMPARE(MessageBox::shown().first().text, box);
+    QCOMPARE(MessageBox::shown().first().icon, QMessageBox::Critical);
+    QCOMPARE(printable(onDisk(bytes(work))), printable(left));
+    QCOMPARE(printable(onDisk(bytes(scratch.path()))), QStringList{"work"});
+    if (!subdirectory.isEmpty()) {
+        QCOMPARE(printable(onDisk(bytes(work + "/" + subdirectory))), QStringList());
+    }
+    QCOMPARE(printable(form.ListBox1Items->names()), printable(listed));
+    QCOMPARE(settingsEnabled(form), AllEnabled);
+}
+
+void TestRename::settingsDisabledDuringTheBatch()
+{
+    QTemporaryDir directory;
+    QVERIFY(directory.isValid());
+    createFiles(bytes(directory.path()), {"a.jpg", "b.jpg", "c.jpg"});
+    Windows windows;
+    TForm1& form = windows.form;
+    form.show();
+    windows.chooseDirectory(directory.path());
+    windows.chooseFilter(everything());
+    windows.setSettings("p", "1", "1");
+
+    // Runs in the rename's one pass over the waiting events, before the first move.
+    bool ran = false;
+    QList<bool> settingsDuring;
+    QList<bool> othersDuring;
+    QList<int> barDuring;
+    Names filesDuring;
+    QTimer::singleShot(0, &form, [&] {
+        ran = true;
+        settingsDuring = settingsEnabled(form);
+        othersDuring = {form.SpeedButton1->isEnabled(), form.SpeedButton3->isEnabled(),
+                        form.SpeedButton4->isEnabled()};
+        barDuring = progress(form);
+        filesDuring = onDisk(bytes(directory.path()));
+    });
+    form.ReaClick();
+    QVERIFY(ran);
+    QCOMPARE(settingsDuring, (QList<bool>{false, false, false, false, false, false}));
+    QCOMPARE(othersDuring, (QList<bool>{true, true, true}));
+    QCOMPARE(barDuring, (QList<int>{0, 2, 0}));
+    QCOMPARE(printable(filesDuring), QStringList({"a.jpg", "b.jpg", "c.jpg"}));
+    QCOMPARE(settingsEnabled(form), AllEnabled);
+    QCOMPARE(printable(onDisk(bytes(directory.path()))),
+             QStringList({"p1.jpg", "p2.jpg", "p3.jpg"}));
+}
+
+void TestRename::startUpDirectoryBeforeAnyChoice()
+{
+    QTemporaryDir start;
+    QTemporaryDir elsewhere;
+    QVERIFY(start.isValid() && elsewhere.isValid());
+    createFiles(bytes(start.path()), {"a.jpg", "b.jpg"});
+    QVERIFY(QDir::setCurrent(start.path()));
+    Windows windows;
+    TForm1& form = windows.form;
+    form.show();
+    QTest::mouseClick(form.SpeedButton1, Qt::LeftButton);
+    QCOMPARE(printable(form.ListBox1Items->names()), QStringList({"a.jpg", "b.jpg"}));
+    windows.chooseFilter(everything());
+    windows.setSettings("p", "1", "1");
+
+    // Neither the label (still 19 spaces) nor the current directory says where the rename acts.
+    QCOMPARE(form.lblDirectory->text(), QString(19, u' '));
+    QVERIFY(QDir::setCurrent(elsewhere.path()));
+    QTest::mouseClick(form.Rea, Qt::LeftButton);
+    QCOMPARE(printable(onDisk(bytes(start.path()))), QStringList({"p1.jpg", "p2.jpg"}));
+    QCOMPARE(printable(onDisk(bytes(elsewhere.path()))), QStringList());
+    QCOMPARE(printable(form.ListBox1Items->names()), QStringList({"p1.jpg", "p2.jpg"}));
+    QVERIFY(MessageBox::shown().isEmpty());
+}
+
+void TestRename::failedChoiceKeepsTheListedDirectory()
+{
+    QTemporaryDir kept;
+    QTemporaryDir scratch;
+    QVERIFY(kept.isValid() && scratch.isValid());
+    createFiles(bytes(kept.path()), {"a.jpg", "b.jpg"});
+    const QString missing = scratch.path() + "/missing";
+    Windows windows;
+    TForm1& form = windows.form;
+    form.show();
+    windows.chooseDirectory(kept.path());
+    windows.chooseFilter(everything());
+    windows.setSettings("p", "1", "1");
+
+    windows.chooseDirectory(missing);
+    QCOMPARE(MessageBox::shown().size(), 1);
+    QCOMPARE(MessageBox::shown().first().text, "File not found.");
+    QCOMPARE(form.lblDirectory->text(), missing);
+    // The label's path comes to exist, holding the same names: the rename must not go there.
+    QVERIFY(QDir(scratch.path()).mkdir("missing"));
+    createFiles(bytes(missing), {"a.jpg", "b.jpg"});
+    QTest::mouseClick(form.SpeedButton1, Qt::LeftButton);
+    QCOMPARE(printable(form.ListBox1Items->names()), QStringList({"a.jpg", "b.jpg"}));
+
+    QTest::mouseClick(form.Rea, Qt::LeftButton);
+    QCOMPARE(MessageBox::shown().size(), 1);
+    QCOMPARE(printable(onDisk(bytes(kept.path()))), QStringList({"p1.jpg", "p2.jpg"}));
+    QCOMPARE(printable(onDisk(bytes(missing))), QStringList({"a.jpg", "b.jpg"}));
+    QCOMPARE(form.lblDirectory->text(), missing);
+}
+
+int main(int argc, char** argv)
+{
+    NumerantApplication application(argc, argv);
+    TestRename test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_rename.moc"

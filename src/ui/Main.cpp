@@ -30,6 +30,8 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <algorithm>
+#include <cstdlib>
 #include <initializer_list>
 #include <limits>
 #include <utility>
@@ -335,6 +337,8 @@ void TForm1::SpeedButton5Click()
 
 void TForm1::ReaClick()
 {
+    // However the rename leaves, the bar shows the last position it reached.
+    const auto showPosition = qScopeGuard([this] { ShowProgressValue(); });
     RunRename(*this);
 }
 
@@ -446,16 +450,36 @@ void TForm1::ResetProgress(int maximum)
     // Qt draws the range 0 to 0 as a busy bar that moves for ever. A one-file batch is shown on
     // the range 0 to 1 instead, its one position one step on: empty before the move, full at
     // the end, as any other batch.
-    progressShift_ = maximum == 0 ? 1 : 0;
+    progress_.shift = maximum == 0 ? 1 : 0;
     ProgressBar1->setMinimum(0);
     ProgressBar1->setValue(0);
-    ProgressBar1->setMaximum(maximum + progressShift_);
+    ProgressBar1->setMaximum(maximum + progress_.shift);
+    progress_.last = ProgressBar1->maximum();
+    progress_.step = std::max(1, progress_.last / std::max(1, ProgressBar1->width()));
+    progress_.value = 0;
+    progress_.drawn = 0;
 }
 
 void TForm1::SetProgressPosition(int position)
 {
-    // Called once per file: setValue repaints only when the drawn bar grows by a pixel.
-    ProgressBar1->setValue(position + progressShift_);
+    // Called once per file. QProgressBar::setValue spends about a microsecond on every call
+    // asking the style whether the drawn bar changes, a fifth of what a whole move takes on
+    // tmpfs; so the bar is given the values that move it by a pixel, and its end at once (the
+    // full bar shows while the listing is read again). A batch that stops short of the end has
+    // its last value handed on by ReaClick.
+    progress_.value = position + progress_.shift;
+    if (std::abs(progress_.value - progress_.drawn) >= progress_.step ||
+        progress_.value == progress_.last) {
+        ShowProgressValue();
+    }
+}
+
+void TForm1::ShowProgressValue()
+{
+    if (progress_.value != progress_.drawn) {
+        ProgressBar1->setValue(progress_.value);
+        progress_.drawn = progress_.value;
+    }
 }
 
 void TForm1::ProcessPendingEvents()

@@ -132,6 +132,19 @@ private:
     ExtensionFilter filter_;
     // The preview's new names not yet shown in ListBox2.
     std::vector<std::string> pendingOutput_;
-    // 1 while a one-file rename is shown on the range 0 to 1, else 0; see ResetProgress.
-    int progressShift_ = 0;
+    // The rename's progress as values of ProgressBar1; see ResetProgress and
+    // SetProgressPosition.
+    struct Progress {
+        // 1 while a one-file batch is shown on the range 0 to 1, else 0.
+        int shift = 0;
+        // How many values make one pixel of the bar (at least 1), and the bar's maximum.
+        int step = 1;
+        int last = 0;
+        // The last value set, and the last one handed to the bar.
+        int value = 0;
+        int drawn = 0;
+    } progress_;
+
+    // Hands the last value set to the bar, if it has not been.
+    void ShowProgressValue();
 };

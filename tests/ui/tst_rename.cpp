@@ -257,6 +257,8 @@ private slots:
     void tooFewDigitPlaces();
     void failedMove_data();
     void failedMove();
+    void longBatchBar_data();
+    void longBatchBar();
     void settingsDisabledDuringTheBatch();
 
     void startUpDirectoryBeforeAnyChoice();
@@ -610,6 +612,68 @@ void TestRename::failedMove()
         QCOMPARE(printable(onDisk(bytes(work + "/" + subdirectory))), QStringList());
     }
     QCOMPARE(printable(form.ListBox1Items->names()), printable(listed));
+    QCOMPARE(settingsEnabled(form), AllEnabled);
+}
+
+void TestRename::longBatchBar_data()
+{
+    // A thousand files a0000.jpg to a0999.jpg: more positions than the bar has pixels.
+    QTest::addColumn<bool>("blocked");
+    QTest::addColumn<QList<int>>("bar");
+    // The bar's value while the listing is read again; -1: not read again.
+    QTest::addColumn<int>("barWhileReading");
+    QTest::addColumn<QStringList>("boxes");
+    QTest::addColumn<int>("newNames");
+
+    QTest::addRow("runs to its end")
+        << false << QList<int>{0, 999, 999} << 999 << QStringList{} << 1000;
+    // p0500.jpg is listed last; the move of a0500.jpg, at position 500, meets it. The bar
+    // stands at the last file moved, not at the last value it happened to draw.
+    QTest::addRow("stops at a collision")
+        << true << QList<int>{0, 1000, 499} << -1 << QStringList{"I/O error 183."} << 501;
+}
+
+void TestRename::longBatchBar()
+{
+    QFETCH(bool, blocked);
+    QFETCH(QList<int>, bar);
+    QFETCH(int, barWhileReading);
+    QFETCH(QStringList, boxes);
+    QFETCH(int, newNames);
+
+    QTemporaryDir directory;
+    QVERIFY(directory.isValid());
+    const std::string path = bytes(directory.path());
+    Names files;
+    for (int i = 0; i < 1000; ++i) {
+        files.push_back(QString("a%1.jpg").arg(i, 4, 10, QChar('0')).toStdString());
+    }
+    if (blocked) {
+        files.push_back("p0500.jpg");
+    }
+    createFiles(path, files);
+    Windows windows;
+    TForm1& form = windows.form;
+    form.show();
+    windows.chooseDirectory(directory.path());
+    windows.chooseFilter(everything());
+    windows.setSettings("p", "0", "4");
+    // A reading of more than 100 names calls the busy hook.
+    int readingAt = -1;
+    form.FileListBox1.setBusyHooks([&] { readingAt = form.ProgressBar1->value(); }, {});
+
+    QTest::mouseClick(form.Rea, Qt::LeftButton);
+    QStringList texts;
+    for (const MessageBox::Shown& shown : MessageBox::shown()) {
+        texts << shown.text;
+    }
+    QCOMPARE(texts, boxes);
+    QCOMPARE(progress(form), bar);
+    QCOMPARE(readingAt, barWhileReading);
+    const Names left = onDisk(path);
+    QCOMPARE(std::count_if(left.begin(), left.end(),
+                           [](const std::string& name) { return name[0] == 'p'; }),
+             newNames);
     QCOMPARE(settingsEnabled(form), AllEnabled);
 }
 

@@ -1,0 +1,299 @@
+// The real main window, offscreen, as the engine's host over 100,000 files in /dev/shm: the
+// preview through the window; the rename through ReaClick against RunRename with a window-free
+// host on an identical directory in the same run (that host re-reads its listing too, so the
+// difference is what the window adds); and a million progress positions on the shown bar, with
+// the number of times the bar was painted. Every directory made here is removed again.
+
+#include "engine/BatchRename.h"
+#include "engine/EngineHost.h"
+#include "engine/ExtensionFilter.h"
+#include "platform/DirectoryReader.h"
+#include "platform/FileMover.h"
+#include "ui/About.h"
+#include "ui/FolderBrowser.h"
+#include "ui/Main.h"
+#include "ui/NameListModel.h"
+#include "ui/SelectExtn.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+#include <QWindow>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "BenchSupport.h"
+
+namespace {
+
+constexpr int kFiles = 100'000;
+constexpr int kRounds = 3;
+constexpr int kPositions = 1'000'000;
+
+std::vector<std::string> Names(const char* format)
+{
+    std::vector<std::string> names;
+    names.reserve(kFiles);
+    char buffer[32];
+    for (int i = 0; i < kFiles; ++i) {
+        std::snprintf(buffer, sizeof buffer, format, i);
+        names.emplace_back(buffer);
+    }
+    return names;
+}
+
+const std::vector<std::string> kOldNames = Names("f%06d.jpg");
+const std::vector<std::string> kNewNames = Names("p%06d.jpg");
+
+// A directory of the old names. The reader takes the process's current directory along; it goes
+// back to where it was before the directory is removed.
+class ScratchFiles {
+public:
+    ScratchFiles() : directory_("/dev/shm", "window-bench")
+    {
+        if (::getcwd(start_, sizeof start_) == nullptr) {
+            throw std::runtime_error("cannot tell the current directory");
+        }
+        directory_.fill(kOldNames);
+    }
+    ScratchFiles(const ScratchFiles&) = delete;
+    ScratchFiles& operator=(const ScratchFiles&) = delete;
+    ~ScratchFiles()
+    {
+        if (::chdir(start_) != 0) {
+            std::perror("chdir");
+        }
+    }
+
+    const std::string& path() const { return directory_.path(); }
+
+    void expectRenamed(const char* how) const
+    {
+        for (const std::string& name : kNewNames) {
+            if (::access((path() + "/" + name).c_str(), F_OK) != 0) {
+                throw std::runtime_error(std::string(how) + " left no " + name);
+            }
+        }
+    }
+
+private:
+    BenchDirectory directory_;
+    char start_[4096];
+};
+
+// The engine's host without a window, doing the same file work as the main window: the moves
+// through the listed directory's handle and the listing read again at the end.
+class WindowFreeHost : public EngineHost {
+public:
+    explicit WindowFreeHost(const std::string& directory) : filter_(ExtensionFilter::allFiles())
+    {
+        reader_.OpenDirectory(directory);
+        names_ = reader_.entries();
+    }
+
+    std::string PrefixText() override { return "p"; }
+    std::string StartText() override { return "0"; }
+    std::string DigitsText() override { return "6"; }
+    const std::vector<std::string>& InputList() override { return names_; }
+    const ExtensionFilter& Filter() override { return filter_; }
+    void ShowWarning(const std::string&, const std::string&) override {}
+    void FlashHighlight(Highlight) override {}
+    void SetSettingsEnabled(bool) override {}
+    void ResetProgress(int) override {}
+    void SetProgressPosition(int) override {}
+    void ProcessPendingEvents() override {}
+    void ClearOutputList() override {}
+    void AddOutputName(const std::string&) override {}
+    int RenameOnDisk(const std::string& sourceName, const std::string& targetName) override
+    {
+        return RenameNoReplace(reader_.handle(), sourceName, targetName);
+    }
+    void RefreshListing() override
+    {
+        reader_.ReadEntries();
+        names_ = reader_.entries();
+    }
+
+private:
+    DirectoryReader reader_;
+    std::vector<std::string> names_;
+    ExtensionFilter filter_;
+};
+
+// Counts the paint events that reach a widget.
+class PaintCounter : public QObject {
+public:
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            ++paints;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+// The program's windows as start-up wires them, the main window shown.
+struct Windows {
+    TForm2 form2;
+    TAboutBox aboutBox;
+    TForm1 form;
+
+    Windows()
+    {
+        form.setDialogs(&form2, &aboutBox);
+        form.show();
+        QApplication::processEvents();
+    }
+
+    void chooseDirectory(const std::string& path)
+    {
+        FolderBrowser::setNextDirectory(QFile::decodeName(path.c_str()));
+        form.SpeedButton4Click();
+        QApplication::processEvents();
+    }
+
+    // The extension dialog answered "* (Everything)", once it is on screen.
+    void chooseAllFiles()
+    {
+        std::function<void()> answer = [&] {
+            if (!form2.windowHandle() || !form2.windowHandle()->isVisible()) {
+                QTimer::singleShot(0, &form2, answer);
+                return;
+            }
+            form2.RadioButton1->setChecked(true);
+            form2.Button1->click();
+        };
+        QTimer::singleShot(0, &form2, answer);
+        form.SpeedButton5Click();
+        if (form.Filter().kind() != ExtensionFilter::AllFiles) {
+            throw std::runtime_error("the dialog did not choose all files");
+        }
+    }
+};
+
+// Also sets up what the renames use: all files, prefix p, numbers from 0 in six places.
+void MeasurePreview(Windows& windows)
+{
+    const ScratchFiles files;
+    windows.chooseDirectory(files.path());
+    windows.chooseAllFiles();
+    windows.form.Edit1->setText("p");
+    windows.form.Edit2->setText("0");
+    windows.form.Edit3->setText("6");
+    double command = 1e9;
+    double shown = 1e9;
+    for (int run = 0; run < kRounds; ++run) {
+        command = std::min(command, BestSeconds(1, [&] { windows.form.SpeedButton3Click(); }));
+        shown = std::min(shown, BestSeconds(1, [] { QApplication::processEvents(); }));
+    }
+    if (windows.form.ListBox2Items->rowCount() != kFiles ||
+        windows.form.ListBox2Items->names().back() != kNewNames.back()) {
+        throw std::runtime_error("the preview is incomplete");
+    }
+    std::printf("Preview of %d names, best of %d\n", kFiles, kRounds);
+    std::printf("  SpeedButton3Click          %8.3f s\n", command);
+    std::printf("  then painting the window   %8.3f s\n", shown);
+    std::printf("  together                   %8.3f s   (target: under 0.5 s)\n", command + shown);
+}
+
+void MeasureRename(Windows& windows)
+{
+    double window = 1e9;
+    double engine = 1e9;
+    for (int round = 0; round < kRounds; ++round) {
+        const ScratchFiles forWindow;
+        const ScratchFiles forEngine;
+        windows.chooseDirectory(forWindow.path());
+        WindowFreeHost host(forEngine.path());
+        const auto timeWindow = [&] {
+            window = std::min(window, BestSeconds(1, [&] { windows.form.ReaClick(); }));
+            forWindow.expectRenamed("ReaClick");
+        };
+        const auto timeEngine = [&] {
+            engine = std::min(engine, BestSeconds(1, [&] { RunRename(host); }));
+            forEngine.expectRenamed("RunRename");
+        };
+        // Alternate which goes first, so that neither always meets a warmer cache.
+        if (round % 2 == 0) {
+            timeWindow();
+            timeEngine();
+        } else {
+            timeEngine();
+            timeWindow();
+        }
+        QApplication::processEvents();
+    }
+    std::printf("Rename of %d files, re-read listing included, best of %d\n", kFiles, kRounds);
+    std::printf("  RunRename, window-free host %7.3f s  %6.2f us/file\n", engine,
+                engine * 1e6 / kFiles);
+    std::printf("  ReaClick, main window       %7.3f s  %6.2f us/file\n", window,
+                window * 1e6 / kFiles);
+    std::printf("  window / window-free        %7.2f x   (target: at most 1.30 x)\n",
+                window / engine);
+}
+
+// A million positions on the shown bar, once straight into QProgressBar::setValue and once
+// through the host's SetProgressPosition: the time, how often the bar's value changed and how
+// often it was painted.
+void MeasureProgress(Windows& windows)
+{
+    TForm1& form = windows.form;
+    QProgressBar& bar = *form.ProgressBar1;
+    const auto measure = [&](const char* what, const std::function<void(int)>& set) {
+        form.ResetProgress(kPositions - 1);
+        QApplication::processEvents();
+        PaintCounter counter;
+        bar.installEventFilter(&counter);
+        int changes = 0;
+        const QMetaObject::Connection counting =
+            QObject::connect(&bar, &QProgressBar::valueChanged, [&] { ++changes; });
+        const double seconds = BestSeconds(1, [&] {
+            for (int position = 0; position < kPositions; ++position) {
+                set(position);
+            }
+        });
+        QObject::disconnect(counting);
+        bar.removeEventFilter(&counter);
+        if (bar.value() != kPositions - 1) {
+            throw std::runtime_error(std::string(what) + " left the bar short of its end");
+        }
+        std::printf("  %-26s %8.3f s  %7.1f ns/call  %7d values  %4d paints\n", what, seconds,
+                    seconds * 1e9 / kPositions, changes, counter.paints);
+    };
+    std::printf("%d positions on the shown %d-pixel bar\n", kPositions, bar.width());
+    measure("QProgressBar::setValue", [&](int position) { bar.setValue(position); });
+    measure("SetProgressPosition", [&](int position) { form.SetProgressPosition(position); });
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QApplication application(argc, argv);
+    PrintLoad();
+    try {
+        Windows windows;
+        MeasurePreview(windows);
+        MeasureRename(windows);
+        MeasureProgress(windows);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "window_bench: %s\n", error.what());
+        return 1;
+    }
+    return 0;
+}

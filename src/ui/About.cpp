@@ -42,11 +42,11 @@ QLabel* MakeLabel(const char* name, const QString& text, QWidget* parent, QRect 
     return label;
 }
 
-// A label that sizes itself to its text keeps its top-left corner and its height.
+// A label that sizes itself to its text keeps its top-left corner.
 void SetAutoSizedText(QLabel* label, const QString& text)
 {
     label->setText(text);
-    label->resize(label->sizeHint().width(), label->height());
+    label->adjustSize();
 }
 
 void MakeLink(QLabel* label)
@@ -138,6 +138,10 @@ TAboutBox::TAboutBox(std::unique_ptr<UpdateService> service, QWidget* parent)
     Label1 = MakeLabel("Label1", "Numerant uses Idyle Software's DirectUpdate component.",
                        GroupBox1, {10, 18, 149, 31});
     Label1->setWordWrap(true);
+    // Fixed size: a pixel less than the box's font keeps the text on two lines, above Button1.
+    QFont smaller = Label1->font();
+    smaller.setPixelSize(smaller.pixelSize() - 1);
+    Label1->setFont(smaller);
 
     Button1 = new QPushButton("Download DirectUpdate", GroupBox1);
     Button1->setObjectName("Button1");
@@ -153,6 +157,12 @@ TAboutBox::TAboutBox(std::unique_ptr<UpdateService> service, QWidget* parent)
 
     setTabOrder(OKButton, Button1);
     setTabOrder(Button1, Button2);
+
+    // The other labels size themselves to their text and font from the designed top-left corner;
+    // the designed sizes were taken for a narrower face.
+    for (QLabel* label : {ProductName, Version, Copyright, Label4, Label3, Label2}) {
+        label->adjustSize();
+    }
 }
 
 void TAboutBox::setUrlOpener(TDirectUpdate::UrlOpener openUrl)

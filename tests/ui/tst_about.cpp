@@ -146,39 +146,45 @@ private slots:
         QTest::addColumn<QString>("parent");
         QTest::addColumn<QRect>("geometry");
         QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("sizedToText");
         QTest::addRow("SpeedButton1")
             << "SpeedButton1"
-            << "AboutBox" << QRect(7, 121, 102, 22) << "Check for upgrade";
+            << "AboutBox" << QRect(7, 121, 102, 22) << "Check for upgrade" << false;
         QTest::addRow("Panel1") << "Panel1"
-                                << "AboutBox" << QRect(9, 8, 304, 104) << QString();
+                                << "AboutBox" << QRect(9, 8, 304, 104) << QString() << false;
         QTest::addRow("ProgramIcon") << "ProgramIcon"
-                                     << "Panel1" << QRect(8, 8, 65, 61) << QString();
+                                     << "Panel1" << QRect(8, 8, 65, 61) << QString() << false;
         QTest::addRow("ProductName") << "ProductName"
-                                     << "Panel1" << QRect(88, 16, 62, 13) << "Numerant99";
+                                     << "Panel1" << QRect(88, 16, 62, 13) << "Numerant99" << true;
         QTest::addRow("Version") << "Version"
-                                 << "Panel1" << QRect(88, 40, 15, 13) << "1.0";
+                                 << "Panel1" << QRect(88, 40, 15, 13) << "1.0" << true;
         QTest::addRow("Copyright")
             << "Copyright"
-            << "Panel1" << QRect(7, 69, 147, 13) << "(c) 2026 Varnholme Software";
+            << "Panel1" << QRect(7, 69, 147, 13) << "(c) 2026 Varnholme Software" << true;
         QTest::addRow("Label4") << "Label4"
-                                << "Panel1" << QRect(178, 69, 115, 13) << "numerant@example.com";
+                                << "Panel1" << QRect(178, 69, 115, 13) << "numerant@example.com"
+                                << true;
         QTest::addRow("Label3") << "Label3"
-                                << "Panel1" << QRect(126, 86, 167, 13) << "http://www.example.com/";
+                                << "Panel1" << QRect(126, 86, 167, 13) << "http://www.example.com/"
+                                << true;
         QTest::addRow("OKButton") << "OKButton"
-                                  << "AboutBox" << QRect(238, 120, 75, 25) << "OK";
+                                  << "AboutBox" << QRect(238, 120, 75, 25) << "OK" << false;
         QTest::addRow("GroupBox1") << "GroupBox1"
-                                   << "AboutBox" << QRect(321, 4, 289, 144) << QString();
+                                   << "AboutBox" << QRect(321, 4, 289, 144) << QString() << false;
         QTest::addRow("Label1") << "Label1"
                                 << "GroupBox1" << QRect(10, 18, 149, 31)
-                                << "Numerant uses Idyle Software's DirectUpdate component.";
+                                << "Numerant uses Idyle Software's DirectUpdate component."
+                                << false;
         QTest::addRow("Button1") << "Button1"
-                                 << "GroupBox1" << QRect(35, 52, 219, 25)
-                                 << "Download DirectUpdate";
+                                 << "GroupBox1" << QRect(35, 52, 219, 25) << "Download DirectUpdate"
+                                 << false;
         QTest::addRow("Button2") << "Button2"
-                                 << "GroupBox1" << QRect(35, 85, 219, 25) << "Update DirectUpdate";
+                                 << "GroupBox1" << QRect(35, 85, 219, 25) << "Update DirectUpdate"
+                                 << false;
         // Plain text, although it looks like markup.
         QTest::addRow("Label2") << "Label2"
-                                << "GroupBox1" << QRect(10, 120, 83, 13) << "<DU Information>";
+                                << "GroupBox1" << QRect(10, 120, 83, 13) << "<DU Information>"
+                                << true;
     }
 
     void controls()
@@ -187,11 +193,17 @@ private slots:
         QFETCH(QString, parent);
         QFETCH(QRect, geometry);
         QFETCH(QString, text);
+        QFETCH(bool, sizedToText);
         TAboutBox box;
         auto* control = box.findChild<QWidget*>(name);
         QVERIFY(control);
         QCOMPARE(control->parentWidget()->objectName(), parent);
-        QCOMPARE(control->geometry(), geometry);
+        // A label sized to its text keeps only the designed top-left corner.
+        if (sizedToText) {
+            QCOMPARE(control->pos(), geometry.topLeft());
+        } else {
+            QCOMPARE(control->geometry(), geometry);
+        }
         if (!text.isNull()) {
             QCOMPARE(control->property("text").toString(), text);
         }
@@ -257,6 +269,49 @@ private slots:
         QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
         box.show();
         QCOMPARE(box.Version->text(), "1,01");
+    }
+
+    // The fallback faces are wider than the designed one: no text may be cut by its own label,
+    // by the label's parent, or run into a neighbouring control.
+    void labelShowsWholeText_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("installed");
+        for (const char* name :
+             {"ProductName", "Version", "Copyright", "Label4", "Label3", "Label1"}) {
+            QTest::addRow("%s", name) << name << false;
+        }
+        QTest::addRow("Label2 not installed") << "Label2" << false;
+        QTest::addRow("Label2 installed") << "Label2" << true;
+    }
+
+    void labelShowsWholeText()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, installed);
+        QStringList log;
+        auto service = std::make_unique<RecordingService>(&log);
+        service->present = installed;
+        TAboutBox box(std::move(service));
+        box.show();
+        auto* label = box.findChild<QLabel*>(name);
+        QVERIFY(label);
+        const QRect inside = label->contentsRect();
+        if (label->wordWrap()) {
+            QVERIFY2(label->heightForWidth(label->width()) <= label->height(),
+                     qPrintable(QString::number(label->heightForWidth(label->width()))));
+        } else {
+            const QFontMetrics metrics(label->font());
+            QVERIFY2(metrics.horizontalAdvance(label->text()) <= inside.width(),
+                     qPrintable(label->text()));
+            QVERIFY(metrics.height() <= inside.height());
+        }
+        QWidget* parent = label->parentWidget();
+        QVERIFY(parent->contentsRect().contains(label->geometry()));
+        for (QWidget* sibling : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            QVERIFY2(sibling == label || !sibling->geometry().intersects(label->geometry()),
+                     qPrintable(sibling->objectName()));
+        }
     }
 
     void notInstalled_data()

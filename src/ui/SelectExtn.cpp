@@ -12,6 +12,8 @@
 #include <QRadioButton>
 #include <QShowEvent>
 #include <QSignalBlocker>
+#include <QStyle>
+#include <QStyleOptionViewItem>
 
 #include <algorithm>
 #include <span>
@@ -19,16 +21,25 @@
 
 namespace {
 
+QString Caption(const std::string& extension)
+{
+    return QString::fromUtf8(extension.data(), static_cast<qsizetype>(extension.size()));
+}
+
 // The scanned extensions as list items: displayed decoded from UTF-8, while Qt::UserRole keeps
 // the exact bytes. Replacing the whole list is one model reset, whatever its length.
+// Every item answers Qt::SizeHintRole with the size of the widest one: a view with uniform item
+// sizes measures a single item, and would otherwise elide every caption longer than that one.
 class ExtensionListModel : public QAbstractListModel {
 public:
     using QAbstractListModel::QAbstractListModel;
 
-    void setExtensions(std::vector<std::string> extensions)
+    // itemSize: the size of the widest item, or an invalid size to let the view measure.
+    void setExtensions(std::vector<std::string> extensions, QSize itemSize)
     {
         beginResetModel();
         extensions_ = std::move(extensions);
+        itemSize_ = itemSize;
         endResetModel();
     }
 
@@ -44,7 +55,10 @@ public:
         }
         const std::string& extension = extensions_[static_cast<std::size_t>(index.row())];
         if (role == Qt::DisplayRole) {
-            return QString::fromUtf8(extension.data(), static_cast<qsizetype>(extension.size()));
+            return Caption(extension);
+        }
+        if (role == Qt::SizeHintRole && itemSize_.isValid()) {
+            return itemSize_;
         }
         if (role == Qt::UserRole) {
             return QByteArray(extension.data(), static_cast<qsizetype>(extension.size()));
@@ -59,7 +73,35 @@ public:
 
 private:
     std::vector<std::string> extensions_;
+    QSize itemSize_;
 };
+
+// The size the view's style gives an item showing the widest of the captions in the view's font.
+QSize WidestItemSize(const QListView* view, const std::vector<std::string>& extensions)
+{
+    const QFontMetricsF metrics(view->font());
+    QString widest;
+    qreal widestAdvance = -1;
+    for (const std::string& extension : extensions) {
+        const QString caption = Caption(extension);
+        const qreal advance = metrics.horizontalAdvance(caption);
+        if (advance > widestAdvance) {
+            widest = caption;
+            widestAdvance = advance;
+        }
+    }
+    if (widestAdvance < 0) {
+        return {};
+    }
+    QStyleOptionViewItem option;
+    option.initFrom(view);
+    option.font = view->font();
+    option.fontMetrics = QFontMetrics(option.font);
+    option.features = QStyleOptionViewItem::HasDisplay;
+    option.displayAlignment = Qt::AlignLeft | Qt::AlignVCenter;
+    option.text = widest;
+    return view->style()->sizeFromContents(QStyle::CT_ItemViewItem, &option, QSize(), view);
+}
 
 const char* const NoSelectionWarning =
     "You have chosen the 'Files with the Following Extensions...' option. You forgot to select "
@@ -92,6 +134,8 @@ TForm2::TForm2(QWidget* parent)
     Label1->setTextFormat(Qt::PlainText);
     Label1->setGeometry(13, 182, 110, 13);
     Label1->setEnabled(false);
+    // Sized to its text from the designed top-left corner.
+    Label1->adjustSize();
 
     ProgressBar1 = new QProgressBar(this);
     ProgressBar1->setObjectName("ProgressBar1");
@@ -187,7 +231,7 @@ void TForm2::FormShow()
     auto* model = static_cast<ExtensionListModel*>(ListView1->model());
     {
         const QSignalBlocker quiet(ListView1->selectionModel());
-        model->setExtensions({});
+        model->setExtensions({}, QSize());
     }
     ProgressBar1->setValue(0);
     Label1->setEnabled(true);
@@ -200,7 +244,9 @@ void TForm2::FormShow()
     ProgressBar1->setRange(0, last);
     {
         const QSignalBlocker quiet(ListView1->selectionModel());
-        model->setExtensions(ScanExtensions(names));
+        std::vector<std::string> extensions = ScanExtensions(names);
+        const QSize itemSize = WidestItemSize(ListView1, extensions);
+        model->setExtensions(std::move(extensions), itemSize);
     }
     // The bar ends where a per-name update would have left it, without a per-name cost.
     ProgressBar1->setValue(last);

@@ -105,7 +105,15 @@ private slots:
         auto* control = dialog.findChild<QWidget*>(name);
         QVERIFY(control);
         QCOMPARE(control->parentWidget(), &dialog);
-        QCOMPARE(control->geometry(), geometry);
+        if (auto* label = qobject_cast<QLabel*>(control)) {
+            // Sized to its text from the designed top-left corner, so the wider fallback faces
+            // do not cut it.
+            QCOMPARE(label->pos(), geometry.topLeft());
+            QVERIFY(QFontMetrics(label->font()).horizontalAdvance(label->text()) <=
+                    label->contentsRect().width());
+        } else {
+            QCOMPARE(control->geometry(), geometry);
+        }
         if (!text.isNull()) {
             QCOMPARE(control->property("text").toString(), text);
         }
@@ -415,6 +423,36 @@ private slots:
         });
         QCOMPARE(Captions(dialog).at(1), QString::fromUtf8("caf\xc3\xa9"));
         QCOMPARE(dialog.SelectedExtensions(), (Names{"\xff\xfe", "caf\xc3\xa9"}));
+    }
+
+    // The view measures one item for all; no caption may be elided for being longer than that.
+    void captionsShownWhole_data()
+    {
+        QTest::addColumn<Names>("names");
+        QTest::addRow("long caption between short ones") << Names{"a.JPG", "README", "b.c"};
+        QTest::addRow("long caption first") << Names{"archive_without_dot", "a.c", "b.h"};
+        QTest::addRow("long caption last") << Names{"a.c", "b.h", "c.markdown"};
+        QTest::addRow("wide letters, few of them") << Names{"a.iiiiiii", "b.WWWWW", "c.i"};
+    }
+
+    void captionsShownWhole()
+    {
+        QFETCH(Names, names);
+        TForm2 dialog;
+        dialog.setInputList(&names);
+        dialog.show();
+        const QListView* view = dialog.ListView1;
+        const QFontMetrics metrics(view->font());
+        // The style elides a caption that does not fit between the item's two text margins.
+        const int margins =
+            2 * (view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1);
+        for (int row = 0; row < view->model()->rowCount(); ++row) {
+            const QModelIndex index = view->model()->index(row, 0);
+            const QString caption = index.data().toString();
+            QVERIFY2(metrics.horizontalAdvance(caption) <=
+                         view->visualRect(index).width() - margins,
+                     qPrintable(caption));
+        }
     }
 
     void selectionShownOnlyWithFocus()

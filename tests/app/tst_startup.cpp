@@ -1,5 +1,4 @@
 #include "app/ErrorBox.h"
-#include "app/NumerantApplication.h"
 #include "app/Startup.h"
 #include "engine/Errors.h"
 #include "ui/MessageBox.h"
@@ -12,6 +11,8 @@
 #include <QTest>
 
 #include <stdexcept>
+
+#include "../ui/WindowTestSupport.h"
 
 namespace {
 
@@ -33,9 +34,7 @@ private slots:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
     void init()
     {
-        MessageBox::clearShown();
-        // Answers a box that a fault brings up, so the fault fails a check instead of hanging.
-        MessageBox::setNextAnswer(QMessageBox::Ok);
+        resetMessageBoxes();
         QVERIFY(store_.isValid());
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, store_.path());
     }
@@ -197,11 +196,6 @@ void TestStartup::failingHandlerReachesTheErrorBox()
     QVERIFY(windows.Form1->isVisible());
 }
 
-int main(int argc, char** argv)
-{
-    NumerantApplication application(argc, argv);
-    TestStartup test;
-    return QTest::qExec(&test, argc, argv);
-}
+NUMERANT_TEST_MAIN(TestStartup)
 
 #include "tst_startup.moc"

@@ -1,4 +1,3 @@
-#include "app/NumerantApplication.h"
 #include "engine/Errors.h"
 #include "ui/About.h"
 #include "ui/ClickableImage.h"
@@ -11,7 +10,6 @@
 #include "ui/UpDown.h"
 
 #include <QDir>
-#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -24,22 +22,13 @@
 #include <QTimer>
 #include <QToolButton>
 
-#include <fcntl.h>
 #include <string>
 #include <unistd.h>
 #include <vector>
 
-using Names = std::vector<std::string>;
+#include "WindowTestSupport.h"
 
 namespace {
-
-void createFile(const QString& directory, const std::string& name)
-{
-    const std::string path = QFile::encodeName(directory).toStdString() + "/" + name;
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0644);
-    QVERIFY2(fd >= 0, path.c_str());
-    ::close(fd);
-}
 
 // The input list's names, for comparisons that print readably.
 QStringList listed(const TForm1& form)
@@ -51,38 +40,12 @@ QStringList listed(const TForm1& form)
     return names;
 }
 
-QStringList visibleHighlights(const TForm1& form)
-{
-    QStringList visible;
-    for (const Shape* shape : {form.FilenameHighlight, form.ExtnsHighLight, form.AutoHighLight}) {
-        if (!shape->isHidden()) {
-            visible << shape->objectName();
-        }
-    }
-    return visible;
-}
-
 } // namespace
 
-class TestMain : public QObject {
+class TestMain : public WindowTestCase {
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        startDirectory_ = QDir::currentPath();
-        // A fixed locale: the listing's order and the decimal separator follow it.
-        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    }
-    void init()
-    {
-        MessageBox::clearShown();
-        // Answers a box that a fault brings up, so the fault fails a check instead of hanging.
-        MessageBox::setNextAnswer(QMessageBox::Ok);
-    }
-    // The reader takes the process's current directory with it; give every test the same one.
-    void cleanup() { QDir::setCurrent(startDirectory_); }
-
     void layout_data();
     void layout();
     void labelsFitBeforeTheirNeighbours_data();
@@ -112,9 +75,6 @@ private slots:
     void removedDirectoryIsReported();
     void longReadingRestoresTheCursor();
     void nameThatIsNotUtf8KeepsItsBytes();
-
-private:
-    QString startDirectory_;
 };
 
 void TestMain::layout_data()
@@ -599,8 +559,8 @@ void TestMain::startUpDirectoryIsReadButNotListed()
 {
     QTemporaryDir directory;
     QVERIFY(directory.isValid());
-    createFile(directory.path(), "one.txt");
-    createFile(directory.path(), "two.txt");
+    createFile(bytes(directory.path()), "one.txt");
+    createFile(bytes(directory.path()), "two.txt");
     QVERIFY(QDir::setCurrent(directory.path()));
 
     TForm1 form;
@@ -619,7 +579,7 @@ void TestMain::chooseDirectoryListsSortedNames()
     QTemporaryDir directory;
     QVERIFY(directory.isValid());
     for (const char* name : {"c.txt", "B.txt", "a.txt", "IMG2.jpg", "IMG10.jpg"}) {
-        createFile(directory.path(), name);
+        createFile(bytes(directory.path()), name);
     }
     QVERIFY(QDir(directory.path()).mkdir("subdirectory"));
     TForm1 form;
@@ -640,7 +600,7 @@ void TestMain::cancelledChoiceChangesNothing()
 {
     QTemporaryDir directory;
     QVERIFY(directory.isValid());
-    createFile(directory.path(), "only.txt");
+    createFile(bytes(directory.path()), "only.txt");
     TForm1 form;
     FolderBrowser::setNextDirectory(directory.path());
     form.SpeedButton4Click();
@@ -657,11 +617,11 @@ void TestMain::sameDirectoryAgainKeepsLastReading()
 {
     QTemporaryDir directory;
     QVERIFY(directory.isValid());
-    createFile(directory.path(), "first.txt");
+    createFile(bytes(directory.path()), "first.txt");
     TForm1 form;
     FolderBrowser::setNextDirectory(directory.path());
     form.SpeedButton4Click();
-    createFile(directory.path(), "second.txt");
+    createFile(bytes(directory.path()), "second.txt");
 
     // The reader holds this directory already: the list is refilled from its last reading.
     FolderBrowser::setNextDirectory(directory.path() + "/.");
@@ -677,7 +637,7 @@ void TestMain::removedDirectoryIsReported()
 {
     QTemporaryDir kept;
     QVERIFY(kept.isValid());
-    createFile(kept.path(), "kept.txt");
+    createFile(bytes(kept.path()), "kept.txt");
     QString removed;
     {
         QTemporaryDir gone;
@@ -709,7 +669,7 @@ void TestMain::longReadingRestoresTheCursor()
     QTemporaryDir directory;
     QVERIFY(directory.isValid());
     for (int i = 0; i < 150; ++i) {
-        createFile(directory.path(), "file" + std::to_string(1000 + i) + ".txt");
+        createFile(bytes(directory.path()), "file" + std::to_string(1000 + i) + ".txt");
     }
     TForm1 form;
     QSignalSpy resets(form.ListBox1Items, &QAbstractItemModel::modelReset);
@@ -732,7 +692,7 @@ void TestMain::nameThatIsNotUtf8KeepsItsBytes()
     QTemporaryDir directory;
     QVERIFY(directory.isValid());
     const std::string latin1Name = "caf\xe9.txt";
-    createFile(directory.path(), latin1Name);
+    createFile(bytes(directory.path()), latin1Name);
     TForm1 form;
     FolderBrowser::setNextDirectory(directory.path());
     QTest::mouseClick(form.SpeedButton4, Qt::LeftButton);
@@ -740,15 +700,10 @@ void TestMain::nameThatIsNotUtf8KeepsItsBytes()
     QCOMPARE(form.ListBox1->model()->index(0, 0).data().toString(),
              QString::fromUtf16(u"caf\uFFFD.txt"));
     // QTemporaryDir removes by decoded names, which cannot reach this one.
-    const std::string path = QFile::encodeName(directory.path()).toStdString() + "/" + latin1Name;
+    const std::string path = bytes(directory.path()) + "/" + latin1Name;
     QCOMPARE(::unlink(path.c_str()), 0);
 }
 
-int main(int argc, char** argv)
-{
-    NumerantApplication application(argc, argv);
-    TestMain test;
-    return QTest::qExec(&test, argc, argv);
-}
+NUMERANT_TEST_MAIN(TestMain)
 
 #include "tst_main.moc"

@@ -1,4 +1,3 @@
-#include "app/NumerantApplication.h"
 #include "engine/ExtensionFilter.h"
 #include "ui/About.h"
 #include "ui/FolderBrowser.h"
@@ -6,10 +5,8 @@
 #include "ui/MessageBox.h"
 #include "ui/NameListModel.h"
 #include "ui/SelectExtn.h"
-#include "ui/Shape.h"
 
 #include <QDir>
-#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -21,20 +18,18 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
-#include <QWindow>
 
 #include <algorithm>
 #include <dirent.h>
-#include <fcntl.h>
 #include <functional>
 #include <string>
 #include <unistd.h>
 #include <utility>
 #include <vector>
 
-using Names = std::vector<std::string>;
+#include "WindowTestSupport.h"
+
 using DialogAction = std::function<void(TForm2&)>;
-Q_DECLARE_METATYPE(Names)
 Q_DECLARE_METATYPE(DialogAction)
 
 namespace {
@@ -47,26 +42,6 @@ const QString EmptyDirectoryText =
     "there.";
 const QString TooFewDigitPlacesText = "Error: More files than digit places for new name. "
                                       "Increase digit places, or click the [Auto] button.";
-
-std::string bytes(const QString& path)
-{
-    return QFile::encodeName(path).toStdString();
-}
-
-void createFile(const std::string& directory, const std::string& name)
-{
-    const std::string path = directory + "/" + name;
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0644);
-    QVERIFY2(fd >= 0, path.c_str());
-    ::close(fd);
-}
-
-void createFiles(const std::string& directory, const Names& names)
-{
-    for (const std::string& name : names) {
-        createFile(directory, name);
-    }
-}
 
 // The entries of a directory as the file system holds them, in byte order.
 Names onDisk(const std::string& directory)
@@ -101,17 +76,6 @@ QStringList printable(const Names& names)
     return shown;
 }
 
-QStringList visibleHighlights(const TForm1& form)
-{
-    QStringList visible;
-    for (const Shape* shape : {form.FilenameHighlight, form.ExtnsHighLight, form.AutoHighLight}) {
-        if (!shape->isHidden()) {
-            visible << shape->objectName();
-        }
-    }
-    return visible;
-}
-
 // The six controls that a running rename disables, with their enabled states.
 QList<bool> settingsEnabled(const TForm1& form)
 {
@@ -124,23 +88,6 @@ const QList<bool> AllEnabled{true, true, true, true, true, true};
 QList<int> progress(const TForm1& form)
 {
     return {form.ProgressBar1->minimum(), form.ProgressBar1->maximum(), form.ProgressBar1->value()};
-}
-
-// Acts on the extension dialog once the next command has it on screen: the dialog's own event
-// pass while it scans comes before that and must not run act early. A dialog that act leaves
-// open is closed with -1, so a failing check cannot hang the suite.
-void whenDialogShown(TForm2& dialog, const DialogAction& act)
-{
-    QTimer::singleShot(0, &dialog, [&dialog, act] {
-        if (!dialog.windowHandle() || !dialog.windowHandle()->isVisible()) {
-            whenDialogShown(dialog, act);
-            return;
-        }
-        act(dialog);
-        if (dialog.isVisible()) {
-            dialog.done(-1);
-        }
-    });
 }
 
 void selectExtensions(TForm2& dialog, const QStringList& captions)
@@ -205,9 +152,10 @@ struct Windows {
         QTest::mouseClick(form.SpeedButton4, Qt::LeftButton);
     }
 
+    // The extension dialog gets the answer once the button has it on screen.
     void chooseFilter(const DialogAction& answer)
     {
-        whenDialogShown(form2, answer);
+        whenShown(form2, [this, answer] { answer(form2); });
         QTest::mouseClick(form.SpeedButton5, Qt::LeftButton);
     }
 
@@ -225,25 +173,10 @@ struct Windows {
 
 } // namespace
 
-class TestRename : public QObject {
+class TestRename : public WindowTestCase {
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        startDirectory_ = QDir::currentPath();
-        // A fixed locale: the listing's order follows it.
-        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    }
-    void init()
-    {
-        MessageBox::clearShown();
-        // Answers a box that a fault brings up, so the fault fails a check instead of hanging.
-        MessageBox::setNextAnswer(QMessageBox::Ok);
-    }
-    // The reader takes the process's current directory with it; give every test the same one.
-    void cleanup() { QDir::setCurrent(startDirectory_); }
-
     void filterChoice_data();
     void filterChoice();
     void emptyDirectoryRefusesTheChoice();
@@ -263,9 +196,6 @@ private slots:
 
     void startUpDirectoryBeforeAnyChoice();
     void failedChoiceKeepsTheListedDirectory();
-
-private:
-    QString startDirectory_;
 };
 
 void TestRename::filterChoice_data()
@@ -770,11 +700,6 @@ void TestRename::failedChoiceKeepsTheListedDirectory()
     QCOMPARE(form.lblDirectory->text(), missing);
 }
 
-int main(int argc, char** argv)
-{
-    NumerantApplication application(argc, argv);
-    TestRename test;
-    return QTest::qExec(&test, argc, argv);
-}
+NUMERANT_TEST_MAIN(TestRename)
 
 #include "tst_rename.moc"

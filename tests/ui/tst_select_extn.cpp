@@ -8,16 +8,15 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
-#include <QWindow>
 #include <QtTest>
 
 #include <functional>
 #include <string>
 #include <vector>
 
-using Names = std::vector<std::string>;
+#include "WindowTestSupport.h"
+
 using Action = std::function<void(TForm2&)>;
-Q_DECLARE_METATYPE(Names)
 Q_DECLARE_METATYPE(Action)
 
 namespace {
@@ -27,22 +26,10 @@ const QString NoSelectionWarning =
     "any extensions. You are obviously a fool. Would you like me to take care of it (Yes), Crash "
     "(No), or Try Again (Cancel)?";
 
-// Runs the dialog's real exec(). act runs once the dialog is on screen: the scan's own event
-// pass happens before that and must not run it early. A dialog that act left open is closed
-// with -1, so that a failing check cannot hang the suite.
+// Runs the dialog's real exec(), with act run once the dialog is on screen.
 int execWith(QDialog& dialog, const std::function<void()>& act)
 {
-    std::function<void()> attempt = [&] {
-        if (!dialog.windowHandle() || !dialog.windowHandle()->isVisible()) {
-            QTimer::singleShot(0, &dialog, attempt);
-            return;
-        }
-        act();
-        if (dialog.isVisible()) {
-            dialog.done(-1);
-        }
-    };
-    QTimer::singleShot(0, &dialog, attempt);
+    whenShown(dialog, act);
     return dialog.exec();
 }
 

@@ -1,0 +1,116 @@
+#pragma once
+
+// What the Qt Test suites of the program's windows share: files made on disk, the highlights
+// shown, a dialog answered once it is on screen, and the state each window test starts from.
+// A test target that includes this header lists it among its sources too, so that moc sees
+// WindowTestCase.
+
+#include "app/NumerantApplication.h"
+#include "ui/Main.h"
+#include "ui/MessageBox.h"
+#include "ui/Shape.h"
+
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QLocale>
+#include <QMetaType>
+#include <QStringList>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+
+#include <fcntl.h>
+#include <functional>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+using Names = std::vector<std::string>;
+Q_DECLARE_METATYPE(Names)
+
+// A path as the file system takes it: the bytes of its local encoding.
+inline std::string bytes(const QString& path)
+{
+    return QFile::encodeName(path).toStdString();
+}
+
+// Creates an empty file; a name that already exists fails the test.
+inline void createFile(const std::string& directory, const std::string& name)
+{
+    const std::string path = directory + "/" + name;
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+    QVERIFY2(fd >= 0, path.c_str());
+    ::close(fd);
+}
+
+inline void createFiles(const std::string& directory, const Names& names)
+{
+    for (const std::string& name : names) {
+        createFile(directory, name);
+    }
+}
+
+inline QStringList visibleHighlights(const TForm1& form)
+{
+    QStringList visible;
+    for (const Shape* shape : {form.FilenameHighlight, form.ExtnsHighLight, form.AutoHighLight}) {
+        if (!shape->isHidden()) {
+            visible << shape->objectName();
+        }
+    }
+    return visible;
+}
+
+// Runs act once the dialog is on screen: the dialog's own event pass while it scans comes
+// before that and must not run act early. A dialog that act leaves open is closed with -1, so
+// that a failing check cannot hang the suite.
+inline void whenShown(QDialog& dialog, const std::function<void()>& act)
+{
+    QTimer::singleShot(0, &dialog, [&dialog, act] {
+        if (!dialog.windowHandle() || !dialog.windowHandle()->isVisible()) {
+            whenShown(dialog, act);
+            return;
+        }
+        act();
+        if (dialog.isVisible()) {
+            dialog.done(-1);
+        }
+    });
+}
+
+// Forgets the boxes shown so far and answers the next one, so that a fault that brings a box up
+// fails a check instead of hanging.
+inline void resetMessageBoxes()
+{
+    MessageBox::clearShown();
+    MessageBox::setNextAnswer(QMessageBox::Ok);
+}
+
+// Each test starts with a fixed locale (the listing's order and the decimal separator follow
+// it), no box shown, and the current directory the suite started in: the reader takes the
+// process's current directory with it.
+class WindowTestCase : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        startDirectory_ = QDir::currentPath();
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    }
+    void init() { resetMessageBoxes(); }
+    void cleanup() { QDir::setCurrent(startDirectory_); }
+
+private:
+    QString startDirectory_;
+};
+
+// QTEST_MAIN with the program's own application object, as start-up makes it.
+#define NUMERANT_TEST_MAIN(TestClass)                                                              \
+    int main(int argc, char** argv)                                                                \
+    {                                                                                              \
+        NumerantApplication application(argc, argv);                                               \
+        TestClass test;                                                                            \
+        return QTest::qExec(&test, argc, argv);                                                    \
+    }

@@ -1,13 +1,19 @@
 #pragma once
 
+#include "engine/EngineHost.h"
+#include "engine/ExtensionFilter.h"
+
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fcntl.h>
 #include <filesystem>
 #include <functional>
 #include <spawn.h>
+#include <stdexcept>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -73,15 +79,54 @@ inline int RunProgram(const std::vector<std::string>& arguments,
     return WEXITSTATUS(status);
 }
 
-// A fresh directory under base, removed with its content at the end.
+// Throws the failure of the last system call, errno's text after what.
+[[noreturn]] inline void FailWithErrno(const std::string& what)
+{
+    throw std::runtime_error(what + ": " + std::strerror(errno));
+}
+
+// The names that format gives the numbers first, first + 1, ... (count of them).
+inline std::vector<std::string> NumberedNames(const char* format, int first, int count)
+{
+    std::vector<std::string> names;
+    names.reserve(std::size_t(count));
+    char name[64];
+    for (int i = first; i < first + count; ++i) {
+        std::snprintf(name, sizeof name, format, i);
+        names.emplace_back(name);
+    }
+    return names;
+}
+
+// Whether directory holds every one of names (so that a contender really did the whole job).
+inline bool AllPresent(const std::string& directory, const std::vector<std::string>& names)
+{
+    for (const std::string& name : names) {
+        if (access((directory + "/" + name).c_str(), F_OK) != 0) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Throws unless directory holds every one of newNames; who is named in the message.
+inline void ExpectRenamed(const std::string& directory, const std::vector<std::string>& newNames,
+                          const std::string& who)
+{
+    if (!AllPresent(directory, newNames)) {
+        throw std::runtime_error(who + " did not rename every file");
+    }
+}
+
+// A fresh directory under base, removed with its content at the end. Failures throw, so that
+// the directories made before are removed too.
 class BenchDirectory {
 public:
     BenchDirectory(const std::string& base, const char* tag)
     {
         std::string pattern = base + "/numerant-" + tag + "-XXXXXX";
         if (mkdtemp(pattern.data()) == nullptr) {
-            std::perror(pattern.c_str());
-            std::exit(1);
+            FailWithErrno("mkdtemp " + pattern);
         }
         path_ = pattern;
     }
@@ -103,8 +148,8 @@ public:
             const int file =
                 openat(dir, name.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0644);
             if (file < 0) {
-                std::perror(name.c_str());
-                std::exit(1);
+                close(dir);
+                FailWithErrno("create " + path_ + "/" + name);
             }
             close(file);
         }
@@ -113,4 +158,55 @@ public:
 
 private:
     std::string path_;
+};
+
+// Empty files of the given names in a fresh directory under base, for the directory reader. The
+// reader takes the process's current directory along: it is set back to where it was before
+// the directory is removed.
+class ScratchFiles {
+public:
+    ScratchFiles(const std::string& base, const char* tag, const std::vector<std::string>& names)
+        : directory_(base, tag)
+    {
+        if (getcwd(start_, sizeof start_) == nullptr) {
+            FailWithErrno("getcwd");
+        }
+        directory_.fill(names);
+    }
+    ScratchFiles(const ScratchFiles&) = delete;
+    ScratchFiles& operator=(const ScratchFiles&) = delete;
+    ~ScratchFiles()
+    {
+        if (chdir(start_) != 0) {
+            std::perror("chdir");
+        }
+    }
+
+    const std::string& path() const { return directory_.path(); }
+
+private:
+    BenchDirectory directory_;
+    char start_[4096];
+};
+
+// The engine's host without a window, for timing the batch: all files, prefix p, numbers from 0
+// in six places, and nothing shown. A subclass gives the names, the moves and what reading the
+// listing again does.
+class WindowFreeHostBase : public EngineHost {
+public:
+    std::string PrefixText() override { return "p"; }
+    std::string StartText() override { return "0"; }
+    std::string DigitsText() override { return "6"; }
+    const ExtensionFilter& Filter() override { return filter_; }
+    void ShowWarning(const std::string&, const std::string&) override {}
+    void FlashHighlight(Highlight) override {}
+    void SetSettingsEnabled(bool) override {}
+    void ResetProgress(int) override {}
+    void SetProgressPosition(int) override {}
+    void ProcessPendingEvents() override {}
+    void ClearOutputList() override {}
+    void AddOutputName(const std::string&) override {}
+
+private:
+    ExtensionFilter filter_ = ExtensionFilter::allFiles();
 };

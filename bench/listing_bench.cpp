@@ -6,6 +6,7 @@
 #include <QLocale>
 
 #include <cstdio>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -93,18 +94,23 @@ void Measure(const std::string& base, const char* place, int count, int runs,
 int main()
 {
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    BenchDirectory localeDirectory("/tmp", "locale");
-    const LsLocale lsLocale = FindLsLocale(localeDirectory.path());
+    try {
+        BenchDirectory localeDirectory("/tmp", "locale");
+        const LsLocale lsLocale = FindLsLocale(localeDirectory.path());
 
-    std::printf("Directory reading, best of the runs, warm cache; reader locale en_US\n");
-    PrintLoad();
-    struct Place {
-        const char* base;
-        const char* name;
-    };
-    for (const Place place : {Place{"/dev/shm", "tmpfs"}, Place{"/tmp", "disk"}}) {
-        Measure(place.base, place.name, 100'000, 3, lsLocale);
-        Measure(place.base, place.name, 1'000'000, 1, lsLocale);
+        std::printf("Directory reading, best of the runs, warm cache; reader locale en_US\n");
+        PrintLoad();
+        struct Place {
+            const char* base;
+            const char* name;
+        };
+        for (const Place place : {Place{"/dev/shm", "tmpfs"}, Place{"/tmp", "disk"}}) {
+            Measure(place.base, place.name, 100'000, 3, lsLocale);
+            Measure(place.base, place.name, 1'000'000, 1, lsLocale);
+        }
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "listing_bench: %s\n", error.what());
+        return 1;
     }
     return 0;
 }

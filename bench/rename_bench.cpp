@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -16,33 +17,10 @@ namespace {
 
 constexpr int FileCount = 100'000;
 
-std::vector<std::string> Numbered(const char* pattern)
-{
-    std::vector<std::string> names;
-    names.reserve(FileCount);
-    char name[32];
-    for (int i = 1; i <= FileCount; ++i) {
-        std::snprintf(name, sizeof name, pattern, i);
-        names.emplace_back(name);
-    }
-    return names;
-}
-
-// Whether every target name exists (so that each contender really did the whole job).
-bool AllMoved(const BenchDirectory& directory, const std::vector<std::string>& targets)
-{
-    for (const std::string& target : targets) {
-        if (access((directory.path() + "/" + target).c_str(), F_OK) != 0) {
-            return false;
-        }
-    }
-    return true;
-}
-
 void Measure(const std::string& base, const char* place)
 {
-    const std::vector<std::string> sources = Numbered("f%06d.dat");
-    const std::vector<std::string> targets = Numbered("p%06d.dat");
+    const std::vector<std::string> sources = NumberedNames("f%06d.dat", 1, FileCount);
+    const std::vector<std::string> targets = NumberedNames("p%06d.dat", 1, FileCount);
 
     // Two rounds, alternating, each on fresh directories: the best of each counts, so that the
     // first contender does not pay alone for a cold file system.
@@ -59,7 +37,7 @@ void Measure(const std::string& base, const char* place)
                              failures += RenameNoReplace(handle, sources[i], targets[i]) != 0;
                          }
                      }));
-        failures += !AllMoved(viaMover, targets);
+        failures += !AllPresent(viaMover.path(), targets);
 
         BenchDirectory viaSystemCall(base, "renameat2");
         viaSystemCall.fill(sources);
@@ -73,7 +51,7 @@ void Measure(const std::string& base, const char* place)
                          }
                          close(dir);
                      }));
-        failures += !AllMoved(viaSystemCall, targets);
+        failures += !AllPresent(viaSystemCall.path(), targets);
     }
 
     BenchDirectory viaScript(base, "file-rename");
@@ -103,7 +81,7 @@ void Measure(const std::string& base, const char* place)
                 moverSeconds * 1e3, perFile(moverSeconds), moverSeconds / systemCallSeconds);
     std::printf("    renameat2 loop   %8.1f ms  %5.2f us/file\n", systemCallSeconds * 1e3,
                 perFile(systemCallSeconds));
-    if (scriptStatus == 0 && AllMoved(viaScript, targets)) {
+    if (scriptStatus == 0 && AllPresent(viaScript.path(), targets)) {
         std::printf("    file-rename      %8.1f ms  %5.2f us/file  mover / file-rename = %.2f\n",
                     scriptSeconds * 1e3, perFile(scriptSeconds), moverSeconds / scriptSeconds);
     } else {
@@ -119,7 +97,12 @@ int main()
 {
     std::printf("Batch of moves to numbered names, fresh directories\n");
     PrintLoad();
-    Measure("/dev/shm", "tmpfs");
-    Measure("/tmp", "disk");
+    try {
+        Measure("/dev/shm", "tmpfs");
+        Measure("/tmp", "disk");
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "rename_bench: %s\n", error.what());
+        return 1;
+    }
     return 0;
 }

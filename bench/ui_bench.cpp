@@ -11,71 +11,17 @@
 #include <QListView>
 
 #include <benchmark/benchmark.h>
-#include <cstdio>
-#include <fcntl.h>
-#include <stdexcept>
-#include <stdlib.h>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
+#include "BenchSupport.h"
+
 namespace {
-
-std::string NumberedName(int i)
-{
-    char name[32];
-    std::snprintf(name, sizeof name, "photo%06d.jpg", i);
-    return name;
-}
-
-// A directory of empty files in /dev/shm, removed again at the end. The reader takes the
-// process's current directory along; it is set back to where it was before the removal.
-class ScratchFiles {
-public:
-    explicit ScratchFiles(int count) : count_(count)
-    {
-        if (::getcwd(start_, sizeof start_) == nullptr) {
-            throw std::runtime_error("cannot tell the current directory");
-        }
-        char pattern[] = "/dev/shm/numerant-ui-bench-XXXXXX";
-        if (::mkdtemp(pattern) == nullptr) {
-            throw std::runtime_error("cannot create a directory in /dev/shm");
-        }
-        path_ = pattern;
-        for (int i = 0; i < count_; ++i) {
-            const std::string file = path_ + "/" + NumberedName(i);
-            const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0644);
-            if (fd < 0) {
-                throw std::runtime_error("cannot create " + file);
-            }
-            ::close(fd);
-        }
-    }
-    ScratchFiles(const ScratchFiles&) = delete;
-    ScratchFiles& operator=(const ScratchFiles&) = delete;
-    ~ScratchFiles()
-    {
-        if (::chdir(start_) != 0) {
-            std::perror("chdir");
-        }
-        for (int i = 0; i < count_; ++i) {
-            ::unlink((path_ + "/" + NumberedName(i)).c_str());
-        }
-        ::rmdir(path_.c_str());
-    }
-
-    const std::string& path() const noexcept { return path_; }
-
-private:
-    int count_;
-    std::string path_;
-    char start_[4096];
-};
 
 void BM_RefreshListing(benchmark::State& state)
 {
     const int count = static_cast<int>(state.range(0));
-    const ScratchFiles files(count);
+    const ScratchFiles files("/dev/shm", "ui-bench", NumberedNames("photo%06d.jpg", 0, count));
     TForm1 form;
     form.show();
     FolderBrowser::setNextDirectory(QFile::decodeName(files.path().c_str()));
@@ -97,11 +43,8 @@ BENCHMARK(BM_RefreshListing)->Arg(100'000)->Unit(benchmark::kMillisecond)->UseRe
 void BM_MillionNamesInTheList(benchmark::State& state)
 {
     const auto count = static_cast<std::size_t>(state.range(0));
-    std::vector<std::string> names;
-    names.reserve(count);
-    for (std::size_t i = 0; i < count; ++i) {
-        names.push_back(NumberedName(static_cast<int>(i % 1'000'000)));
-    }
+    const std::vector<std::string> names =
+        NumberedNames("photo%06d.jpg", 0, static_cast<int>(count));
     TForm1 form;
     form.show();
     QApplication::processEvents();

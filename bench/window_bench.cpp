@@ -5,7 +5,6 @@
 // the number of times the bar was painted. Every directory made here is removed again.
 
 #include "engine/BatchRename.h"
-#include "engine/EngineHost.h"
 #include "engine/ExtensionFilter.h"
 #include "platform/DirectoryReader.h"
 #include "platform/FileMover.h"
@@ -39,80 +38,26 @@ constexpr int kFiles = 100'000;
 constexpr int kRounds = 3;
 constexpr int kPositions = 1'000'000;
 
-std::vector<std::string> Names(const char* format)
+const std::vector<std::string> kOldNames = NumberedNames("f%06d.jpg", 0, kFiles);
+const std::vector<std::string> kNewNames = NumberedNames("p%06d.jpg", 0, kFiles);
+
+// A directory of the old names, in /dev/shm.
+ScratchFiles FilesWithOldNames()
 {
-    std::vector<std::string> names;
-    names.reserve(kFiles);
-    char buffer[32];
-    for (int i = 0; i < kFiles; ++i) {
-        std::snprintf(buffer, sizeof buffer, format, i);
-        names.emplace_back(buffer);
-    }
-    return names;
+    return ScratchFiles("/dev/shm", "window-bench", kOldNames);
 }
-
-const std::vector<std::string> kOldNames = Names("f%06d.jpg");
-const std::vector<std::string> kNewNames = Names("p%06d.jpg");
-
-// A directory of the old names. The reader takes the process's current directory along; it goes
-// back to where it was before the directory is removed.
-class ScratchFiles {
-public:
-    ScratchFiles() : directory_("/dev/shm", "window-bench")
-    {
-        if (::getcwd(start_, sizeof start_) == nullptr) {
-            throw std::runtime_error("cannot tell the current directory");
-        }
-        directory_.fill(kOldNames);
-    }
-    ScratchFiles(const ScratchFiles&) = delete;
-    ScratchFiles& operator=(const ScratchFiles&) = delete;
-    ~ScratchFiles()
-    {
-        if (::chdir(start_) != 0) {
-            std::perror("chdir");
-        }
-    }
-
-    const std::string& path() const { return directory_.path(); }
-
-    void expectRenamed(const char* how) const
-    {
-        for (const std::string& name : kNewNames) {
-            if (::access((path() + "/" + name).c_str(), F_OK) != 0) {
-                throw std::runtime_error(std::string(how) + " left no " + name);
-            }
-        }
-    }
-
-private:
-    BenchDirectory directory_;
-    char start_[4096];
-};
 
 // The engine's host without a window, doing the same file work as the main window: the moves
 // through the listed directory's handle and the listing read again at the end.
-class WindowFreeHost : public EngineHost {
+class WindowFreeHost : public WindowFreeHostBase {
 public:
-    explicit WindowFreeHost(const std::string& directory) : filter_(ExtensionFilter::allFiles())
+    explicit WindowFreeHost(const std::string& directory)
     {
         reader_.OpenDirectory(directory);
         names_ = reader_.entries();
     }
 
-    std::string PrefixText() override { return "p"; }
-    std::string StartText() override { return "0"; }
-    std::string DigitsText() override { return "6"; }
     const std::vector<std::string>& InputList() override { return names_; }
-    const ExtensionFilter& Filter() override { return filter_; }
-    void ShowWarning(const std::string&, const std::string&) override {}
-    void FlashHighlight(Highlight) override {}
-    void SetSettingsEnabled(bool) override {}
-    void ResetProgress(int) override {}
-    void SetProgressPosition(int) override {}
-    void ProcessPendingEvents() override {}
-    void ClearOutputList() override {}
-    void AddOutputName(const std::string&) override {}
     int RenameOnDisk(const std::string& sourceName, const std::string& targetName) override
     {
         return RenameNoReplace(reader_.handle(), sourceName, targetName);
@@ -126,7 +71,6 @@ public:
 private:
     DirectoryReader reader_;
     std::vector<std::string> names_;
-    ExtensionFilter filter_;
 };
 
 // Counts the paint events that reach a widget.
@@ -186,7 +130,7 @@ struct Windows {
 // Also sets up what the renames use: all files, prefix p, numbers from 0 in six places.
 void MeasurePreview(Windows& windows)
 {
-    const ScratchFiles files;
+    const ScratchFiles files = FilesWithOldNames();
     windows.chooseDirectory(files.path());
     windows.chooseAllFiles();
     windows.form.Edit1->setText("p");
@@ -213,17 +157,17 @@ void MeasureRename(Windows& windows)
     double window = 1e9;
     double engine = 1e9;
     for (int round = 0; round < kRounds; ++round) {
-        const ScratchFiles forWindow;
-        const ScratchFiles forEngine;
+        const ScratchFiles forWindow = FilesWithOldNames();
+        const ScratchFiles forEngine = FilesWithOldNames();
         windows.chooseDirectory(forWindow.path());
         WindowFreeHost host(forEngine.path());
         const auto timeWindow = [&] {
             window = std::min(window, BestSeconds(1, [&] { windows.form.ReaClick(); }));
-            forWindow.expectRenamed("ReaClick");
+            ExpectRenamed(forWindow.path(), kNewNames, "ReaClick");
         };
         const auto timeEngine = [&] {
             engine = std::min(engine, BestSeconds(1, [&] { RunRename(host); }));
-            forEngine.expectRenamed("RunRename");
+            ExpectRenamed(forEngine.path(), kNewNames, "RunRename");
         };
         // Alternate which goes first, so that neither always meets a warmer cache.
         if (round % 2 == 0) {

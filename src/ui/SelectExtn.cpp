@@ -239,8 +239,10 @@ void TForm2::FormShow()
 
     const std::span<const std::string> names =
         names_ ? std::span<const std::string>(*names_) : std::span<const std::string>();
-    // Ranges from 0 to N - 1; an empty list (which the caller never shows) keeps the bar at 0.
-    const int last = std::max(static_cast<int>(names.size()) - 1, 0);
+    // Ranges from 0 to N - 1. Qt draws the range 0 to 0 as a busy bar that moves for ever, so a
+    // single name (or none, which the caller never shows) takes the range 0 to 1 and ends full
+    // like any other scan.
+    const int last = std::max(static_cast<int>(names.size()) - 1, 1);
     ProgressBar1->setRange(0, last);
     {
         const QSignalBlocker quiet(ListView1->selectionModel());

@@ -144,7 +144,8 @@ private slots:
         QTest::addRow("last dot, no dot, leading dot")
             << Names{"archive.tar.gz", "README", ".profile"}
             << QStringList{"gz", "README", "profile"} << 2;
-        QTest::addRow("one name") << Names{"x.txt"} << QStringList{"txt"} << 0;
+        // a range of 0 to 0 would be drawn as a busy bar that never stops
+        QTest::addRow("one name ends full, not busy") << Names{"x.txt"} << QStringList{"txt"} << 1;
         QTest::addRow("hundred names, one extension")
             << Names(100, "photo.png") << QStringList{"png"} << 99;
     }

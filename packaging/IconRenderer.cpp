@@ -59,8 +59,8 @@ QByteArray icoBytes(const std::vector<QByteArray>& pngs, const std::vector<int>&
         const int size = sizes[i];
         out.append(static_cast<char>(size >= 256 ? 0 : size)); // 0 means 256
         out.append(static_cast<char>(size >= 256 ? 0 : size));
-        out.append('\0'); // no palette
-        out.append('\0'); // reserved
+        out.append('\0');              // no palette
+        out.append('\0');              // reserved
         appendLittleEndian16(out, 1);  // colour planes
         appendLittleEndian16(out, 32); // bits per pixel
         appendLittleEndian32(out, static_cast<quint32>(pngs[i].size()));
@@ -87,8 +87,8 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: %s <icon.xpm> <output directory>\n", argv[0]);
         return 2;
     }
-    const QImage source = QImage(QString::fromLocal8Bit(argv[1]))
-                              .convertToFormat(QImage::Format_ARGB32);
+    const QImage source =
+        QImage(QString::fromLocal8Bit(argv[1])).convertToFormat(QImage::Format_ARGB32);
     if (source.isNull()) {
         std::fprintf(stderr, "cannot read %s\n", argv[1]);
         return 1;

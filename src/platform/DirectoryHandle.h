@@ -22,9 +22,15 @@ public:
     bool sameDirectoryAs(const DirectoryHandle& other) const;
 
 #ifdef _WIN32
-    const std::wstring& path() const noexcept { return path_; }
+    const std::wstring& path() const noexcept
+    {
+        return path_;
+    }
 #else
-    int fd() const noexcept { return fd_; }
+    int fd() const noexcept
+    {
+        return fd_;
+    }
 #endif
 
 private:

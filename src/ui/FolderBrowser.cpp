@@ -25,8 +25,8 @@ std::optional<QString> FolderBrowser::chooseDirectory(QWidget* parent, const QSt
         queuedAnswer().pending = false;
         chosen = queuedAnswer().path;
     } else {
-        const QString path = QFileDialog::getExistingDirectory(parent, title, QString(),
-                                                               QFileDialog::ShowDirsOnly);
+        const QString path =
+            QFileDialog::getExistingDirectory(parent, title, QString(), QFileDialog::ShowDirsOnly);
         if (!path.isEmpty()) {
             chosen = path;
         }

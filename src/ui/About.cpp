@@ -1,6 +1,8 @@
 #include "ui/About.h"
 
+#include "platform/UserLocale.h"
 #include "platform/VersionMark.h"
+#include "ui/DesignFont.h"
 #include "ui/MessageBox.h"
 #include "ui/Pictures.h"
 
@@ -10,7 +12,6 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLocale>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QShowEvent>
@@ -22,15 +23,6 @@ namespace {
 
 const QString WebAddress = "http://www.example.com/";
 const QString MailAddress = "numerant@example.com";
-
-// The designed face where it exists, else a metric-compatible or a common sans face.
-QFont DesignFont()
-{
-    QFont font;
-    font.setFamilies({"MS Sans Serif", "Liberation Sans", "DejaVu Sans"});
-    font.setPixelSize(11);
-    return font;
-}
 
 QLabel* MakeLabel(const char* name, const QString& text, QWidget* parent, QRect geometry)
 {
@@ -210,8 +202,7 @@ bool TAboutBox::eventFilter(QObject* watched, QEvent* event)
 
 void TAboutBox::FormShow()
 {
-    SetAutoSizedText(Version, QString::fromStdString(ProgramVersionText(
-                                  QLocale().decimalPoint().toUtf8().toStdString())));
+    SetAutoSizedText(Version, QString::fromStdString(ProgramVersionText(UserDecimalSeparator())));
     DirectUpdate1->CheckInstallation();
     if (DirectUpdate1->Installed()) {
         SetAutoSizedText(Label2, "Installed version: " + DirectUpdate1->Version() +

@@ -3,9 +3,11 @@
 #include "engine/BatchRename.h"
 #include "engine/NamingRules.h"
 #include "platform/FileMover.h"
+#include "platform/UserLocale.h"
 #include "platform/VersionMark.h"
 #include "ui/About.h"
 #include "ui/ClickableImage.h"
+#include "ui/DesignFont.h"
 #include "ui/FolderBrowser.h"
 #include "ui/MessageBox.h"
 #include "ui/NameListModel.h"
@@ -21,7 +23,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
-#include <QLocale>
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
@@ -42,9 +43,7 @@ namespace {
 // window asked last. QPointer, so that a destroyed window leaves no dangling rectangle.
 QPointer<Shape> CurrentHighlight;
 
-// Where a family is missing the next one is taken. Liberation Sans has the widths of the
-// designed fonts at these sizes, so the texts fit the places laid out for them.
-const QStringList WindowFontFamilies = {"MS Sans Serif", "Liberation Sans", "DejaVu Sans"};
+// The title's face, with the same fallbacks as the window's.
 const QStringList TitleFontFamilies = {"Arial", "Liberation Sans", "DejaVu Sans"};
 
 template <typename Control>
@@ -130,11 +129,6 @@ QTimer* timer(QObject* owner, const char* name, int interval)
     return ticker;
 }
 
-std::string DecimalSeparator()
-{
-    return QLocale().decimalPoint().toStdString();
-}
-
 } // namespace
 
 TForm1::TForm1(QWidget* parent) : QWidget(parent)
@@ -146,9 +140,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
                    Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setFixedSize(610, 405);
     move(216, 120);
-    QFont windowFont = font();
-    windowFont.setFamilies(WindowFontFamilies);
-    windowFont.setPixelSize(11);
+    const QFont windowFont = DesignFont();
     setFont(windowFont);
 
     Label1 = place<QLabel>(this, "Label1", 46, 9, 109, 24);
@@ -259,7 +251,7 @@ void TForm1::setDialogs(TForm2* form2, TAboutBox* aboutBox)
 
 void TForm1::FormCreate()
 {
-    WriteVersionMark(ProgramVersionText(DecimalSeparator()));
+    WriteVersionMark(ProgramVersionText(UserDecimalSeparator()));
 }
 
 void TForm1::Image1Click()
@@ -520,7 +512,7 @@ void TForm1::UpdateExample()
     if (prefix.empty()) {
         return;
     }
-    const std::string separator = DecimalSeparator();
+    const std::string separator = UserDecimalSeparator();
     const long double start = ParseReal(Edit2->text().toStdString(), separator);
     lblExampleFileName->setText(
         QString::fromStdString(prefix + NumberText(digitPlaces, start, separator) + ".ext"));

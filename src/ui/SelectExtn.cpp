@@ -1,6 +1,7 @@
 #include "ui/SelectExtn.h"
 
 #include "engine/ScanExtensions.h"
+#include "ui/DesignFont.h"
 #include "ui/MessageBox.h"
 
 #include <QAbstractListModel>
@@ -107,15 +108,6 @@ const char* const NoSelectionWarning =
     "You have chosen the 'Files with the Following Extensions...' option. You forgot to select "
     "any extensions. You are obviously a fool. Would you like me to take care of it (Yes), Crash "
     "(No), or Try Again (Cancel)?";
-
-// The designed face where it exists, else a metric-compatible or a common sans face.
-QFont DesignFont()
-{
-    QFont font;
-    font.setFamilies({"MS Sans Serif", "Liberation Sans", "DejaVu Sans"});
-    font.setPixelSize(11);
-    return font;
-}
 
 } // namespace
 

@@ -1,0 +1,8 @@
+#include "platform/UserLocale.h"
+
+#include <QLocale>
+
+std::string UserDecimalSeparator()
+{
+    return QLocale().decimalPoint().toStdString();
+}

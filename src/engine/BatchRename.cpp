@@ -6,6 +6,7 @@
 #include "engine/NamingRules.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -61,39 +62,74 @@ private:
     EngineHost& host_;
 };
 
-// The rename's work while the settings are disabled. False when refused for an empty prefix.
-bool RenameEligibleFiles(EngineHost& host)
+// The naming settings, read in this order: the digit places, the prefix, the first number.
+struct NamingSettings {
+    int digitPlaces;
+    std::string prefix;
+    std::int32_t start;
+};
+
+// The settings, or nothing when the prefix is empty: then the prefix field's highlight flashes
+// and the first number is not read.
+std::optional<NamingSettings> ReadNamingSettings(EngineHost& host)
 {
     const int digitPlaces = ParseInteger(host.DigitsText());
-    const std::string prefix = host.PrefixText();
+    std::string prefix = host.PrefixText();
     if (prefix.empty()) {
         host.FlashHighlight(EngineHost::Highlight::FilenameHighlight);
-        return false;
+        return std::nullopt;
     }
-    std::int32_t counter = ParseInteger(host.StartText());
+    return NamingSettings{digitPlaces, std::move(prefix), ParseInteger(host.StartText())};
+}
 
-    // Read only now: the event processing before this may have changed the list or the filter.
-    const std::vector<std::string>& names = host.InputList();
-    const ExtensionFilter& filter = host.Filter();
+// Walks the input list as the preview and the rename both do. The number text is formed for
+// every entry, eligible or not, so that too many digit places fail even with no eligible file;
+// only an eligible entry takes the counter and moves it on, after onEligible(index, newName) has
+// acted on it. afterEntry(index) follows every entry. With no eligible entry at all, the
+// extension button's highlight flashes.
+template <typename OnEligible, typename AfterEntry>
+void WalkNewNames(EngineHost& host, const std::vector<std::string>& names,
+                  const ExtensionFilter& filter, const NamingSettings& settings,
+                  OnEligible onEligible, AfterEntry afterEntry)
+{
+    std::int32_t counter = settings.start;
     bool anyEligible = false;
     std::string newName;
     for (std::size_t i = 0; i < names.size(); ++i) {
-        // Formed for every entry, so that too many digit places fail even with no eligible file.
-        const std::string number = NumberText(digitPlaces, counter, kUnusedDecimalSeparator);
+        const std::string number =
+            NumberText(settings.digitPlaces, counter, kUnusedDecimalSeparator);
         const std::string extension = ExtensionOf(names[i]);
         if (IsEligible(filter, extension)) {
-            ComposeName(newName, prefix, number, extension);
-            if (const int code = host.RenameOnDisk(names[i], newName); code != 0) {
-                throw EInOutError(code);
-            }
+            ComposeName(newName, settings.prefix, number, extension);
+            onEligible(i, newName);
             counter = NextCounter(counter);
             anyEligible = true;
         }
-        host.SetProgressPosition(static_cast<int>(i));
+        afterEntry(i);
     }
     if (!anyEligible) {
         host.FlashHighlight(EngineHost::Highlight::ExtnsHighLight);
     }
+}
+
+// The rename's work while the settings are disabled. False when refused for an empty prefix.
+bool RenameEligibleFiles(EngineHost& host)
+{
+    const std::optional<NamingSettings> settings = ReadNamingSettings(host);
+    if (!settings) {
+        return false;
+    }
+    // Read only now: the event processing before this may have changed the list or the filter.
+    const std::vector<std::string>& names = host.InputList();
+    const ExtensionFilter& filter = host.Filter();
+    WalkNewNames(
+        host, names, filter, *settings,
+        [&](std::size_t i, const std::string& newName) {
+            if (const int code = host.RenameOnDisk(names[i], newName); code != 0) {
+                throw EInOutError(code);
+            }
+        },
+        [&](std::size_t i) { host.SetProgressPosition(static_cast<int>(i)); });
     return true;
 }
 
@@ -105,31 +141,16 @@ void RunPreview(EngineHost& host)
     if (!DigitPlacesSuffice(host, names.size())) {
         return;
     }
-    const int digitPlaces = ParseInteger(host.DigitsText());
-    const std::string prefix = host.PrefixText();
-    if (prefix.empty()) {
-        host.FlashHighlight(EngineHost::Highlight::FilenameHighlight);
+    const std::optional<NamingSettings> settings = ReadNamingSettings(host);
+    if (!settings) {
         return;
     }
-    std::int32_t counter = ParseInteger(host.StartText());
-
     host.ClearOutputList();
     const ExtensionFilter& filter = host.Filter();
-    bool anyEligible = false;
-    std::string newName;
-    for (const std::string& name : names) {
-        const std::string number = NumberText(digitPlaces, counter, kUnusedDecimalSeparator);
-        const std::string extension = ExtensionOf(name);
-        if (IsEligible(filter, extension)) {
-            ComposeName(newName, prefix, number, extension);
-            host.AddOutputName(newName);
-            counter = NextCounter(counter);
-            anyEligible = true;
-        }
-    }
-    if (!anyEligible) {
-        host.FlashHighlight(EngineHost::Highlight::ExtnsHighLight);
-    }
+    WalkNewNames(
+        host, names, filter, *settings,
+        [&](std::size_t, const std::string& newName) { host.AddOutputName(newName); },
+        [](std::size_t) {});
 }
 
 void RunRename(EngineHost& host)

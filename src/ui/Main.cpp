@@ -446,10 +446,8 @@ void TForm1::ResetProgress(int maximum)
     ProgressBar1->setMinimum(0);
     ProgressBar1->setValue(0);
     ProgressBar1->setMaximum(maximum + progress_.shift);
-    progress_.last = ProgressBar1->maximum();
-    progress_.step = std::max(1, progress_.last / std::max(1, ProgressBar1->width()));
+    progress_.step = std::max(1, ProgressBar1->maximum() / std::max(1, ProgressBar1->width()));
     progress_.value = 0;
-    progress_.drawn = 0;
 }
 
 void TForm1::SetProgressPosition(int position)
@@ -460,17 +458,16 @@ void TForm1::SetProgressPosition(int position)
     // full bar shows while the listing is read again). A batch that stops short of the end has
     // its last value handed on by ReaClick.
     progress_.value = position + progress_.shift;
-    if (std::abs(progress_.value - progress_.drawn) >= progress_.step ||
-        progress_.value == progress_.last) {
+    if (std::abs(progress_.value - ProgressBar1->value()) >= progress_.step ||
+        progress_.value == ProgressBar1->maximum()) {
         ShowProgressValue();
     }
 }
 
 void TForm1::ShowProgressValue()
 {
-    if (progress_.value != progress_.drawn) {
+    if (progress_.value != ProgressBar1->value()) {
         ProgressBar1->setValue(progress_.value);
-        progress_.drawn = progress_.value;
     }
 }
 

@@ -137,12 +137,10 @@ private:
     struct Progress {
         // 1 while a one-file batch is shown on the range 0 to 1, else 0.
         int shift = 0;
-        // How many values make one pixel of the bar (at least 1), and the bar's maximum.
+        // How many values make one pixel of the bar (at least 1).
         int step = 1;
-        int last = 0;
-        // The last value set, and the last one handed to the bar.
+        // The last value set, which the bar may not have been given yet.
         int value = 0;
-        int drawn = 0;
     } progress_;
 
     // Hands the last value set to the bar, if it has not been.

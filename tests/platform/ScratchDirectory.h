@@ -7,11 +7,13 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <gtest/gtest.h>
+#include <iterator>
 #include <string>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include "../engine/RowName.h"
 
 // A fresh directory under /tmp (or `base`), removed with everything in it at the end. Names are
 // bytes and used unchanged. The process's current directory is put back on destruction, since
@@ -104,11 +106,3 @@ inline int ExitStatusUnprivileged(const std::function<int()>& check)
     }
     return WEXITSTATUS(status);
 }
-
-// Names each row of a parameterised suite after its `name` member.
-struct RowName {
-    template <typename Row> std::string operator()(const testing::TestParamInfo<Row>& info) const
-    {
-        return info.param.name;
-    }
-};

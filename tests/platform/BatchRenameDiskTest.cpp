@@ -2,7 +2,6 @@
 #include "engine/Errors.h"
 #include "engine/ExtensionFilter.h"
 
-#include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
 #include <map>
@@ -23,30 +22,25 @@ protected:
     {
         ASSERT_TRUE(root.isValid());
         work = root.path() + "/work";
-        std::filesystem::create_directories(work + "/sub");
+        root.makeDirectory("work/sub");
     }
 
     // Creates the files, each holding its own name, and lists them in this order.
     void list(DiskRenameHost& host, const std::vector<std::string>& names)
     {
         for (const std::string& name : names) {
-            WriteFile(work, name, name);
+            root.writeFile("work/" + name, name);
         }
         host.names = names;
     }
 
-    // Runs the rename and returns the code of the EInOutError it raised, 0 when none.
+    // The code of the EInOutError the rename raised, 0 when none.
     static int renameCode(DiskRenameHost& host)
     {
-        try {
-            RunRename(host);
-        } catch (const EInOutError& error) {
-            return error.code();
-        }
-        return 0;
+        return InOutErrorCode([&] { RunRename(host); });
     }
 
-    TemporaryDirectory root;
+    ScratchDirectory root;
     std::string work;
 };
 
@@ -121,6 +115,6 @@ INSTANTIATE_TEST_SUITE_P(
         EscapingPrefixRow{"IntoSubdirectory", [](const std::string&) { return "sub/"; }},
         EscapingPrefixRow{"IntoParent", [](const std::string&) { return "../"; }},
         EscapingPrefixRow{"AbsolutePath", [](const std::string& r) { return r + "/"; }}),
-    [](const testing::TestParamInfo<EscapingPrefixRow>& info) { return info.param.name; });
+    RowName());
 
 } // namespace

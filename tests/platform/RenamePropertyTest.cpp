@@ -3,7 +3,6 @@
 #include "engine/ExtensionFilter.h"
 
 #include <cstdint>
-#include <filesystem>
 #include <gtest/gtest.h>
 #include <map>
 #include <random>
@@ -162,14 +161,16 @@ bool TakesPart(const ExtensionFilter& filter, const std::string& name)
     return false;
 }
 
-void CheckCase(const std::string& directory, const RandomCase& setup)
+// Runs the case in the new subdirectory caseName of root.
+void CheckCase(const ScratchDirectory& root, const std::string& caseName, const RandomCase& setup)
 {
     SCOPED_TRACE(setup.description);
-    std::filesystem::create_directory(directory);
+    root.makeDirectory(caseName);
+    const std::string directory = root / caseName;
     Files before;
     for (std::size_t i = 0; i < setup.names.size(); ++i) {
         before[setup.names[i]] = "#" + std::to_string(i) + " " + directory;
-        WriteFile(directory, setup.names[i], before[setup.names[i]]);
+        root.writeFile(caseName + "/" + setup.names[i], before[setup.names[i]]);
     }
 
     DiskRenameHost host(directory);
@@ -188,12 +189,7 @@ void CheckCase(const std::string& directory, const RandomCase& setup)
     }
     ASSERT_EQ(host.output.size(), eligible.size());
 
-    int failure = 0;
-    try {
-        RunRename(host);
-    } catch (const EInOutError& error) {
-        failure = error.code();
-    }
+    const int failure = InOutErrorCode([&] { RunRename(host); });
 
     // The moves tried: the eligible files in list order, each to its previewed name, up to
     // the first that failed.
@@ -227,13 +223,13 @@ void CheckCase(const std::string& directory, const RandomCase& setup)
 
 TEST(RenamePropertyTest, NothingReplacedNothingLostStopsWhereATargetIsTaken)
 {
-    TemporaryDirectory root;
+    ScratchDirectory root;
     ASSERT_TRUE(root.isValid());
     Dice dice;
     for (int i = 0; i < kCases; ++i) {
         const RandomCase setup = MakeRandomCase(dice);
         SCOPED_TRACE("case " + std::to_string(i));
-        ASSERT_NO_FATAL_FAILURE(CheckCase(root.path() + "/" + std::to_string(i), setup));
+        ASSERT_NO_FATAL_FAILURE(CheckCase(root, std::to_string(i), setup));
     }
 }
 

@@ -5,13 +5,12 @@
 #include "platform/DirectoryHandle.h"
 #include "platform/FileMover.h"
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <string>
 #include <vector>
+
+#include "ScratchDirectory.h"
 
 // A host without a window: the settings are plain fields, and the moves go through the real
 // mover into one real directory. Every move is recorded with its result.
@@ -62,50 +61,13 @@ private:
     DirectoryHandle directory_;
 };
 
-// A fresh directory under the system's temporary directory, removed with all it holds when
-// this goes. Removal works on the names' bytes, so names that are not valid UTF-8 go too.
-class TemporaryDirectory {
-public:
-    TemporaryDirectory()
-    {
-        std::string pattern = (std::filesystem::temp_directory_path() / "rename.XXXXXX").string();
-        if (::mkdtemp(pattern.data()) != nullptr) {
-            path_ = pattern;
-        }
-    }
-    TemporaryDirectory(const TemporaryDirectory&) = delete;
-    TemporaryDirectory& operator=(const TemporaryDirectory&) = delete;
-    ~TemporaryDirectory()
-    {
-        if (isValid()) {
-            std::error_code ignored;
-            std::filesystem::remove_all(path_, ignored);
-        }
-    }
-
-    bool isValid() const { return !path_.empty(); }
-    const std::string& path() const { return path_; }
-
-private:
-    std::string path_;
-};
-
-// Creates the file name in directory with the given content; names are bytes, used unchanged.
-inline void WriteFile(const std::string& directory, const std::string& name,
-                      const std::string& content)
-{
-    std::ofstream(directory + "/" + name, std::ios::binary) << content;
-}
-
 // Every plain file of the directory: its name's exact bytes and its content.
 inline std::map<std::string, std::string> ReadPlainFiles(const std::string& directory)
 {
     std::map<std::string, std::string> files;
     for (const auto& entry : std::filesystem::directory_iterator(directory)) {
         if (entry.is_regular_file()) {
-            std::ifstream in(entry.path(), std::ios::binary);
-            files[entry.path().filename().string()].assign(std::istreambuf_iterator<char>(in),
-                                                           std::istreambuf_iterator<char>());
+            files[entry.path().filename().string()] = ReadWholeFile(entry.path());
         }
     }
     return files;

@@ -29,6 +29,16 @@ std::string RealPath(const std::string& path)
     return std::filesystem::canonical(path).string();
 }
 
+// f0, f1, ... (count of them).
+Names NumberedNames(int count)
+{
+    Names names;
+    for (int i = 0; i < count; ++i) {
+        names.push_back("f" + std::to_string(i));
+    }
+    return names;
+}
+
 class DirectoryReaderTest : public testing::Test {
 protected:
     void SetUp() override
@@ -144,11 +154,7 @@ class BusyHooks : public DirectoryReaderTest, public testing::WithParamInterface
 
 TEST_P(BusyHooks, ShownFromThe101stNameUntilTheEnd)
 {
-    Names files;
-    for (int i = 0; i < GetParam().files; ++i) {
-        files.push_back("f" + std::to_string(i));
-    }
-    const std::string dir = directoryWith("d", files);
+    const std::string dir = directoryWith("d", NumberedNames(GetParam().files));
     std::string events;
     DirectoryReader reader;
     reader.setBusyHooks([&] { events += "busy;"; }, [&] { events += "done;"; });
@@ -168,11 +174,7 @@ INSTANTIATE_TEST_SUITE_P(Rows, BusyHooks,
 
 TEST_F(DirectoryReaderTest, BusyEndsAlsoWhenTheReadingFails)
 {
-    Names files;
-    for (int i = 0; i < 150; ++i) {
-        files.push_back("f" + std::to_string(i));
-    }
-    const std::string dir = directoryWith("d", files);
+    const std::string dir = directoryWith("d", NumberedNames(150));
     DirectoryReader reader;
     reader.OpenDirectory(dir);
     const Names before = reader.entries();

@@ -10,8 +10,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <stdexcept>
-
 #include "../ui/WindowTestSupport.h"
 
 namespace {
@@ -183,8 +181,7 @@ void TestStartup::failingHandlerReachesTheErrorBox()
     QVERIFY(QTest::qWaitForWindowExposed(windows.Form1.get()));
     auto* digits = windows.Form1->findChild<QLineEdit*>("Edit3");
     QVERIFY(digits != nullptr);
-    MessageBox::clearShown();
-    MessageBox::setNextAnswer(QMessageBox::Ok);
+    resetMessageBoxes();
     MessageBox::setNextAnswer(QMessageBox::Ok);
 
     digits->selectAll();

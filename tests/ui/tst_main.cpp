@@ -559,8 +559,7 @@ void TestMain::startUpDirectoryIsReadButNotListed()
 {
     QTemporaryDir directory;
     QVERIFY(directory.isValid());
-    createFile(bytes(directory.path()), "one.txt");
-    createFile(bytes(directory.path()), "two.txt");
+    createFiles(bytes(directory.path()), {"one.txt", "two.txt"});
     QVERIFY(QDir::setCurrent(directory.path()));
 
     TForm1 form;
@@ -578,9 +577,7 @@ void TestMain::chooseDirectoryListsSortedNames()
 {
     QTemporaryDir directory;
     QVERIFY(directory.isValid());
-    for (const char* name : {"c.txt", "B.txt", "a.txt", "IMG2.jpg", "IMG10.jpg"}) {
-        createFile(bytes(directory.path()), name);
-    }
+    createFiles(bytes(directory.path()), {"c.txt", "B.txt", "a.txt", "IMG2.jpg", "IMG10.jpg"});
     QVERIFY(QDir(directory.path()).mkdir("subdirectory"));
     TForm1 form;
     form.ListBox2Items->setNames({"kept.txt"});

@@ -1,7 +1,7 @@
-// Build-time tool: renders the program icon's XPM source into the PNG sizes of the desktop
+// Build-time tool: renders the program icon's SVG source into the PNG sizes of the desktop
 // icon theme and into a Windows .ico file.
 //
-//   numerant_icon_renderer <icon.xpm> <output directory>
+//   numerant_icon_renderer <icon.svg> <output directory>
 //
 // Writes <dir>/<size>x<size>/numerant.png for every size, and <dir>/numerant.ico.
 
@@ -9,6 +9,8 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QPainter>
+#include <QSvgRenderer>
 #include <QtEndian>
 
 #include <cstdio>
@@ -18,12 +20,15 @@ namespace {
 
 constexpr int Sizes[] = {16, 32, 48, 64, 128, 256};
 
-// The source is pixel art: whole multiples keep sharp pixels, other sizes are smoothed.
-QImage rendered(const QImage& source, int size)
+// Each size drawn afresh from the vector source, so that every one is sharp.
+QImage rendered(QSvgRenderer& source, int size)
 {
-    const bool wholeMultiple = size % source.width() == 0;
-    return source.scaled(size, size, Qt::IgnoreAspectRatio,
-                         wholeMultiple ? Qt::FastTransformation : Qt::SmoothTransformation);
+    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    source.render(&painter);
+    painter.end();
+    return image;
 }
 
 QByteArray pngBytes(const QImage& image)
@@ -84,12 +89,11 @@ bool writeFile(const QString& path, const QByteArray& bytes)
 int main(int argc, char** argv)
 {
     if (argc != 3) {
-        std::fprintf(stderr, "usage: %s <icon.xpm> <output directory>\n", argv[0]);
+        std::fprintf(stderr, "usage: %s <icon.svg> <output directory>\n", argv[0]);
         return 2;
     }
-    const QImage source =
-        QImage(QString::fromLocal8Bit(argv[1])).convertToFormat(QImage::Format_ARGB32);
-    if (source.isNull()) {
+    QSvgRenderer source(QString::fromLocal8Bit(argv[1]));
+    if (!source.isValid()) {
         std::fprintf(stderr, "cannot read %s\n", argv[1]);
         return 1;
     }

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Checks the desktop integration and the Debian package built in the given build directory:
-# the desktop entry and AppStream file pass their validators, the package unpacks into a fresh
+# the desktop entry and AppStream file pass their validators, lintian finds neither errors nor
+# warnings in the package, the package unpacks into a fresh
 # root whose program starts, and (under CI, as root) it installs with apt-get, its menu entry and
 # icons are in place, the installed program starts, and it removes without leaving a file behind.
 set -euo pipefail
@@ -13,6 +14,9 @@ appstreamcli validate --no-net --pedantic "$top/packaging/com.example.numerant.m
 (cd "$build" && cpack -G DEB >/dev/null)
 deb=$(ls -t "$build"/numerant_*.deb | head -n 1)
 echo "Built $deb"
+# Debian's own package checker; informational tags are printed but do not fail the check.
+lintian --fail-on error,warning "$deb"
+echo "lintian: no errors, no warnings"
 
 # The program has no way to quit by itself: it passes when it is still running after a few
 # seconds (timeout's status 124) rather than crashing or failing to start.
@@ -29,11 +33,14 @@ root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT
 dpkg-deb -x "$deb" "$root"
 for file in usr/bin/numerant usr/share/applications/com.example.numerant.desktop \
-    usr/share/metainfo/com.example.numerant.metainfo.xml \
+    usr/share/metainfo/com.example.numerant.metainfo.xml usr/share/man/man1/numerant.1.gz \
+    usr/share/doc/numerant/copyright usr/share/doc/numerant/changelog.gz \
     usr/share/icons/hicolor/32x32/apps/numerant.png usr/share/icons/hicolor/256x256/apps/numerant.png; do
     [[ -e "$root/$file" ]] || { echo "missing from the package: $file" >&2; exit 1; }
 done
 (cd "$root" && starts ./usr/bin/numerant)
+# The command line needs no display at all.
+env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$root/usr/bin/numerant" --version >/dev/null
 echo "Unpacked package starts"
 
 if [[ "${CI:-}" == "true" && $(id -u) -eq 0 ]]; then

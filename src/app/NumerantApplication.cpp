@@ -10,6 +10,8 @@ NumerantApplication::NumerantApplication(int& argc, char** argv) : QApplication(
     setApplicationName("Numerant");
     setApplicationDisplayName("Numerant");
     setOrganizationName("Varnholme Software");
+    // Pairs the windows with the desktop entry (the Wayland application id).
+    setDesktopFileName("com.example.numerant");
     setWindowIcon(ProgramIcon());
 }
 

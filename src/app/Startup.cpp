@@ -1,6 +1,9 @@
 #include "app/Startup.h"
 
 #include "app/ErrorBox.h"
+#include "ui/FolderBrowser.h"
+
+#include <QFile>
 
 ProgramWindows CreateProgramWindows()
 {
@@ -11,4 +14,11 @@ ProgramWindows CreateProgramWindows()
     windows.AboutBox = std::make_unique<TAboutBox>();
     windows.Form1->setDialogs(windows.Form2.get(), windows.AboutBox.get());
     return windows;
+}
+
+void ChooseStartDirectory(TForm1& form, const std::string& directory)
+{
+    const QString path =
+        FolderBrowser::pathAsChosen(QFile::decodeName(QByteArray::fromStdString(directory)));
+    RunGuarded([&form, &path] { form.ChooseDirectory(path); });
 }

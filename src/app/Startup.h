@@ -5,6 +5,7 @@
 #include "ui/SelectExtn.h"
 
 #include <memory>
+#include <string>
 
 // The program's three windows, alive from start-up to the end of the run.
 struct ProgramWindows {
@@ -17,3 +18,7 @@ struct ProgramWindows {
 // failure there is shown in the top-level error box and start-up goes on), then Form2, then
 // AboutBox, and hands the dialogs to Form1. Nothing is shown yet.
 ProgramWindows CreateProgramWindows();
+
+// Chooses directory (bytes, as given on the command line) in form as the folder browser's
+// choice of that folder would; a failure is shown in the top-level error box.
+void ChooseStartDirectory(TForm1& form, const std::string& directory);

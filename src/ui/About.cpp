@@ -41,11 +41,20 @@ void SetAutoSizedText(QLabel* label, const QString& text)
     label->adjustSize();
 }
 
-void MakeLink(QLabel* label)
+// The designed blue, or on a dark window, where that blue is hard to read, the palette's own
+// link colour.
+void ColourLink(QLabel* label, const QPalette& windowPalette)
 {
     QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, Qt::blue);
+    palette.setColor(QPalette::WindowText, IsDarkPalette(windowPalette)
+                                               ? windowPalette.color(QPalette::Link)
+                                               : QColor(Qt::blue));
     label->setPalette(palette);
+}
+
+void MakeLink(QLabel* label)
+{
+    ColourLink(label, label->palette());
     QFont font = label->font();
     font.setUnderline(true);
     label->setFont(font);
@@ -99,7 +108,7 @@ TAboutBox::TAboutBox(std::unique_ptr<UpdateService> service, QWidget* parent)
 
     ProgramIcon = MakeLabel("ProgramIcon", QString(), Panel1, {8, 8, 65, 61});
     ProgramIcon->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    ProgramIcon->setPixmap(Picture("numerant"));
+    ProgramIcon->setPixmap(Picture("numerant", devicePixelRatioF()));
 
     ProductName = MakeLabel("ProductName", "Numerant99", Panel1, {88, 16, 62, 13});
     QFont bold = ProductName->font();
@@ -172,6 +181,15 @@ void TAboutBox::showEvent(QShowEvent* event)
     // it was left.
     setAttribute(Qt::WA_Moved);
     FormShow();
+}
+
+void TAboutBox::changeEvent(QEvent* event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange) {
+        ColourLink(Label3, palette());
+        ColourLink(Label4, palette());
+    }
 }
 
 void TAboutBox::keyPressEvent(QKeyEvent* event)

@@ -34,8 +34,13 @@ std::optional<QString> FolderBrowser::chooseDirectory(QWidget* parent, const QSt
     if (!chosen) {
         return std::nullopt;
     }
+    return pathAsChosen(*chosen);
+}
+
+QString FolderBrowser::pathAsChosen(const QString& path)
+{
     // cleanPath drops a trailing separator but keeps the one of a root ("/", "C:/").
-    return QDir::toNativeSeparators(QDir::cleanPath(*chosen));
+    return QDir::toNativeSeparators(QDir::cleanPath(QDir::current().absoluteFilePath(path)));
 }
 
 void FolderBrowser::setNextDirectory(std::optional<QString> path)

@@ -15,4 +15,8 @@ public:
     static std::optional<QString> chooseDirectory(QWidget* parent, const QString& title);
 
     static void setNextDirectory(std::optional<QString> path);
+
+    // path as the browser would return the folder it names: absolute (a relative path is taken
+    // from the current directory), cleaned, without a trailing separator except for a root.
+    static QString pathAsChosen(const QString& path);
 };

@@ -11,18 +11,23 @@
 #include "ui/FolderBrowser.h"
 #include "ui/MessageBox.h"
 #include "ui/NameListModel.h"
+#include "ui/NameListView.h"
 #include "ui/Pictures.h"
 #include "ui/SelectExtn.h"
 #include "ui/Shape.h"
 #include "ui/UpDown.h"
+#include "ui/WindowReach.h"
 
 #include <QCoreApplication>
+#include <QDropEvent>
 #include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QMimeData>
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
@@ -77,7 +82,7 @@ QToolButton* speedButton(QWidget* parent, const char* name, QRect geometry, cons
     if (picture == nullptr) {
         button->setToolButtonStyle(Qt::ToolButtonTextOnly);
     } else {
-        button->setIcon(Picture(picture));
+        button->setIcon(PictureIcon(picture, IsDarkPalette(parent->palette())));
         button->setIconSize(QSize(16, 16));
         button->setToolButtonStyle(text.isEmpty() ? Qt::ToolButtonIconOnly
                                                   : Qt::ToolButtonTextBesideIcon);
@@ -87,7 +92,7 @@ QToolButton* speedButton(QWidget* parent, const char* name, QRect geometry, cons
 
 QListView* listBox(QWidget* parent, const char* name, NameListModel* items)
 {
-    auto* list = place<QListView>(parent, name, 15, 19, 215, 169);
+    QListView* list = place<NameListView>(parent, name, 15, 19, 215, 169);
     list->setModel(items);
     // One row height for all rows: a million names lay out without measuring each one.
     list->setUniformItemSizes(true);
@@ -153,7 +158,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
     Label1->adjustSize();
 
     Image1 = place<ClickableImage>(this, "Image1", 6, 5, 32, 32);
-    Image1->setPixmap(Picture("numerant"));
+    Image1->setPixmap(Picture("numerant", devicePixelRatioF()));
     Image1->adjustSize();
     Image1->setToolTip("Click for About info");
 
@@ -240,6 +245,9 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
     connect(Edit3, &QLineEdit::textChanged, this, &TForm1::Edit3Change);
     connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
     connect(Timer2, &QTimer::timeout, this, &TForm1::Timer2Timer);
+
+    MakeReachable(*this);
+    setAcceptDrops(true);
 }
 
 void TForm1::setDialogs(TForm2* form2, TAboutBox* aboutBox)
@@ -291,10 +299,16 @@ void TForm1::SpeedButton4Click()
     if (!chosen) {
         return;
     }
-    lblDirectory->setText(*chosen);
+    ChooseDirectory(*chosen);
+}
+
+void TForm1::ChooseDirectory(const QString& path)
+{
+    lblDirectory->setText(path);
+    lblDirectory->setAccessibleName(path);
     lblDirectory->adjustSize();
     ListBox1Items->clear();
-    FileListBox1.OpenDirectory(QFile::encodeName(*chosen).toStdString());
+    FileListBox1.OpenDirectory(QFile::encodeName(path).toStdString());
     ListBox1Items->setNames(FileListBox1.entries());
 }
 
@@ -499,6 +513,46 @@ void TForm1::showEvent(QShowEvent* event)
         shownBefore_ = true;
         FileListBox1.ReadEntries();
     }
+}
+
+void TForm1::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange) {
+        SpeedButton1->setIcon(PictureIcon("refresh", IsDarkPalette(palette())));
+    }
+}
+
+namespace {
+
+// The folder of a drag that carries exactly one local folder; empty otherwise.
+QString DraggedFolder(const QMimeData* data)
+{
+    if (data == nullptr || !data->hasUrls() || data->urls().size() != 1 ||
+        !data->urls().front().isLocalFile()) {
+        return QString();
+    }
+    const QString path = data->urls().front().toLocalFile();
+    return QFileInfo(path).isDir() ? path : QString();
+}
+
+} // namespace
+
+void TForm1::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (!DraggedFolder(event->mimeData()).isEmpty()) {
+        event->acceptProposedAction();
+    }
+}
+
+void TForm1::dropEvent(QDropEvent* event)
+{
+    const QString folder = DraggedFolder(event->mimeData());
+    if (folder.isEmpty()) {
+        return;
+    }
+    event->acceptProposedAction();
+    ChooseDirectory(FolderBrowser::pathAsChosen(folder));
 }
 
 void TForm1::UpdateExample()

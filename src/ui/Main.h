@@ -92,6 +92,11 @@ public:
     void Timer1Timer();
     void Timer2Timer();
 
+    // The directory choice once the folder browser has answered with path (as
+    // FolderBrowser::pathAsChosen gives it); also for a directory given on the command line or
+    // dropped on the window.
+    void ChooseDirectory(const QString& path);
+
     // Blinks shape (one of the three highlight rectangles) for 3500 ms from the first of the
     // flashes that overlap; returns at once.
     void FlashHighlight(Shape* shape);
@@ -122,6 +127,11 @@ public:
 protected:
     // The reader's first reading of the start-up directory, when the window is first shown.
     void showEvent(QShowEvent* event) override;
+    // The refresh arrow follows the palette: dark blue on light, light blue on dark.
+    void changeEvent(QEvent* event) override;
+    // A dropped folder is chosen as the folder browser's choice is.
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void UpdateExample();

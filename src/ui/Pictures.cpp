@@ -1,6 +1,11 @@
 #include "ui/Pictures.h"
 
+#include <QFile>
+#include <QPainter>
 #include <QString>
+#include <QSvgRenderer>
+
+#include <cmath>
 
 // Q_INIT_RESOURCE may not stand inside a namespace; the resources live in a static library,
 // whose automatic registration the linker may drop, so they are registered before first use.
@@ -13,13 +18,56 @@ static void registerPictures()
     Q_UNUSED(registered);
 }
 
-QPixmap Picture(const char* name)
+namespace {
+
+// The navy arrow and its outline have a contrast of about 1.2:1 against a dark grey window;
+// these blues have more than 4.5:1 there.
+QByteArray ForDarkPalette(QByteArray svg)
+{
+    return svg.replace("#1030a0", "#8ab4ff").replace("#000060", "#d0e0ff");
+}
+
+} // namespace
+
+QPixmap Picture(const char* name, qreal devicePixelRatio, bool dark)
 {
     registerPictures();
-    return QPixmap(QStringLiteral(":/pictures/%1.xpm").arg(QLatin1String(name)));
+    QFile source(QStringLiteral(":/pictures/%1.svg").arg(QLatin1String(name)));
+    if (!source.open(QIODevice::ReadOnly)) {
+        return QPixmap();
+    }
+    const QByteArray svg = source.readAll();
+    QSvgRenderer renderer(dark ? ForDarkPalette(svg) : svg);
+    const QSize size = renderer.defaultSize();
+    QPixmap picture(std::lround(size.width() * devicePixelRatio),
+                    std::lround(size.height() * devicePixelRatio));
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    renderer.render(&painter);
+    painter.end();
+    picture.setDevicePixelRatio(devicePixelRatio);
+    return picture;
+}
+
+QIcon PictureIcon(const char* name, bool dark)
+{
+    // Each drawing stands for its own pixel size; the icon picks the one that fits the size
+    // and scale asked for.
+    QIcon icon;
+    for (const qreal ratio : {1.0, 1.5, 2.0, 3.0, 4.0, 8.0}) {
+        QPixmap picture = Picture(name, ratio, dark);
+        picture.setDevicePixelRatio(1.0);
+        icon.addPixmap(picture);
+    }
+    return icon;
 }
 
 QIcon ProgramIcon()
 {
-    return QIcon(Picture("numerant"));
+    return PictureIcon("numerant");
+}
+
+bool IsDarkPalette(const QPalette& palette)
+{
+    return palette.color(QPalette::Window).lightnessF() < 0.5;
 }

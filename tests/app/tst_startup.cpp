@@ -2,8 +2,11 @@
 #include "app/Startup.h"
 #include "engine/Errors.h"
 #include "ui/MessageBox.h"
+#include "ui/NameListModel.h"
 
+#include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QSettings>
 #include <QStandardPaths>
@@ -47,6 +50,8 @@ private slots:
     void versionMark();
     void refusedVersionMarkIsReportedAndStartUpGoesOn();
     void failingHandlerReachesTheErrorBox();
+    void startDirectoryIsChosenAsTheBrowserWould_data();
+    void startDirectoryIsChosenAsTheBrowserWould();
 
 private:
     QTemporaryDir store_;
@@ -191,6 +196,49 @@ void TestStartup::failingHandlerReachesTheErrorBox()
     QCOMPARE(MessageBox::shown().last().caption, Application);
     QCOMPARE(digits->text(), "abc");
     QVERIFY(windows.Form1->isVisible());
+}
+
+void TestStartup::startDirectoryIsChosenAsTheBrowserWould_data()
+{
+    QTest::addColumn<QString>("argument");
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<QString>("box");
+    QTest::addRow("relative, trailing separator") << "photos/"
+                                                  << "photos" << QString();
+    QTest::addRow("absolute, with dots") << "@/photos/../photos/."
+                                         << "photos" << QString();
+    QTest::addRow("missing") << "gone"
+                             << "gone"
+                             << "File not found.";
+}
+
+// As if the folder browser had answered with the folder: label, listing and current directory;
+// a folder that cannot be read is reported in the error box, as a failed choice is.
+void TestStartup::startDirectoryIsChosenAsTheBrowserWould()
+{
+    QFETCH(QString, argument);
+    QFETCH(QString, chosen);
+    QFETCH(QString, box);
+    QTemporaryDir root;
+    QVERIFY(root.isValid());
+    QVERIFY(QDir(root.path()).mkpath("photos"));
+    createFile(bytes(root.path() + "/photos"), "a.jpg");
+    const QString start = QDir::currentPath();
+    QDir::setCurrent(root.path());
+    TForm1 form;
+    ChooseStartDirectory(form, bytes(argument.replace("@", root.path())));
+    const QString current = QDir::currentPath();
+    QDir::setCurrent(start);
+
+    QCOMPARE(form.lblDirectory->text(), root.path() + "/" + chosen);
+    if (box.isEmpty()) {
+        QVERIFY(MessageBox::shown().isEmpty());
+        QCOMPARE(form.ListBox1Items->names(), Names({"a.jpg"}));
+        QCOMPARE(current, QDir(root.path() + "/photos").canonicalPath());
+    } else {
+        QCOMPARE(MessageBox::shown().size(), 1);
+        QCOMPARE(MessageBox::shown().first().text, box);
+    }
 }
 
 NUMERANT_TEST_MAIN(TestStartup)

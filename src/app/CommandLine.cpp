@@ -1,0 +1,261 @@
+#include "app/CommandLine.h"
+
+#include "platform/UserLocale.h"
+#include "platform/VersionMark.h"
+#include "ui/WindowKeys.h"
+
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <QStringList>
+
+#include <initializer_list>
+
+namespace {
+
+// Every argument is carried through the parser as Latin-1: one character per byte, so that any
+// byte string, UTF-8 or not, comes back out unaltered, while the options, all ASCII, parse as
+// they are spelled.
+QStringList AsCarriedText(const std::vector<std::string>& arguments)
+{
+    QStringList carried;
+    for (const std::string& argument : arguments) {
+        carried << QString::fromLatin1(argument.data(), static_cast<qsizetype>(argument.size()));
+    }
+    return carried;
+}
+
+std::string AsBytes(const QString& carried)
+{
+    return carried.toLatin1().toStdString();
+}
+
+const QCommandLineOption HelpOption({"h", "help"}, "Show this help and exit.");
+const QCommandLineOption VersionOption({"v", "version"}, "Show the version and exit.");
+const QCommandLineOption PrefixOption("prefix", "The first part of every new name (required).",
+                                      "P");
+const QCommandLineOption StartOption("start", "The first number (default 0).", "N");
+const QCommandLineOption DigitsOption("digits", "The digit places (default 1).", "D");
+const QCommandLineOption AutoOption("auto", "The digit places that the window's Auto button "
+                                            "proposes for the prefix and the files.");
+const QCommandLineOption ExtOption("ext",
+                                   "Only the files with one of these extensions, comma-separated, "
+                                   "letter case exact.",
+                                   "LIST");
+const QCommandLineOption AllOption("all", "Every file (the default).");
+const QCommandLineOption RenameDryRunOption(
+    "dry-run", "Print each eligible file's name and its new name, separated by a tab, one file "
+               "a line, and move nothing.");
+const QCommandLineOption UndoDryRunOption("dry-run",
+                                          "Print what would be moved back, and move nothing.");
+
+const std::initializer_list<const QCommandLineOption*> RenameOptions = {
+    &PrefixOption, &StartOption, &DigitsOption,      &AutoOption,
+    &ExtOption,    &AllOption,   &RenameDryRunOption};
+
+CommandLine Refusal(const QString& why)
+{
+    CommandLine command;
+    command.action = CommandLine::Action::Refuse;
+    command.error = why.toStdString();
+    return command;
+}
+
+CommandLine Asking(CommandLine::Action action)
+{
+    CommandLine command;
+    command.action = action;
+    return command;
+}
+
+// Parses arguments (program name first) with options; false, with the parser's message, when
+// they do not parse.
+bool Parse(QCommandLineParser& parser, const QStringList& arguments,
+           std::initializer_list<const QCommandLineOption*> options)
+{
+    parser.addOption(HelpOption);
+    for (const QCommandLineOption* option : options) {
+        parser.addOption(*option);
+    }
+    return parser.parse(arguments);
+}
+
+std::optional<std::string> SinglePositional(const QCommandLineParser& parser, QString& error)
+{
+    const QStringList positional = parser.positionalArguments();
+    if (positional.size() > 1) {
+        error = "Too many arguments: '" + positional.at(1) + "'.";
+        return std::nullopt;
+    }
+    if (positional.isEmpty()) {
+        return std::nullopt;
+    }
+    return AsBytes(positional.front());
+}
+
+CommandLine ParseRename(const QStringList& arguments)
+{
+    QCommandLineParser parser;
+    if (!Parse(parser, arguments, RenameOptions)) {
+        return Refusal(parser.errorText());
+    }
+    if (parser.isSet(HelpOption)) {
+        return Asking(CommandLine::Action::ShowHelp);
+    }
+    if (parser.isSet(DigitsOption) && parser.isSet(AutoOption)) {
+        return Refusal("--digits and --auto exclude each other.");
+    }
+    if (parser.isSet(ExtOption) && parser.isSet(AllOption)) {
+        return Refusal("--ext and --all exclude each other.");
+    }
+    QString error;
+    const std::optional<std::string> directory = SinglePositional(parser, error);
+    if (!error.isEmpty()) {
+        return Refusal(error);
+    }
+    if (!directory) {
+        return Refusal("rename needs the directory whose files it renames.");
+    }
+    CommandLine command = Asking(CommandLine::Action::Rename);
+    RenameRequest& request = command.rename;
+    request.directory = *directory;
+    request.prefix = AsBytes(parser.value(PrefixOption));
+    if (parser.isSet(StartOption)) {
+        request.start = AsBytes(parser.value(StartOption));
+    }
+    if (parser.isSet(DigitsOption)) {
+        request.digits = AsBytes(parser.value(DigitsOption));
+    }
+    request.autoDigits = parser.isSet(AutoOption);
+    if (parser.isSet(ExtOption)) {
+        std::vector<std::string> extensions;
+        for (const QString& extension : parser.value(ExtOption).split(',', Qt::SkipEmptyParts)) {
+            extensions.push_back(AsBytes(extension));
+        }
+        if (extensions.empty()) {
+            return Refusal("--ext needs at least one extension.");
+        }
+        request.extensions = std::move(extensions);
+    }
+    request.dryRun = parser.isSet(RenameDryRunOption);
+    return command;
+}
+
+CommandLine ParseUndo(const QStringList& arguments)
+{
+    QCommandLineParser parser;
+    if (!Parse(parser, arguments, {&UndoDryRunOption})) {
+        return Refusal(parser.errorText());
+    }
+    if (parser.isSet(HelpOption)) {
+        return Asking(CommandLine::Action::ShowHelp);
+    }
+    if (!parser.positionalArguments().isEmpty()) {
+        return Refusal("undo takes no arguments: '" + parser.positionalArguments().front() + "'.");
+    }
+    CommandLine command = Asking(CommandLine::Action::Undo);
+    command.undo.dryRun = parser.isSet(UndoDryRunOption);
+    return command;
+}
+
+CommandLine ParseWindow(const QStringList& arguments)
+{
+    QCommandLineParser parser;
+    if (!Parse(parser, arguments, {&VersionOption})) {
+        return Refusal(parser.errorText());
+    }
+    if (parser.isSet(HelpOption)) {
+        return Asking(CommandLine::Action::ShowHelp);
+    }
+    if (parser.isSet(VersionOption)) {
+        return Asking(CommandLine::Action::ShowVersion);
+    }
+    QString error;
+    std::optional<std::string> directory = SinglePositional(parser, error);
+    if (!error.isEmpty()) {
+        return Refusal(error);
+    }
+    CommandLine command = Asking(CommandLine::Action::OpenWindow);
+    command.directory = std::move(directory);
+    return command;
+}
+
+// "  -h, --help      text" lines, the texts lined up in a column and wrapped to 80 columns.
+std::string OptionLines(std::initializer_list<const QCommandLineOption*> options)
+{
+    constexpr qsizetype TextColumn = 18;
+    constexpr qsizetype LineWidth = 80;
+    std::string lines;
+    for (const QCommandLineOption* option : options) {
+        QStringList spelled;
+        for (const QString& name : option->names()) {
+            spelled << (name.size() == 1 ? "-" : "--") + name;
+        }
+        QString line = "  " + spelled.join(", ");
+        if (!option->valueName().isEmpty()) {
+            line += " " + option->valueName();
+        }
+        line = line.leftJustified(TextColumn - 1);
+        qsizetype lineStart = 0;
+        for (const QString& word : option->description().split(' ')) {
+            if (line.size() - lineStart + 1 + word.size() > LineWidth) {
+                line += "\n" + QString(TextColumn - 1, ' ');
+                lineStart = line.size() - (TextColumn - 1);
+            }
+            line += " " + word;
+        }
+        lines += line.toStdString() + "\n";
+    }
+    return lines;
+}
+
+} // namespace
+
+CommandLine ParseCommandLine(const std::vector<std::string>& arguments)
+{
+    QStringList carried = AsCarriedText(arguments);
+    if (carried.size() >= 2 && (carried.at(1) == "rename" || carried.at(1) == "undo")) {
+        const QString name = carried.takeAt(1);
+        return name == "rename" ? ParseRename(carried) : ParseUndo(carried);
+    }
+    return ParseWindow(carried);
+}
+
+std::string HelpText()
+{
+    std::string text =
+        "Usage: numerant [DIR]\n"
+        "       numerant rename [--prefix P] [--start N] [--digits D | --auto]\n"
+        "                       [--ext LIST | --all] [--dry-run] DIR\n"
+        "       numerant undo [--dry-run]\n"
+        "\n"
+        "Numerant renames the files of one directory to a common prefix, a zero-padded\n"
+        "number and each file's own extension, in the order of the listing; a move never\n"
+        "replaces an existing file.\n"
+        "\n"
+        "Without a command it opens its window, on DIR when one is given (a directory\n"
+        "named \"rename\" or \"undo\" is given as ./rename).\n"
+        "\n";
+    text += OptionLines({&HelpOption, &VersionOption});
+    text += "\n"
+            "rename: numbers the files of DIR as the window's Rename does, with the same\n"
+            "checks and messages, stopping at the first move that fails.\n";
+    text += OptionLines(RenameOptions);
+    text += "\n"
+            "undo: moves the files of the last rename back to their old names.\n";
+    text += OptionLines({&UndoDryRunOption});
+    text += "\n"
+            "Exit status: 0 done; 1 a file operation failed (the file is named on standard\n"
+            "error); 2 invalid arguments or settings.\n"
+            "\n"
+            "Keys in the window:\n";
+    for (const WindowKey& key : WindowKeys) {
+        text +=
+            (QString("  ") + key.keys).leftJustified(17).toStdString() + " " + key.command + "\n";
+    }
+    return text;
+}
+
+std::string VersionText()
+{
+    return "Numerant " + ProgramVersionText(UserDecimalSeparator()) + "\n";
+}

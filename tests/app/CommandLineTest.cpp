@@ -1,0 +1,412 @@
+#include "app/CommandLine.h"
+
+#include "app/ConsoleHost.h"
+#include "ui/WindowKeys.h"
+
+#include <cstdio>
+#include <gtest/gtest.h>
+#include <map>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+#include <vector>
+
+#include "../engine/RowName.h"
+#include "../platform/RenameTestSupport.h"
+
+namespace {
+
+using Action = CommandLine::Action;
+using Args = std::vector<std::string>;
+using Files = std::map<std::string, std::string>;
+
+RenameRequest Request(std::string directory, std::string prefix)
+{
+    RenameRequest request;
+    request.directory = std::move(directory);
+    request.prefix = std::move(prefix);
+    return request;
+}
+
+// --- the parser ------------------------------------------------------------------------------
+
+struct ValidRow {
+    std::string name;
+    Args arguments;
+    Action action;
+    std::optional<std::string> directory = std::nullopt;
+    RenameRequest rename = {};
+    bool undoDryRun = false;
+};
+
+class ValidArguments : public testing::TestWithParam<ValidRow> {};
+
+TEST_P(ValidArguments, Parse)
+{
+    const ValidRow& row = GetParam();
+    Args arguments = row.arguments;
+    arguments.insert(arguments.begin(), "numerant");
+    const CommandLine command = ParseCommandLine(arguments);
+    ASSERT_EQ(command.action, row.action) << command.error;
+    EXPECT_EQ(command.directory, row.directory);
+    const RenameRequest& got = command.rename;
+    EXPECT_EQ(got.directory, row.rename.directory);
+    EXPECT_EQ(got.prefix, row.rename.prefix);
+    EXPECT_EQ(got.start, row.rename.start);
+    EXPECT_EQ(got.digits, row.rename.digits);
+    EXPECT_EQ(got.autoDigits, row.rename.autoDigits);
+    EXPECT_EQ(got.extensions, row.rename.extensions);
+    EXPECT_EQ(got.dryRun, row.rename.dryRun);
+    EXPECT_EQ(command.undo.dryRun, row.undoDryRun);
+}
+
+RenameRequest Everything()
+{
+    RenameRequest request = Request("d", "img");
+    request.start = "-5";
+    request.digits = "3";
+    request.extensions = std::vector<std::string>{"jpg", "PNG"};
+    request.dryRun = true;
+    return request;
+}
+
+RenameRequest Automatic()
+{
+    RenameRequest request = Request("d", "p");
+    request.autoDigits = true;
+    return request;
+}
+
+RenameRequest Undecoded()
+{
+    RenameRequest request = Request("d\xe9", "\xff\xfe ");
+    request.start = "$1F";
+    return request;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CommandLine, ValidArguments,
+    testing::Values(
+        ValidRow{"nothing_opens_the_window", {}, Action::OpenWindow},
+        ValidRow{"directory", {"photos"}, Action::OpenWindow, "photos"},
+        ValidRow{"directory_named_rename", {"./rename"}, Action::OpenWindow, "./rename"},
+        ValidRow{"directory_after_double_dash", {"--", "-odd"}, Action::OpenWindow, "-odd"},
+        ValidRow{"help", {"--help"}, Action::ShowHelp},
+        ValidRow{"short_help", {"-h"}, Action::ShowHelp},
+        ValidRow{"version", {"--version"}, Action::ShowVersion},
+        ValidRow{"short_version", {"-v"}, Action::ShowVersion},
+        ValidRow{"help_of_rename", {"rename", "--help"}, Action::ShowHelp},
+        ValidRow{"rename_with_defaults",
+                 {"rename", "--prefix", "p", "d"},
+                 Action::Rename,
+                 std::nullopt,
+                 Request("d", "p")},
+        ValidRow{"rename_without_prefix_left_to_the_engine",
+                 {"rename", "d"},
+                 Action::Rename,
+                 std::nullopt,
+                 Request("d", "")},
+        ValidRow{"rename_with_everything",
+                 {"rename", "--prefix=img", "--start", "-5", "--digits", "3", "--ext", "jpg,,PNG",
+                  "--dry-run", "d"},
+                 Action::Rename,
+                 std::nullopt,
+                 Everything()},
+        ValidRow{"rename_auto",
+                 {"rename", "--auto", "--prefix", "p", "--all", "d"},
+                 Action::Rename,
+                 std::nullopt,
+                 Automatic()},
+        ValidRow{"bytes_kept_as_given",
+                 {"rename", "--prefix", "\xff\xfe ", "--start", "$1F", "d\xe9"},
+                 Action::Rename,
+                 std::nullopt,
+                 Undecoded()},
+        ValidRow{"undo", {"undo"}, Action::Undo},
+        ValidRow{"undo_dry_run", {"undo", "--dry-run"}, Action::Undo, std::nullopt, {}, true}),
+    RowName());
+
+struct InvalidRow {
+    std::string name;
+    Args arguments;
+    // A part of the message.
+    std::string says;
+};
+
+class InvalidArguments : public testing::TestWithParam<InvalidRow> {};
+
+TEST_P(InvalidArguments, Refused)
+{
+    Args arguments = GetParam().arguments;
+    arguments.insert(arguments.begin(), "numerant");
+    const CommandLine command = ParseCommandLine(arguments);
+    EXPECT_EQ(command.action, Action::Refuse);
+    EXPECT_NE(command.error.find(GetParam().says), std::string::npos) << command.error;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CommandLine, InvalidArguments,
+    testing::Values(
+        InvalidRow{"unknown_option", {"--bogus"}, "bogus"},
+        InvalidRow{"two_directories", {"a", "b"}, "'b'"},
+        InvalidRow{"rename_without_directory", {"rename", "--prefix", "p"}, "directory"},
+        InvalidRow{"rename_two_directories", {"rename", "a", "b"}, "'b'"},
+        InvalidRow{"missing_value", {"rename", "d", "--prefix"}, "prefix"},
+        InvalidRow{"digits_and_auto", {"rename", "--digits", "2", "--auto", "d"}, "--auto"},
+        InvalidRow{"ext_and_all", {"rename", "--ext", "jpg", "--all", "d"}, "--all"},
+        InvalidRow{"ext_without_extension", {"rename", "--ext", ",", "d"}, "--ext"},
+        InvalidRow{"window_option_after_rename", {"rename", "--version", "d"}, "version"},
+        InvalidRow{"undo_with_argument", {"undo", "x"}, "'x'"},
+        InvalidRow{"undo_with_rename_option", {"undo", "--prefix", "p"}, "prefix"}),
+    RowName());
+
+// The manual page spells "-" as "\-" and puts the value names in italics.
+std::string ManualText()
+{
+    std::string manual = ReadWholeFile(NUMERANT_MANUAL);
+    for (std::size_t at; (at = manual.find("\\-")) != std::string::npos;) {
+        manual.erase(at, 1);
+    }
+    return manual;
+}
+
+TEST(HelpText, HelpAndManualNameEveryOptionAndKey)
+{
+    const std::string help = HelpText();
+    const std::string manual = ManualText();
+    std::vector<std::string> words = {"--help", "--version", "--prefix", "--start",   "--digits",
+                                      "--auto", "--ext",     "--all",    "--dry-run", "undo"};
+    for (const WindowKey& key : WindowKeys) {
+        words.emplace_back(key.keys);
+    }
+    for (const std::string& word : words) {
+        EXPECT_NE(help.find(word), std::string::npos) << word;
+        EXPECT_NE(manual.find(word), std::string::npos) << word;
+    }
+    std::istringstream lines(help);
+    for (std::string line; std::getline(lines, line);) {
+        EXPECT_LE(line.size(), 80U) << line;
+    }
+}
+
+// --- the console host on real directories ----------------------------------------------------
+
+struct RunRow {
+    std::string name;
+    std::vector<std::string> files;
+    std::function<void(RenameRequest&)> settings;
+    int status;
+    Files after;
+    // A part of what the error stream says; empty: it says nothing.
+    std::string says = {};
+};
+
+void PrintTo(const RunRow& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
+class ConsoleRename : public testing::TestWithParam<RunRow> {
+protected:
+    void SetUp() override { ASSERT_TRUE(root.isValid()); }
+    ScratchDirectory root;
+};
+
+// Each file holds its own old name, so that the directory afterwards shows what moved where.
+TEST_P(ConsoleRename, RenamesAsTheWindowDoes)
+{
+    const RunRow& row = GetParam();
+    for (const std::string& name : row.files) {
+        root.writeFile(name, name);
+    }
+    RenameRequest request = Request(root.path(), "p");
+    row.settings(request);
+    std::ostringstream out;
+    std::ostringstream err;
+    EXPECT_EQ(RunRenameCommand(request, out, err, false), row.status);
+    EXPECT_EQ(ReadPlainFiles(root.path()), row.after);
+    EXPECT_EQ(out.str(), "");
+    if (row.says.empty()) {
+        EXPECT_EQ(err.str(), "");
+    } else {
+        EXPECT_NE(err.str().find(row.says), std::string::npos) << err.str();
+    }
+}
+
+const std::vector<std::string> ElevenFiles = {"a", "b", "c", "d", "e", "f",
+                                              "g", "h", "i", "j", "k"};
+
+Files Untouched(const std::vector<std::string>& names)
+{
+    Files files;
+    for (const std::string& name : names) {
+        files[name] = name;
+    }
+    return files;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CommandLine, ConsoleRename,
+    testing::Values(RunRow{"chosen_extension_only",
+                           {"a.jpg", "b.txt", "c.jpg"},
+                           [](RenameRequest& r) {
+                               r.extensions = std::vector<std::string>{"jpg"};
+                               r.start = "1";
+                               r.digits = "2";
+                           },
+                           ExitStatus::Done,
+                           {{"p01.jpg", "a.jpg"}, {"b.txt", "b.txt"}, {"p02.jpg", "c.jpg"}}},
+                    RunRow{"every_file_by_default",
+                           {"b.txt", "a.jpg"},
+                           [](RenameRequest&) {},
+                           ExitStatus::Done,
+                           {{"p0.jpg", "a.jpg"}, {"p1.txt", "b.txt"}}},
+                    RunRow{"target_held_by_untouched_file_stops_with_the_file_named",
+                           {"a.jpg", "p1.jpg"},
+                           [](RenameRequest& r) { r.start = "1"; },
+                           ExitStatus::OperationFailed,
+                           Untouched({"a.jpg", "p1.jpg"}),
+                           "cannot rename 'a.jpg' to 'p1.jpg': I/O error 183"},
+                    RunRow{"stops_at_the_first_failure",
+                           {"a.jpg", "b.jpg", "p2.jpg"},
+                           [](RenameRequest& r) { r.start = "1"; },
+                           ExitStatus::OperationFailed,
+                           {{"p1.jpg", "a.jpg"}, {"b.jpg", "b.jpg"}, {"p2.jpg", "p2.jpg"}},
+                           "'b.jpg' to 'p2.jpg'"},
+                    RunRow{"too_few_digit_places", ElevenFiles, [](RenameRequest&) {},
+                           ExitStatus::Refused, Untouched(ElevenFiles),
+                           "Error: More files than digit places for new name."},
+                    RunRow{"auto_digit_places",
+                           {"a", "b"},
+                           [](RenameRequest& r) {
+                               r.prefix = "longprefix";
+                               r.autoDigits = true;
+                           },
+                           ExitStatus::Done,
+                           {{"longprefix0000.a", "a"}, {"longprefix0001.b", "b"}}},
+                    RunRow{"start_not_an_integer",
+                           {"a"},
+                           [](RenameRequest& r) { r.start = "one"; },
+                           ExitStatus::Refused,
+                           Untouched({"a"}),
+                           "'one' is not a valid integer value"},
+                    RunRow{"empty_prefix",
+                           {"a"},
+                           [](RenameRequest& r) { r.prefix.clear(); },
+                           ExitStatus::Refused,
+                           Untouched({"a"}),
+                           "prefix"},
+                    RunRow{"no_eligible_file",
+                           {"a.txt"},
+                           [](RenameRequest& r) { r.extensions = std::vector<std::string>{"JPG"}; },
+                           ExitStatus::Done,
+                           Untouched({"a.txt"}),
+                           "nothing to rename"},
+                    RunRow{"missing_directory",
+                           {},
+                           [](RenameRequest& r) { r.directory += "/gone"; },
+                           ExitStatus::OperationFailed,
+                           {},
+                           "/gone: File not found"}),
+    RowName());
+
+TEST(ConsoleRename, DryRunPrintsOldAndNewNamesByteForByteAndMovesNothing)
+{
+    ScratchDirectory root;
+    ASSERT_TRUE(root.isValid());
+    const std::vector<std::string> names = {"a.jpg", "b.txt", "c\xff.jpg", "d\te.jpg"};
+    for (const std::string& name : names) {
+        root.writeFile(name, name);
+    }
+    RenameRequest request = Request(root.path(), "p\xfe");
+    request.extensions = std::vector<std::string>{"jpg"};
+    request.dryRun = true;
+    std::ostringstream out;
+    std::ostringstream err;
+    EXPECT_EQ(RunRenameCommand(request, out, err, true), ExitStatus::Done);
+    EXPECT_EQ(out.str(), "a.jpg\tp\xfe"
+                         "0.jpg\n"
+                         "c\xff.jpg\tp\xfe"
+                         "1.jpg\n"
+                         "d\te.jpg\tp\xfe"
+                         "2.jpg\n");
+    EXPECT_EQ(err.str(), "");
+    EXPECT_EQ(ReadPlainFiles(root.path()), Untouched(names));
+}
+
+TEST(ConsoleRename, ProgressIsOneLineRewrittenInPlace)
+{
+    ScratchDirectory root;
+    ASSERT_TRUE(root.isValid());
+    for (const std::string& name : ElevenFiles) {
+        root.writeFile(name, name);
+    }
+    RenameRequest request = Request(root.path(), "p");
+    request.digits = "2";
+    std::ostringstream out;
+    std::ostringstream err;
+    EXPECT_EQ(RunRenameCommand(request, out, err, true), ExitStatus::Done);
+    EXPECT_EQ(err.str().rfind("\rnumerant: renaming 100%\n"),
+              err.str().size() - std::string("\rnumerant: renaming 100%\n").size());
+    EXPECT_EQ(err.str().find('\n'), err.str().size() - 1);
+}
+
+TEST(ConsoleUndo, SaysItIsNotAvailable)
+{
+    std::ostringstream out;
+    std::ostringstream err;
+    EXPECT_EQ(RunUndoCommand(UndoRequest{true}, out, err), ExitStatus::Refused);
+    EXPECT_EQ(err.str(), "numerant: undo is not available in this build.\n");
+}
+
+// --- the program itself, with no display -----------------------------------------------------
+
+struct ProgramRun {
+    int status;
+    std::string out;
+};
+
+// Runs the built program through the shell with no display of any kind.
+ProgramRun RunProgram(const std::string& arguments)
+{
+    const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM LC_ALL=C "
+                                "'" NUMERANT_PROGRAM "' " +
+                                arguments + " 2>/dev/null";
+    FILE* pipe = ::popen(command.c_str(), "r");
+    if (pipe == nullptr) {
+        return {-1, {}};
+    }
+    std::string out;
+    char buffer[4096];
+    for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) {
+        out.append(buffer, got);
+    }
+    const int status = ::pclose(pipe);
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
+}
+
+TEST(Program, AnswersWithoutADisplay)
+{
+    const ProgramRun version = RunProgram("--version");
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.out, "Numerant 1.01\n");
+
+    const ProgramRun help = RunProgram("--help");
+    EXPECT_EQ(help.status, 0);
+    EXPECT_EQ(help.out, HelpText());
+
+    EXPECT_EQ(RunProgram("--bogus").status, ExitStatus::Refused);
+    EXPECT_EQ(RunProgram("undo").status, ExitStatus::Refused);
+
+    ScratchDirectory root;
+    ASSERT_TRUE(root.isValid());
+    root.writeFile("a.jpg", "a");
+    const ProgramRun dryRun = RunProgram("rename --prefix p --dry-run '" + root.path() + "'");
+    EXPECT_EQ(dryRun.status, 0);
+    EXPECT_EQ(dryRun.out, "a.jpg\tp0.jpg\n");
+    EXPECT_EQ(RunProgram("rename --prefix p '" + root.path() + "'").status, 0);
+    EXPECT_EQ(ReadPlainFiles(root.path()), (Files{{"p0.jpg", "a"}}));
+}
+
+} // namespace

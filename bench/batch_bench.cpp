@@ -12,12 +12,14 @@
 #include "platform/FileMover.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <fcntl.h>
 #include <filesystem>
 #include <linux/magic.h>
 #include <stdexcept>
 #include <string>
+#include <sys/stat.h>
 #include <sys/statfs.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -60,16 +62,25 @@ private:
     BenchDirectory directory_;
 };
 
-// The least a host can be: the list of old names, the moves through the real mover.
+// The least a host can be: the list of old names, the moves through the real mover, the
+// journals in a directory beside the files. It notes when the first move begins: everything
+// before it is the journal's work (the settings are a few fields).
 class BenchHost : public WindowFreeHostBase {
 public:
-    explicit BenchHost(const std::string& directory) : directory_(DirectoryHandle::open(directory))
+    BenchHost(const std::string& directory, const std::string& journals)
+        : WindowFreeHostBase(directory, journals), directory_(DirectoryHandle::open(directory))
     {
     }
 
+    std::chrono::steady_clock::time_point firstMove;
+
+    const DirectoryHandle& listed() override { return directory_; }
     const std::vector<std::string>& InputList() override { return kOldNames; }
     int RenameOnDisk(const std::string& sourceName, const std::string& targetName) override
     {
+        if (firstMove == std::chrono::steady_clock::time_point()) {
+            firstMove = std::chrono::steady_clock::now();
+        }
         return RenameNoReplace(directory_, sourceName, targetName);
     }
     void RefreshListing() override {}
@@ -78,11 +89,40 @@ private:
     DirectoryHandle directory_;
 };
 
-double TimeEngine(const ScratchDirectory& directory)
+// The whole batch, and the part of it spent before the first move: the journal's.
+struct EngineTimes {
+    double whole = 1e9;
+    double journal = 1e9;
+};
+
+EngineTimes TimeEngine(const ScratchDirectory& directory, const std::string& journals)
 {
-    BenchHost host(directory.path());
-    const double seconds = BestSeconds(1, [&] { RunRename(host); });
+    BenchHost host(directory.path(), journals);
+    const auto start = std::chrono::steady_clock::now();
+    RunRename(host);
+    const auto end = std::chrono::steady_clock::now();
     directory.expectRenamed("the engine");
+    return {std::chrono::duration<double>(end - start).count(),
+            std::chrono::duration<double>(host.firstMove - start).count()};
+}
+
+// What taking every file's identity by a stat of its name would cost instead of the inode that
+// the directory's reading gives with each name.
+double TimeStatEveryFile(const ScratchDirectory& directory)
+{
+    const int fd = ::open(directory.path().c_str(), O_RDONLY | O_DIRECTORY);
+    if (fd < 0) {
+        FailWithErrno("open " + directory.path());
+    }
+    const double seconds = BestSeconds(1, [&] {
+        struct stat status {};
+        for (const std::string& name : kOldNames) {
+            if (::fstatat(fd, name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0) {
+                FailWithErrno("fstatat " + name);
+            }
+        }
+    });
+    ::close(fd);
     return seconds;
 }
 
@@ -161,18 +201,27 @@ bool IsTmpfs(const std::string& path)
 void Measure(const std::string& parent)
 {
     std::printf("\n%s (%s)\n", parent.c_str(), IsTmpfs(parent) ? "tmpfs" : "not tmpfs");
+    const BenchDirectory journals(parent, "journals");
     double plain = 1e9;
-    double engine = 1e9;
+    EngineTimes engine;
+    double statEveryFile = 1e9;
+    const auto timeEngine = [&](const ScratchDirectory& directory) {
+        const EngineTimes times = TimeEngine(directory, journals.path());
+        if (times.whole < engine.whole) {
+            engine = times;
+        }
+    };
     for (int round = 0; round < kRounds; ++round) {
         const ScratchDirectory forPlain(parent);
         const ScratchDirectory forEngine(parent);
         forPlain.flush();
+        statEveryFile = std::min(statEveryFile, TimeStatEveryFile(forPlain));
         // Alternate which goes first, so that neither always meets a warmer cache.
         if (round % 2 == 0) {
             plain = std::min(plain, TimePlainLoop(forPlain));
-            engine = std::min(engine, TimeEngine(forEngine));
+            timeEngine(forEngine);
         } else {
-            engine = std::min(engine, TimeEngine(forEngine));
+            timeEngine(forEngine);
             plain = std::min(plain, TimePlainLoop(forPlain));
         }
     }
@@ -184,10 +233,19 @@ void Measure(const std::string& parent)
         std::printf("  %-26s %8.3f s  %6.2f us/file\n", what, seconds, seconds * 1e6 / kFiles);
     };
     line("plain renameat2 loop", plain);
-    line("engine RunRename", engine);
+    line("engine RunRename", engine.whole);
+    line("  of it the journal", engine.journal);
+    line("a stat of every file", statEveryFile);
     line("file-rename (Perl)", perl);
-    std::printf("  engine / plain loop      %8.2f x   (target: at most 1.20 x)\n", engine / plain);
-    std::printf("  file-rename / engine     %8.2f x\n", perl / engine);
+    const double moves = engine.whole - engine.journal;
+    std::printf("  engine / plain loop      %8.2f x   (target: at most 1.20 x)\n",
+                engine.whole / plain);
+    std::printf("  journal / the moves      %8.1f %%   (target: at most 5 %%)\n",
+                100 * engine.journal / moves);
+    std::printf("  a stat per file / moves  %8.1f %%   (the identities the journal does not "
+                "stat for)\n",
+                100 * statEveryFile / moves);
+    std::printf("  file-rename / engine     %8.2f x\n", perl / engine.whole);
 }
 
 std::string OwnDirectory()

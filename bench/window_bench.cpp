@@ -8,6 +8,7 @@
 #include "engine/ExtensionFilter.h"
 #include "platform/DirectoryReader.h"
 #include "platform/FileMover.h"
+#include "platform/JournalFile.h"
 #include "ui/About.h"
 #include "ui/FolderBrowser.h"
 #include "ui/Main.h"
@@ -51,12 +52,14 @@ ScratchFiles FilesWithOldNames()
 // through the listed directory's handle and the listing read again at the end.
 class WindowFreeHost : public WindowFreeHostBase {
 public:
-    explicit WindowFreeHost(const std::string& directory)
+    WindowFreeHost(const std::string& directory, const std::string& journals)
+        : WindowFreeHostBase(directory, journals)
     {
         reader_.OpenDirectory(directory);
         names_ = reader_.entries();
     }
 
+    const DirectoryHandle& listed() override { return reader_.handle(); }
     const std::vector<std::string>& InputList() override { return names_; }
     int RenameOnDisk(const std::string& sourceName, const std::string& targetName) override
     {
@@ -147,7 +150,7 @@ void MeasurePreview(Windows& windows)
         throw std::runtime_error("the preview is incomplete");
     }
     std::printf("Preview of %d names, best of %d\n", kFiles, kRounds);
-    std::printf("  SpeedButton3Click          %8.3f s\n", command);
+    std::printf("  SpeedButton3Click          %8.3f s   (target: under 0.1 s)\n", command);
     std::printf("  then painting the window   %8.3f s\n", shown);
     std::printf("  together                   %8.3f s   (target: under 0.5 s)\n", command + shown);
 }
@@ -160,7 +163,7 @@ void MeasureRename(Windows& windows)
         const ScratchFiles forWindow = FilesWithOldNames();
         const ScratchFiles forEngine = FilesWithOldNames();
         windows.chooseDirectory(forWindow.path());
-        WindowFreeHost host(forEngine.path());
+        WindowFreeHost host(forEngine.path(), JournalDirectory().string());
         const auto timeWindow = [&] {
             window = std::min(window, BestSeconds(1, [&] { windows.form.ReaClick(); }));
             ExpectRenamed(forWindow.path(), kNewNames, "ReaClick");
@@ -231,6 +234,9 @@ int main(int argc, char** argv)
     QApplication application(argc, argv);
     PrintLoad();
     try {
+        // The batches' journals, of the window and of the window-free host alike, in /dev/shm.
+        const BenchDirectory stateHome("/dev/shm", "window-bench-state");
+        qputenv("XDG_STATE_HOME", QByteArray::fromStdString(stateHome.path()));
         Windows windows;
         MeasurePreview(windows);
         MeasureRename(windows);

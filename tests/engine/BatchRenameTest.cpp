@@ -1,5 +1,6 @@
 #include "engine/BatchRename.h"
 
+#include "engine/BatchJournal.h"
 #include "engine/EngineHost.h"
 #include "engine/Errors.h"
 #include "engine/ExtensionFilter.h"
@@ -9,8 +10,10 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <map>
+#include <optional>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "RowName.h"
@@ -49,6 +52,14 @@ public:
     // The output list as the window would show it.
     std::vector<std::string> output{"earlier.jpg"};
     Calls calls;
+    // The listed directory's entries; unset, the names of the list, each with an identity of its
+    // own.
+    std::optional<std::map<std::string, FileIdentity>> disk;
+    // The journal as written, and the journal operations in order.
+    std::string journal;
+    Calls journalCalls;
+    // Whether CreateJournal fails.
+    bool journalFails = false;
 
     RecordingHost() { setList({"a.jpg", "b.txt", "c.jpg"}); }
 
@@ -134,8 +145,73 @@ public:
         return failing == failingMoves.end() ? 0 : failing->second;
     }
     void RefreshListing() override { calls.push_back("RefreshListing"); }
+    Directory ListedDirectory() override
+    {
+        calls.push_back("read ListedDirectory");
+        return {"/listed", {1, 2}};
+    }
+    std::optional<FileIdentity> IdentityOf(const std::string& name) override
+    {
+        calls.push_back("read IdentityOf(" + name + ")");
+        const std::map<std::string, FileIdentity> entries = diskEntries();
+        const auto found = entries.find(name);
+        return found == entries.end() ? std::nullopt : std::optional(found->second);
+    }
+    DirectoryIndex IndexListedDirectory(bool withIdentities) override
+    {
+        calls.push_back("read IndexListedDirectory");
+        DirectoryIndex index;
+        for (const auto& [name, identity] : diskEntries()) {
+            if (withIdentities) {
+                index.add(name, identity);
+            } else {
+                index.add(name);
+            }
+        }
+        index.seal();
+        return index;
+    }
+    void MarkStoppingRow(std::size_t row, const std::string& holder) override
+    {
+        calls.push_back("MarkStoppingRow(" + std::to_string(row) + "," + holder + ")");
+    }
+    void CreateJournal() override
+    {
+        journalCalls.push_back("CreateJournal");
+        if (journalFails) {
+            throw EJournalError("no journal");
+        }
+    }
+    void AppendJournal(std::string_view bytes) override
+    {
+        journalCalls.push_back("AppendJournal");
+        journal += bytes;
+    }
+    void SyncJournal() override { journalCalls.push_back("SyncJournal"); }
+    void FinishJournal(std::string_view record) override
+    {
+        journalCalls.push_back("FinishJournal");
+        journal += record;
+    }
+    std::optional<std::string> ReadLastJournal() override { return journal; }
+    void OpenDirectory(const std::string& path) override
+    {
+        calls.push_back("OpenDirectory(" + path + ")");
+    }
 
 private:
+    std::map<std::string, FileIdentity> diskEntries() const
+    {
+        if (disk) {
+            return *disk;
+        }
+        std::map<std::string, FileIdentity> entries;
+        for (const std::string& name : lists_.back()) {
+            entries[name] = {7, 100 + entries.size()};
+        }
+        return entries;
+    }
+
     std::string read(const char* name, const std::string& value)
     {
         calls.push_back(std::string("read ") + name);
@@ -158,10 +234,10 @@ TEST(RunPreviewTest, ListsEligibleNamesReadingEachInputAtItsStep)
 {
     RecordingHost host;
     RunPreview(host);
-    EXPECT_EQ(host.calls,
-              (Calls{"read InputList", "read DigitsText", "read DigitsText", "read PrefixText",
-                     "read StartText", "ClearOutputList", "read Filter", "AddOutputName(p01.jpg)",
-                     "AddOutputName(p02.jpg)"}));
+    EXPECT_EQ(host.calls, (Calls{"read InputList", "read DigitsText", "read DigitsText",
+                                 "read PrefixText", "read StartText", "ClearOutputList",
+                                 "read Filter", "read IndexListedDirectory",
+                                 "AddOutputName(p01.jpg)", "AddOutputName(p02.jpg)"}));
     EXPECT_EQ(host.output, (Calls{"p01.jpg", "p02.jpg"}));
 }
 
@@ -172,8 +248,9 @@ TEST(RunRenameTest, MovesEligibleFilesInListOrderWithProgress)
     EXPECT_EQ(host.calls, (Calls{"read InputList", "read DigitsText", "SetSettingsEnabled(false)",
                                  "ResetProgress(2)", "ProcessPendingEvents", "read DigitsText",
                                  "read PrefixText", "read StartText", "read InputList",
-                                 "read Filter", "RenameOnDisk(a.jpg,p01.jpg)", "Position(0)",
-                                 "Position(1)", "RenameOnDisk(c.jpg,p02.jpg)", "Position(2)",
+                                 "read Filter", "read ListedDirectory", "read IndexListedDirectory",
+                                 "RenameOnDisk(a.jpg,p01.jpg)", "Position(0)", "Position(1)",
+                                 "RenameOnDisk(c.jpg,p02.jpg)", "Position(2)",
                                  "SetSettingsEnabled(true)", "RefreshListing"}));
     EXPECT_EQ(host.output, Calls{"earlier.jpg"}); // the rename leaves the output list alone
 }

@@ -1,0 +1,72 @@
+#include "engine/DirectoryIndex.h"
+
+#include <algorithm>
+#include <functional>
+#include <numeric>
+
+std::uint64_t NameHash(std::string_view name)
+{
+    return std::hash<std::string_view>{}(name);
+}
+
+void DirectoryIndex::add(std::string_view name)
+{
+    hashes_.push_back(NameHash(name));
+}
+
+void DirectoryIndex::add(std::string_view name, FileIdentity identity)
+{
+    hashes_.push_back(NameHash(name));
+    identities_.push_back(identity);
+}
+
+void DirectoryIndex::seal()
+{
+    if (identities_.empty()) {
+        std::sort(hashes_.begin(), hashes_.end());
+        return;
+    }
+    std::vector<std::uint32_t> order(hashes_.size());
+    std::iota(order.begin(), order.end(), 0U);
+    std::sort(order.begin(), order.end(), [&](std::uint32_t left, std::uint32_t right) {
+        return hashes_[left] < hashes_[right];
+    });
+    std::vector<std::uint64_t> hashes(hashes_.size());
+    std::vector<FileIdentity> identities(identities_.size());
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        hashes[i] = hashes_[order[i]];
+        identities[i] = identities_[order[i]];
+    }
+    hashes_ = std::move(hashes);
+    identities_ = std::move(identities);
+}
+
+// The hashes are spread evenly over 64 bits, so a hash's place in the sorted list is close to
+// its share of the range: the search starts there and widens in doubling steps, touching a few
+// neighbouring cache lines instead of the whole depth of a binary search.
+std::pair<std::size_t, std::size_t> DirectoryIndex::find(std::uint64_t hash) const
+{
+    const std::size_t count = hashes_.size();
+    if (count == 0) {
+        return {0, 0};
+    }
+    const auto guess =
+        static_cast<std::size_t>((static_cast<unsigned __int128>(hash) * count) >> 64U);
+    std::size_t low = guess;
+    for (std::size_t step = 1; low > 0 && hashes_[low] >= hash; step *= 2) {
+        low = low > step ? low - step : 0;
+    }
+    std::size_t high = guess;
+    for (std::size_t step = 1; high < count && hashes_[high] < hash; step *= 2) {
+        high = std::min(count, high + step);
+    }
+    const auto first = static_cast<std::size_t>(
+        std::lower_bound(hashes_.begin() + static_cast<std::ptrdiff_t>(low),
+                         hashes_.begin() + static_cast<std::ptrdiff_t>(high), hash) -
+        hashes_.begin());
+    std::size_t last = first;
+    while (last < count && hashes_[last] == hash) {
+        ++last;
+    }
+    return {first, last};
+}

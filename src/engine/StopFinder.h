@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/DirectoryIndex.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+// Works out, while the preview walks the batch in order, the first move that would fail because
+// its new name is taken: by any entry of the directory (hidden files, subdirectories and unlisted
+// files as well) that the batch has not moved away before that point. A name freed by an earlier
+// move of the same batch is no obstacle, nor is a new name equal to the file's own name.
+//
+// Memory: the directory's name hashes plus one 32-bit slot per entry, recording which listed
+// file, if any, bears that entry's name; no names are copied. Every hit of a hash is settled on
+// the names themselves (the listed name's bytes, or the disk), so the answer is exact.
+class StopFinder {
+public:
+    // The listed file at an index of the walk (its old name).
+    using SourceName = std::function<std::string_view(std::size_t index)>;
+    // Whether an entry of that name exists in the directory now.
+    using Exists = std::function<bool(const std::string& name)>;
+
+    StopFinder(DirectoryIndex entries, SourceName sourceName, Exists exists);
+
+    // The next move of the walk, file `index` from source to target (index grows with each call);
+    // true when it would stop the batch. After the first true, stop asking.
+    bool stops(std::size_t index, std::string_view source, const std::string& target);
+
+private:
+    // Whether target is the old name of a file moved before (slots: target's hash group).
+    bool freedBefore(std::string_view target, std::pair<std::size_t, std::size_t> slots) const;
+    void recordSource(std::size_t index, std::string_view source);
+
+    static constexpr std::uint32_t kNoSource = UINT32_MAX;
+
+    DirectoryIndex entries_;
+    std::vector<std::uint32_t> sourceOfSlot_;
+    // Sources whose hash found every slot of its group taken (names that share a hash with
+    // another): kept by name, since no slot can say which file they are. Empty in practice.
+    std::vector<std::string> unslotted_;
+    SourceName sourceName_;
+    Exists exists_;
+};

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/DirectoryIndex.h"
+
+#include <optional>
+#include <string>
+
+class DirectoryHandle;
+
+// What the engine's host asks of a directory beyond listing and moving: identities and every
+// entry's name. One implementation per system.
+
+// The directory's own identity.
+FileIdentity DirectoryIdentity(const DirectoryHandle& directory);
+
+// The identity of the entry name in the directory, a symlink itself rather than what it points
+// to; nothing when there is no such entry (or it cannot be looked at).
+std::optional<FileIdentity> FileIdentityAt(const DirectoryHandle& directory,
+                                           const std::string& name);
+
+// Every entry of the directory but "." and "..": hidden ones, subdirectories and files of any
+// kind, read once, each with its identity when withIdentities. Empty when the directory cannot
+// be read.
+DirectoryIndex IndexDirectory(const DirectoryHandle& directory, bool withIdentities);

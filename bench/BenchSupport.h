@@ -4,6 +4,7 @@
 #include "engine/ExtensionFilter.h"
 #include "platform/DirectoryEntries.h"
 #include "platform/DirectoryHandle.h"
+#include "platform/DirectoryReader.h"
 #include "platform/JournalStore.h"
 
 #include <algorithm>
@@ -206,16 +207,19 @@ public:
     }
 
     virtual const DirectoryHandle& listed() = 0;
+    // The reader whose listing the input list is, if any.
+    virtual const DirectoryReader* reader() { return nullptr; }
 
     Directory ListedDirectory() override { return {directory_, DirectoryIdentity(listed())}; }
     std::optional<FileIdentity> IdentityOf(const std::string& name) override
     {
         return FileIdentityAt(listed(), name);
     }
-    DirectoryIndex IndexListedDirectory(bool withIdentities) override
+    std::optional<FileIdentity> ListedIdentity(std::size_t index, std::string_view name) override
     {
-        return IndexDirectory(listed(), withIdentities);
+        return reader() != nullptr ? reader()->identityOf(index, name) : std::nullopt;
     }
+    DirectoryIndex IndexListedDirectory() override { return IndexDirectory(listed()); }
     void MarkStoppingRow(std::size_t, const std::string&) override {}
     void CreateJournal() override { journals_.create(); }
     void AppendJournal(std::string_view bytes) override { journals_.append(bytes); }

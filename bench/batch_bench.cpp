@@ -9,6 +9,7 @@
 
 #include "engine/BatchRename.h"
 #include "platform/DirectoryHandle.h"
+#include "platform/DirectoryReader.h"
 #include "platform/FileMover.h"
 
 #include <algorithm>
@@ -62,31 +63,34 @@ private:
     BenchDirectory directory_;
 };
 
-// The least a host can be: the list of old names, the moves through the real mover, the
-// journals in a directory beside the files. It notes when the first move begins: everything
-// before it is the journal's work (the settings are a few fields).
+// The least a host can be: the directory's listing (read when the host is made, as the
+// window's is before a batch), the moves through the real mover, the journals in a directory
+// beside the files. It notes when the first move begins: everything before it is the journal's
+// work (the settings are a few fields).
 class BenchHost : public WindowFreeHostBase {
 public:
     BenchHost(const std::string& directory, const std::string& journals)
-        : WindowFreeHostBase(directory, journals), directory_(DirectoryHandle::open(directory))
+        : WindowFreeHostBase(directory, journals)
     {
+        reader_.OpenDirectory(directory);
     }
 
     std::chrono::steady_clock::time_point firstMove;
 
-    const DirectoryHandle& listed() override { return directory_; }
-    const std::vector<std::string>& InputList() override { return kOldNames; }
+    const DirectoryHandle& listed() override { return reader_.handle(); }
+    const DirectoryReader* reader() override { return &reader_; }
+    const std::vector<std::string>& InputList() override { return reader_.entries(); }
     int RenameOnDisk(const std::string& sourceName, const std::string& targetName) override
     {
         if (firstMove == std::chrono::steady_clock::time_point()) {
             firstMove = std::chrono::steady_clock::now();
         }
-        return RenameNoReplace(directory_, sourceName, targetName);
+        return RenameNoReplace(reader_.handle(), sourceName, targetName);
     }
     void RefreshListing() override {}
 
 private:
-    DirectoryHandle directory_;
+    DirectoryReader reader_;
 };
 
 // The whole batch, and the part of it spent before the first move: the journal's.
@@ -98,6 +102,9 @@ struct EngineTimes {
 EngineTimes TimeEngine(const ScratchDirectory& directory, const std::string& journals)
 {
     BenchHost host(directory.path(), journals);
+    if (host.InputList() != kOldNames) {
+        throw std::runtime_error("the listing is not the old names in order");
+    }
     const auto start = std::chrono::steady_clock::now();
     RunRename(host);
     const auto end = std::chrono::steady_clock::now();

@@ -60,6 +60,7 @@ public:
     }
 
     const DirectoryHandle& listed() override { return reader_.handle(); }
+    const DirectoryReader* reader() override { return &reader_; }
     const std::vector<std::string>& InputList() override { return names_; }
     int RenameOnDisk(const std::string& sourceName, const std::string& targetName) override
     {

@@ -13,18 +13,22 @@ bool IsPlainByte(unsigned char byte)
     return byte > ' ' && byte < 0x7F && byte != '%';
 }
 
+// Copies runs of plain bytes whole: names are mostly plain, and this runs for every name of a
+// batch before its first move.
 void AppendEncoded(std::string& text, std::string_view bytes)
 {
-    for (const char c : bytes) {
-        const auto byte = static_cast<unsigned char>(c);
+    std::size_t run = 0;
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(bytes[i]);
         if (IsPlainByte(byte)) {
-            text += c;
-        } else {
-            text += '%';
-            text += kHexDigits[byte >> 4U];
-            text += kHexDigits[byte & 0xFU];
+            continue;
         }
+        text.append(bytes.data() + run, i - run);
+        const char escape[3] = {'%', kHexDigits[byte >> 4U], kHexDigits[byte & 0xFU]};
+        text.append(escape, 3);
+        run = i + 1;
     }
+    text.append(bytes.data() + run, bytes.size() - run);
 }
 
 void AppendNumber(std::string& text, std::uint64_t number)

@@ -168,19 +168,6 @@ private:
     bool created_ = false;
 };
 
-// The identity of the file source from one reading of the directory, when a single entry bears
-// its name's hash; else asked of the disk ({} when it is not there: its move will fail). Should
-// that single entry be another name with the same hash, source itself is gone, so its move fails,
-// the batch stops there and the identity is never used.
-FileIdentity IdentityFor(EngineHost& host, const DirectoryIndex& entries, std::string_view source)
-{
-    const auto [first, last] = entries.find(NameHash(source));
-    if (last == first + 1) {
-        return entries.identityAt(first);
-    }
-    return host.IdentityOf(std::string(source)).value_or(FileIdentity{});
-}
-
 // Writes the journal of the batch that the walk will make: the directory and every planned
 // move with the file's identity, flushed to disk. False when the batch moves nothing (then no
 // journal is written). Throws EJournalError when it cannot be written.
@@ -189,7 +176,6 @@ bool WriteBatchJournal(EngineHost& host, const std::vector<std::string>& names,
 {
     JournalWriter journal(host);
     const EngineHost::Directory directory = host.ListedDirectory();
-    const DirectoryIndex entries = host.IndexListedDirectory(true);
     bool anyMove = false;
     ForEachNewName(
         names, filter, settings,
@@ -198,8 +184,13 @@ bool WriteBatchJournal(EngineHost& host, const std::vector<std::string>& names,
                 journal.text() = JournalHeader(directory.path, directory.identity);
                 anyMove = true;
             }
-            AppendMoveRecord(journal.text(), names[i], newName,
-                             IdentityFor(host, entries, names[i]));
+            const std::string_view source = names[i];
+            // From the listing where it can tell; {} for a file that is gone: its move fails.
+            const std::optional<FileIdentity> identity = host.ListedIdentity(i, source);
+            AppendMoveRecord(journal.text(), source, newName,
+                             identity
+                                 ? *identity
+                                 : host.IdentityOf(std::string(source)).value_or(FileIdentity{}));
             journal.chunkDone();
         },
         [](std::size_t) {});
@@ -249,8 +240,7 @@ void RunPreview(EngineHost& host)
     host.ClearOutputList();
     const ExtensionFilter& filter = host.Filter();
     StopFinder stopFinder(
-        host.IndexListedDirectory(false),
-        [&](std::size_t i) -> std::string_view { return names[i]; },
+        host.IndexListedDirectory(), [&](std::size_t i) -> std::string_view { return names[i]; },
         [&](const std::string& name) { return host.IdentityOf(name).has_value(); });
     std::size_t row = 0;
     std::optional<std::size_t> stoppingRow;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <functional>
-#include <numeric>
 
 std::uint64_t NameHash(std::string_view name)
 {
@@ -14,31 +13,9 @@ void DirectoryIndex::add(std::string_view name)
     hashes_.push_back(NameHash(name));
 }
 
-void DirectoryIndex::add(std::string_view name, FileIdentity identity)
-{
-    hashes_.push_back(NameHash(name));
-    identities_.push_back(identity);
-}
-
 void DirectoryIndex::seal()
 {
-    if (identities_.empty()) {
-        std::sort(hashes_.begin(), hashes_.end());
-        return;
-    }
-    std::vector<std::uint32_t> order(hashes_.size());
-    std::iota(order.begin(), order.end(), 0U);
-    std::sort(order.begin(), order.end(), [&](std::uint32_t left, std::uint32_t right) {
-        return hashes_[left] < hashes_[right];
-    });
-    std::vector<std::uint64_t> hashes(hashes_.size());
-    std::vector<FileIdentity> identities(identities_.size());
-    for (std::size_t i = 0; i < order.size(); ++i) {
-        hashes[i] = hashes_[order[i]];
-        identities[i] = identities_[order[i]];
-    }
-    hashes_ = std::move(hashes);
-    identities_ = std::move(identities);
+    std::sort(hashes_.begin(), hashes_.end());
 }
 
 // The hashes are spread evenly over 64 bits, so a hash's place in the sorted list is close to

@@ -18,24 +18,20 @@ struct FileIdentity {
 // The hash by which DirectoryIndex keeps a name.
 std::uint64_t NameHash(std::string_view name);
 
-// The entries of one directory as the 64-bit hashes of their names, optionally each with its
-// identity: 8 bytes an entry (24 with identities) instead of the names themselves. A hash says
-// that a name may be there; whoever needs certainty confirms a hit on the name itself.
+// The entries of one directory as the 64-bit hashes of their names: 8 bytes an entry instead of
+// the names themselves. A hash says that a name may be there; whoever needs certainty confirms a
+// hit on the name itself.
 class DirectoryIndex {
 public:
     // Adds entries; call seal() once all are in, before the first lookup.
     void add(std::string_view name);
-    void add(std::string_view name, FileIdentity identity);
     void seal();
 
     std::size_t size() const noexcept { return hashes_.size(); }
     // The positions [first, last) of the entries whose names hash to hash; empty when no name
     // does. More than one position means different names that share a hash.
     std::pair<std::size_t, std::size_t> find(std::uint64_t hash) const;
-    // The identity of the entry at a position that find() gave; only with identities.
-    FileIdentity identityAt(std::size_t position) const { return identities_[position]; }
 
 private:
     std::vector<std::uint64_t> hashes_;
-    std::vector<FileIdentity> identities_;
 };

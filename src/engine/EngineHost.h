@@ -55,10 +55,14 @@ public:
     // The identity of the entry name in the listed directory, a symlink itself and not what it
     // points to; nothing when there is no such entry. (platform: FileIdentityAt.)
     virtual std::optional<FileIdentity> IdentityOf(const std::string& name) = 0;
-    // Every entry of the listed directory, hidden ones, subdirectories and unlisted files too,
-    // each with its identity when withIdentities; empty when the directory cannot be read.
-    // (platform: IndexDirectory.)
-    virtual DirectoryIndex IndexListedDirectory(bool withIdentities) = 0;
+    // The identity of input list entry index, name, as the listing found it, without a stat of
+    // its own; nothing when the listing cannot tell (then the engine asks IdentityOf).
+    // (platform: DirectoryReader::identityOf, or nothing for a host without a reader.)
+    virtual std::optional<FileIdentity> ListedIdentity(std::size_t index,
+                                                       std::string_view name) = 0;
+    // Every entry of the listed directory, hidden ones, subdirectories and unlisted files too;
+    // empty when the directory cannot be read. (platform: IndexDirectory.)
+    virtual DirectoryIndex IndexListedDirectory() = 0;
     // The preview found that the move of output row `row` (from 0) would fail because the file
     // holder already bears its new name: the batch would stop there after moving `row` files,
     // and the rows after it would not be reached. Comes after the last AddOutputName; a preview

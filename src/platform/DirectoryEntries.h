@@ -10,6 +10,11 @@ class DirectoryHandle;
 // What the engine's host asks of a directory beyond listing and moving: identities and every
 // entry's name. One implementation per system.
 
+// Whether the inode numbers that the directory's enumeration gives with the names are the
+// files' identities on the directory's device, so that one listing tells every file's identity
+// instead of a stat of each.
+bool EntryInodesAreIdentities(const DirectoryHandle& directory);
+
 // The directory's own identity.
 FileIdentity DirectoryIdentity(const DirectoryHandle& directory);
 
@@ -19,6 +24,5 @@ std::optional<FileIdentity> FileIdentityAt(const DirectoryHandle& directory,
                                            const std::string& name);
 
 // Every entry of the directory but "." and "..": hidden ones, subdirectories and files of any
-// kind, read once, each with its identity when withIdentities. Empty when the directory cannot
-// be read.
-DirectoryIndex IndexDirectory(const DirectoryHandle& directory, bool withIdentities);
+// kind, read once. Empty when the directory cannot be read.
+DirectoryIndex IndexDirectory(const DirectoryHandle& directory);

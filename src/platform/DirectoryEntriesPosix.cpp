@@ -20,14 +20,15 @@ FileIdentity IdentityFrom(const struct stat& status)
     return {static_cast<std::uint64_t>(status.st_dev), static_cast<std::uint64_t>(status.st_ino)};
 }
 
-// Whether the inode that readdir gives with a name is the one stat gives, so that one reading
-// of the directory tells every file's identity instead of a stat per file. So on the local file
-// systems named here; not on overlay file systems (whose entries may report the inode of a lower
-// layer), FUSE (whose daemon chooses freely) or network file systems, which are asked per entry.
-bool EntryInodesAreTrue(int directoryFd)
+} // namespace
+
+// So on the local file systems named here, where the inode that readdir gives is the one that
+// stat gives. Not on overlay file systems (whose entries may report a lower layer's inode), FUSE
+// (whose daemon chooses freely), network file systems or any other not known here.
+bool EntryInodesAreIdentities(const DirectoryHandle& directory)
 {
     struct statfs information {};
-    if (::fstatfs(directoryFd, &information) != 0) {
+    if (::fstatfs(directory.fd(), &information) != 0) {
         return false;
     }
     switch (static_cast<unsigned long>(information.f_type)) {
@@ -41,8 +42,6 @@ bool EntryInodesAreTrue(int directoryFd)
         return false;
     }
 }
-
-} // namespace
 
 FileIdentity DirectoryIdentity(const DirectoryHandle& directory)
 {
@@ -61,7 +60,7 @@ std::optional<FileIdentity> FileIdentityAt(const DirectoryHandle& directory,
     return IdentityFrom(status);
 }
 
-DirectoryIndex IndexDirectory(const DirectoryHandle& directory, bool withIdentities)
+DirectoryIndex IndexDirectory(const DirectoryHandle& directory)
 {
     DirectoryIndex index;
     const int readFd = ::openat(directory.fd(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -73,26 +72,10 @@ DirectoryIndex IndexDirectory(const DirectoryHandle& directory, bool withIdentit
         ::close(readFd);
         return index;
     }
-    struct stat directoryStatus {};
-    const bool entryInodes =
-        withIdentities && ::fstat(readFd, &directoryStatus) == 0 && EntryInodesAreTrue(readFd);
     while (const dirent* entry = ::readdir(stream.get())) {
         const char* name = entry->d_name;
-        if (name[0] == '.' && (name[1] == '\0' || (name[1] == '.' && name[2] == '\0'))) {
-            continue;
-        }
-        if (!withIdentities) {
+        if (name[0] != '.' || (name[1] != '\0' && (name[1] != '.' || name[2] != '\0'))) {
             index.add(name);
-            continue;
-        }
-        struct stat status {};
-        if (entryInodes) {
-            index.add(name, {static_cast<std::uint64_t>(directoryStatus.st_dev),
-                             static_cast<std::uint64_t>(entry->d_ino)});
-        } else if (::fstatat(readFd, name, &status, AT_SYMLINK_NOFOLLOW) == 0) {
-            index.add(name, IdentityFrom(status));
-        } else {
-            index.add(name, {});
         }
     }
     index.seal();

@@ -34,6 +34,12 @@ std::wstring PathIn(const DirectoryHandle& directory, const std::wstring& name)
 
 } // namespace
 
+// The search gives no file index with the names.
+bool EntryInodesAreIdentities(const DirectoryHandle&)
+{
+    return false;
+}
+
 FileIdentity DirectoryIdentity(const DirectoryHandle& directory)
 {
     return IdentityOfPath(directory.path()).value_or(FileIdentity{});
@@ -48,8 +54,7 @@ std::optional<FileIdentity> FileIdentityAt(const DirectoryHandle& directory,
     return IdentityOfPath(PathIn(directory, WideFromUtf8(name)));
 }
 
-// The search gives no file index, so identities cost an open of each entry.
-DirectoryIndex IndexDirectory(const DirectoryHandle& directory, bool withIdentities)
+DirectoryIndex IndexDirectory(const DirectoryHandle& directory)
 {
     DirectoryIndex index;
     WIN32_FIND_DATAW found{};
@@ -64,12 +69,7 @@ DirectoryIndex IndexDirectory(const DirectoryHandle& directory, bool withIdentit
         if (name == L"." || name == L"..") {
             continue;
         }
-        if (withIdentities) {
-            index.add(Utf8FromWide(name),
-                      IdentityOfPath(PathIn(directory, name)).value_or(FileIdentity{}));
-        } else {
-            index.add(Utf8FromWide(name));
-        }
+        index.add(Utf8FromWide(name));
     } while (FindNextFileW(search, &found));
     FindClose(search);
     index.seal();

@@ -548,9 +548,14 @@ std::optional<FileIdentity> TForm1::IdentityOf(const std::string& name)
     return FileIdentityAt(FileListBox1.handle(), name);
 }
 
-DirectoryIndex TForm1::IndexListedDirectory(bool withIdentities)
+std::optional<FileIdentity> TForm1::ListedIdentity(std::size_t index, std::string_view name)
 {
-    return IndexDirectory(FileListBox1.handle(), withIdentities);
+    return FileListBox1.identityOf(index, name);
+}
+
+DirectoryIndex TForm1::IndexListedDirectory()
+{
+    return IndexDirectory(FileListBox1.handle());
 }
 
 void TForm1::MarkStoppingRow(std::size_t row, const std::string& holder)

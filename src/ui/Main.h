@@ -129,7 +129,8 @@ public:
     int RenameOnDisk(const std::string& sourceName, const std::string& targetName) override;
     Directory ListedDirectory() override;
     std::optional<FileIdentity> IdentityOf(const std::string& name) override;
-    DirectoryIndex IndexListedDirectory(bool withIdentities) override;
+    std::optional<FileIdentity> ListedIdentity(std::size_t index, std::string_view name) override;
+    DirectoryIndex IndexListedDirectory() override;
     // Held back with the preview's names, and shown with them.
     void MarkStoppingRow(std::size_t row, const std::string& holder) override;
     void CreateJournal() override;

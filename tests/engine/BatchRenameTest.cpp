@@ -6,6 +6,7 @@
 #include "engine/ExtensionFilter.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <gtest/gtest.h>
@@ -60,6 +61,9 @@ public:
     Calls journalCalls;
     // Whether CreateJournal fails.
     bool journalFails = false;
+    bool listingKnowsIdentities = true;
+    // The journal operations made before the first move.
+    std::optional<Calls> journalAtFirstMove;
 
     RecordingHost() { setList({"a.jpg", "b.txt", "c.jpg"}); }
 
@@ -140,6 +144,9 @@ public:
     }
     int RenameOnDisk(const std::string& sourceName, const std::string& targetName) override
     {
+        if (!journalAtFirstMove) {
+            journalAtFirstMove = journalCalls;
+        }
         calls.push_back("RenameOnDisk(" + sourceName + "," + targetName + ")");
         const auto failing = failingMoves.find(sourceName);
         return failing == failingMoves.end() ? 0 : failing->second;
@@ -157,16 +164,22 @@ public:
         const auto found = entries.find(name);
         return found == entries.end() ? std::nullopt : std::optional(found->second);
     }
-    DirectoryIndex IndexListedDirectory(bool withIdentities) override
+    // The listing knows the identities of the names it holds when listingKnowsIdentities.
+    std::optional<FileIdentity> ListedIdentity(std::size_t, std::string_view name) override
+    {
+        if (!listingKnowsIdentities) {
+            return std::nullopt;
+        }
+        const std::map<std::string, FileIdentity> entries = diskEntries();
+        const auto found = entries.find(std::string(name));
+        return found == entries.end() ? std::nullopt : std::optional(found->second);
+    }
+    DirectoryIndex IndexListedDirectory() override
     {
         calls.push_back("read IndexListedDirectory");
         DirectoryIndex index;
-        for (const auto& [name, identity] : diskEntries()) {
-            if (withIdentities) {
-                index.add(name, identity);
-            } else {
-                index.add(name);
-            }
+        for (const auto& entry : diskEntries()) {
+            index.add(entry.first);
         }
         index.seal();
         return index;
@@ -206,8 +219,9 @@ private:
             return *disk;
         }
         std::map<std::string, FileIdentity> entries;
+        std::uint64_t inode = 100;
         for (const std::string& name : lists_.back()) {
-            entries[name] = {7, 100 + entries.size()};
+            entries[name] = {7, inode++};
         }
         return entries;
     }
@@ -245,13 +259,13 @@ TEST(RunRenameTest, MovesEligibleFilesInListOrderWithProgress)
 {
     RecordingHost host;
     RunRename(host);
-    EXPECT_EQ(host.calls, (Calls{"read InputList", "read DigitsText", "SetSettingsEnabled(false)",
-                                 "ResetProgress(2)", "ProcessPendingEvents", "read DigitsText",
-                                 "read PrefixText", "read StartText", "read InputList",
-                                 "read Filter", "read ListedDirectory", "read IndexListedDirectory",
-                                 "RenameOnDisk(a.jpg,p01.jpg)", "Position(0)", "Position(1)",
-                                 "RenameOnDisk(c.jpg,p02.jpg)", "Position(2)",
-                                 "SetSettingsEnabled(true)", "RefreshListing"}));
+    EXPECT_EQ(host.calls,
+              (Calls{"read InputList", "read DigitsText", "SetSettingsEnabled(false)",
+                     "ResetProgress(2)", "ProcessPendingEvents", "read DigitsText",
+                     "read PrefixText", "read StartText", "read InputList", "read Filter",
+                     "read ListedDirectory", "RenameOnDisk(a.jpg,p01.jpg)", "Position(0)",
+                     "Position(1)", "RenameOnDisk(c.jpg,p02.jpg)", "Position(2)",
+                     "SetSettingsEnabled(true)", "RefreshListing"}));
     EXPECT_EQ(host.output, Calls{"earlier.jpg"}); // the rename leaves the output list alone
 }
 
@@ -465,5 +479,131 @@ INSTANTIATE_TEST_SUITE_P(
                                        {"SetSettingsEnabled(false)", "ResetProgress(2)",
                                         "ProcessPendingEvents", "SetSettingsEnabled(true)"}}),
     RowName());
+
+// Where the preview says the batch would stop. Base: all files, prefix p, start 1, one digit
+// place; the directory holds the listed files and `extra`.
+struct StoppingRowRow {
+    std::string name;
+    std::vector<std::string> listed;
+    std::vector<std::string> extra;
+    std::string start;
+    // The MarkStoppingRow call, or none.
+    Calls marks;
+
+    friend void PrintTo(const StoppingRowRow& row, std::ostream* os) { *os << row.name; }
+};
+
+class StoppingRowTest : public testing::TestWithParam<StoppingRowRow> {};
+
+TEST_P(StoppingRowTest, Preview)
+{
+    const StoppingRowRow& row = GetParam();
+    RecordingHost host;
+    host.setList(row.listed);
+    host.filter = ExtensionFilter::allFiles();
+    host.digits = "1";
+    host.start = row.start;
+    std::map<std::string, FileIdentity> disk;
+    std::uint64_t inode = 1;
+    for (const auto* names : {&row.listed, &row.extra}) {
+        for (const std::string& name : *names) {
+            disk[name] = {1, inode++};
+        }
+    }
+    host.disk = disk;
+    RunPreview(host);
+    Calls marks;
+    std::copy_if(host.calls.begin(), host.calls.end(), std::back_inserter(marks),
+                 [](const std::string& call) { return call.starts_with("MarkStoppingRow"); });
+    EXPECT_EQ(marks, row.marks);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BatchRename, StoppingRowTest,
+    testing::Values(
+        StoppingRowRow{"UntouchedFileHoldsTheName",
+                       {"a.jpg", "b.jpg", "c.jpg"},
+                       {"p3.jpg"},
+                       "1",
+                       {"MarkStoppingRow(2,p3.jpg)"}},
+        // p1.jpg moves to p0.jpg first, so x.jpg may take its name
+        StoppingRowRow{"NameFreedEarlierInTheBatch", {"p1.jpg", "x.jpg"}, {}, "0", {}},
+        // the listed file bearing the name comes later and has not moved yet
+        StoppingRowRow{
+            "LaterFileHoldsTheName", {"a.jpg", "p1.jpg"}, {}, "1", {"MarkStoppingRow(0,p1.jpg)"}},
+        StoppingRowRow{"OwnNames", {"p1.jpg", "p2.jpg"}, {}, "1", {}},
+        StoppingRowRow{"OnlyTheFirstStop",
+                       {"a.jpg", "b.jpg", "c.jpg"},
+                       {"p1.jpg", "p3.jpg"},
+                       "1",
+                       {"MarkStoppingRow(0,p1.jpg)"}},
+        StoppingRowRow{"NoCollision", {"a.jpg", "b.jpg"}, {"p3.jpg", "q1.jpg"}, "1", {}}),
+    RowName());
+
+// Base: a.jpg b.txt c.jpg, filter jpg, p, 1, two places; each listed name has identity 7:100+i.
+struct JournalRow {
+    std::string name;
+    std::function<void(RecordingHost&)> setUp;
+    std::string journal;
+    Calls journalCalls;
+
+    friend void PrintTo(const JournalRow& row, std::ostream* os) { *os << row.name; }
+};
+
+class RenameJournalTest : public testing::TestWithParam<JournalRow> {};
+
+TEST_P(RenameJournalTest, WrittenWholeBeforeTheFirstMove)
+{
+    const JournalRow& row = GetParam();
+    RecordingHost host;
+    row.setUp(host);
+    try {
+        RunRename(host);
+    } catch (const EInOutError&) {
+    }
+    EXPECT_EQ(host.journal, row.journal);
+    EXPECT_EQ(host.journalCalls, row.journalCalls);
+    if (host.journalAtFirstMove) {
+        EXPECT_EQ(*host.journalAtFirstMove,
+                  (Calls{"CreateJournal", "AppendJournal", "SyncJournal"}));
+    }
+}
+
+const std::string kPlan = "numerant-journal 1\n"
+                          "directory 1 2 /listed\n"
+                          "move 7 100 a.jpg p01.jpg\n"
+                          "move 7 102 c.jpg p02.jpg\n";
+const Calls kWritten{"CreateJournal", "AppendJournal", "SyncJournal", "FinishJournal"};
+
+INSTANTIATE_TEST_SUITE_P(
+    BatchRename, RenameJournalTest,
+    testing::Values(
+        JournalRow{"Done", [](RecordingHost&) {}, kPlan + "end done\n", kWritten},
+        JournalRow{"Stopped",
+                   [](RecordingHost& h) { h.failingMoves["c.jpg"] = ErrorCode::AccessDenied; },
+                   kPlan + "end stopped 1 5\n", kWritten},
+        // a file that is gone since the listing: its identity is unknown, and its move fails
+        JournalRow{"ListedFileGone",
+                   [](RecordingHost& h) {
+                       h.listingKnowsIdentities = false;
+                       h.disk = std::map<std::string, FileIdentity>{{"c.jpg", {7, 102}}};
+                       h.failingMoves["a.jpg"] = ErrorCode::FileNotFound;
+                   },
+                   "numerant-journal 1\ndirectory 1 2 /listed\nmove 0 0 a.jpg p01.jpg\n"
+                   "move 7 102 c.jpg p02.jpg\nend stopped 0 2\n",
+                   kWritten},
+        JournalRow{
+            "NothingEligible", [](RecordingHost& h) { h.filter = ExtensionFilter(); }, "", {}},
+        JournalRow{"EmptyPrefix", [](RecordingHost& h) { h.prefix.clear(); }, "", {}}),
+    RowName());
+
+TEST(RenameJournalTest, BatchDoesNotStartWithoutItsJournal)
+{
+    RecordingHost host;
+    host.journalFails = true;
+    EXPECT_THROW(RunRename(host), EJournalError);
+    EXPECT_EQ(host.renamedTargets(), Calls{});
+    EXPECT_EQ(host.calls.back(), "SetSettingsEnabled(true)");
+}
 
 } // namespace

@@ -79,10 +79,12 @@ public:
     {
         return FileIdentityAt(directory_, name);
     }
-    DirectoryIndex IndexListedDirectory(bool withIdentities) override
+    // The list is set by hand: identities come from the disk.
+    std::optional<FileIdentity> ListedIdentity(std::size_t, std::string_view) override
     {
-        return IndexDirectory(directory_, withIdentities);
+        return std::nullopt;
     }
+    DirectoryIndex IndexListedDirectory() override { return IndexDirectory(directory_); }
     void MarkStoppingRow(std::size_t row, const std::string& holder) override
     {
         stoppingRow.emplace(row, holder);

@@ -1,6 +1,9 @@
 // Renames 100,000 files with the engine's batch and the real mover, and on identical directories
 // with a plain loop of renameat2 calls (what the file system allows at best) and with
-// file-rename (Perl). Once on tmpfs and once on disk; prints the times and their ratios.
+// file-rename (Perl). Once on tmpfs and once on disk; prints the times and their ratios, the
+// share of the batch that its journal takes (all the work before the first move, journals kept
+// beside the files), and what a stat of every file would cost instead of the inodes that the
+// listing gives.
 //
 //   batch_bench [disk directory] [tmpfs directory]
 //

@@ -27,8 +27,9 @@ std::pair<std::size_t, std::size_t> DirectoryIndex::find(std::uint64_t hash) con
     if (count == 0) {
         return {0, 0};
     }
-    const auto guess =
-        static_cast<std::size_t>((static_cast<unsigned __int128>(hash) * count) >> 64U);
+    // The top 32 bits place it well enough; the product fits in 64 bits for any count below 2^32.
+    const std::size_t guess =
+        std::min(count - 1, static_cast<std::size_t>(((hash >> 32U) * count) >> 32U));
     std::size_t low = guess;
     for (std::size_t step = 1; low > 0 && hashes_[low] >= hash; step *= 2) {
         low = low > step ? low - step : 0;

@@ -2,34 +2,35 @@
 
 #include <algorithm>
 
-StopFinder::StopFinder(DirectoryIndex entries, SourceName sourceName, Exists exists)
-    : entries_(std::move(entries)), sourceOfSlot_(entries_.size(), kNoSource),
-      sourceName_(std::move(sourceName)), exists_(std::move(exists))
+StopFinder::StopFinder(DirectoryIndex entries, MovedSource movedSource, Exists exists)
+    : entries_(std::move(entries)), movedSource_(std::move(movedSource)), exists_(std::move(exists))
 {
 }
 
 bool StopFinder::stops(std::size_t index, std::string_view source, const std::string& target)
 {
-    bool held = false;
-    if (target != source) {
-        const auto slots = entries_.find(NameHash(target));
-        // A hash that no entry has is a name that is free; a hit is settled on the names.
-        held = slots.first != slots.second && !freedBefore(target, slots) && exists_(target);
+    if (target == source) {
+        return false;
     }
-    recordSource(index, source);
-    return held;
+    // A hash that no entry has is a name that is free; a hit is settled on the names.
+    const auto slots = entries_.find(NameHash(target));
+    if (slots.first == slots.second) {
+        return false;
+    }
+    recordSourcesBefore(index);
+    return !freedBefore(target, slots) && exists_(target);
 }
 
-bool StopFinder::freedBefore(std::string_view target,
-                             std::pair<std::size_t, std::size_t> slots) const
+void StopFinder::recordSourcesBefore(std::size_t index)
 {
-    for (std::size_t slot = slots.first; slot < slots.second; ++slot) {
-        const std::uint32_t source = sourceOfSlot_[slot];
-        if (source != kNoSource && sourceName_(source) == target) {
-            return true;
+    if (sourceOfSlot_.empty()) {
+        sourceOfSlot_.assign(entries_.size(), kNoSource);
+    }
+    for (; recorded_ < index; ++recorded_) {
+        if (const std::optional<std::string_view> source = movedSource_(recorded_)) {
+            recordSource(recorded_, *source);
         }
     }
-    return std::find(unslotted_.begin(), unslotted_.end(), target) != unslotted_.end();
 }
 
 void StopFinder::recordSource(std::size_t index, std::string_view source)
@@ -46,4 +47,16 @@ void StopFinder::recordSource(std::size_t index, std::string_view source)
     if (slots.first != slots.second) {
         unslotted_.emplace_back(source);
     }
+}
+
+bool StopFinder::freedBefore(std::string_view target,
+                             std::pair<std::size_t, std::size_t> slots) const
+{
+    for (std::size_t slot = slots.first; slot < slots.second; ++slot) {
+        const std::uint32_t source = sourceOfSlot_[slot];
+        if (source != kNoSource && movedSource_(source) == target) {
+            return true;
+        }
+    }
+    return std::find(unslotted_.begin(), unslotted_.end(), target) != unslotted_.end();
 }

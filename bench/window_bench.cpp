@@ -29,6 +29,7 @@
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <time.h>
 #include <vector>
 
 #include "BenchSupport.h"
@@ -41,6 +42,14 @@ constexpr int kPositions = 1'000'000;
 
 const std::vector<std::string> kOldNames = NumberedNames("f%06d.jpg", 0, kFiles);
 const std::vector<std::string> kNewNames = NumberedNames("p%06d.jpg", 0, kFiles);
+
+// The processor time this thread has had, in seconds.
+double ThreadProcessorSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
 
 // A directory of the old names, in /dev/shm.
 ScratchFiles FilesWithOldNames()
@@ -141,9 +150,12 @@ void MeasurePreview(Windows& windows)
     windows.form.Edit2->setText("0");
     windows.form.Edit3->setText("6");
     double command = 1e9;
+    double commandProcessor = 1e9;
     double shown = 1e9;
     for (int run = 0; run < kRounds; ++run) {
+        const double processorBefore = ThreadProcessorSeconds();
         command = std::min(command, BestSeconds(1, [&] { windows.form.SpeedButton3Click(); }));
+        commandProcessor = std::min(commandProcessor, ThreadProcessorSeconds() - processorBefore);
         shown = std::min(shown, BestSeconds(1, [] { QApplication::processEvents(); }));
     }
     if (windows.form.ListBox2Items->rowCount() != kFiles ||
@@ -152,6 +164,8 @@ void MeasurePreview(Windows& windows)
     }
     std::printf("Preview of %d names, best of %d\n", kFiles, kRounds);
     std::printf("  SpeedButton3Click          %8.3f s   (target: under 0.1 s)\n", command);
+    // On a loaded machine the time the command had the processor says more than the clock.
+    std::printf("    of it on the processor   %8.3f s\n", commandProcessor);
     std::printf("  then painting the window   %8.3f s\n", shown);
     std::printf("  together                   %8.3f s   (target: under 0.5 s)\n", command + shown);
 }

@@ -1,6 +1,9 @@
 // Renames 100,000 files with the engine's batch and the real mover, and on identical directories
 // with a plain loop of renameat2 calls (what the file system allows at best) and with
-// file-rename (Perl). Once on tmpfs and once on disk; prints the times and their ratios.
+// file-rename (Perl). Once on tmpfs and once on disk; prints the times and their ratios, the
+// share of the batch that its journal takes (all the work before the first move, journals kept
+// beside the files), and what a stat of every file would cost instead of the inodes that the
+// listing gives.
 //
 //   batch_bench [disk directory] [tmpfs directory]
 //
@@ -9,15 +12,18 @@
 
 #include "engine/BatchRename.h"
 #include "platform/DirectoryHandle.h"
+#include "platform/DirectoryReader.h"
 #include "platform/FileMover.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <fcntl.h>
 #include <filesystem>
 #include <linux/magic.h>
 #include <stdexcept>
 #include <string>
+#include <sys/stat.h>
 #include <sys/statfs.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -60,29 +66,73 @@ private:
     BenchDirectory directory_;
 };
 
-// The least a host can be: the list of old names, the moves through the real mover.
+// The least a host can be: the directory's listing (read when the host is made, as the
+// window's is before a batch), the moves through the real mover, the journals in a directory
+// beside the files. It notes when the first move begins: everything before it is the journal's
+// work (the settings are a few fields).
 class BenchHost : public WindowFreeHostBase {
 public:
-    explicit BenchHost(const std::string& directory) : directory_(DirectoryHandle::open(directory))
+    BenchHost(const std::string& directory, const std::string& journals)
+        : WindowFreeHostBase(directory, journals)
     {
+        reader_.OpenDirectory(directory);
     }
 
-    const std::vector<std::string>& InputList() override { return kOldNames; }
+    std::chrono::steady_clock::time_point firstMove;
+
+    const DirectoryHandle& listed() override { return reader_.handle(); }
+    const DirectoryReader* reader() override { return &reader_; }
+    const std::vector<std::string>& InputList() override { return reader_.entries(); }
     int RenameOnDisk(const std::string& sourceName, const std::string& targetName) override
     {
-        return RenameNoReplace(directory_, sourceName, targetName);
+        if (firstMove == std::chrono::steady_clock::time_point()) {
+            firstMove = std::chrono::steady_clock::now();
+        }
+        return RenameNoReplace(reader_.handle(), sourceName, targetName);
     }
     void RefreshListing() override {}
 
 private:
-    DirectoryHandle directory_;
+    DirectoryReader reader_;
 };
 
-double TimeEngine(const ScratchDirectory& directory)
+// The whole batch, and the part of it spent before the first move: the journal's.
+struct EngineTimes {
+    double whole = 1e9;
+    double journal = 1e9;
+};
+
+EngineTimes TimeEngine(const ScratchDirectory& directory, const std::string& journals)
 {
-    BenchHost host(directory.path());
-    const double seconds = BestSeconds(1, [&] { RunRename(host); });
+    BenchHost host(directory.path(), journals);
+    if (host.InputList() != kOldNames) {
+        throw std::runtime_error("the listing is not the old names in order");
+    }
+    const auto start = std::chrono::steady_clock::now();
+    RunRename(host);
+    const auto end = std::chrono::steady_clock::now();
     directory.expectRenamed("the engine");
+    return {std::chrono::duration<double>(end - start).count(),
+            std::chrono::duration<double>(host.firstMove - start).count()};
+}
+
+// What taking every file's identity by a stat of its name would cost instead of the inode that
+// the directory's reading gives with each name.
+double TimeStatEveryFile(const ScratchDirectory& directory)
+{
+    const int fd = ::open(directory.path().c_str(), O_RDONLY | O_DIRECTORY);
+    if (fd < 0) {
+        FailWithErrno("open " + directory.path());
+    }
+    const double seconds = BestSeconds(1, [&] {
+        struct stat status {};
+        for (const std::string& name : kOldNames) {
+            if (::fstatat(fd, name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0) {
+                FailWithErrno("fstatat " + name);
+            }
+        }
+    });
+    ::close(fd);
     return seconds;
 }
 
@@ -161,18 +211,27 @@ bool IsTmpfs(const std::string& path)
 void Measure(const std::string& parent)
 {
     std::printf("\n%s (%s)\n", parent.c_str(), IsTmpfs(parent) ? "tmpfs" : "not tmpfs");
+    const BenchDirectory journals(parent, "journals");
     double plain = 1e9;
-    double engine = 1e9;
+    EngineTimes engine;
+    double statEveryFile = 1e9;
+    const auto timeEngine = [&](const ScratchDirectory& directory) {
+        const EngineTimes times = TimeEngine(directory, journals.path());
+        if (times.whole < engine.whole) {
+            engine = times;
+        }
+    };
     for (int round = 0; round < kRounds; ++round) {
         const ScratchDirectory forPlain(parent);
         const ScratchDirectory forEngine(parent);
         forPlain.flush();
+        statEveryFile = std::min(statEveryFile, TimeStatEveryFile(forPlain));
         // Alternate which goes first, so that neither always meets a warmer cache.
         if (round % 2 == 0) {
             plain = std::min(plain, TimePlainLoop(forPlain));
-            engine = std::min(engine, TimeEngine(forEngine));
+            timeEngine(forEngine);
         } else {
-            engine = std::min(engine, TimeEngine(forEngine));
+            timeEngine(forEngine);
             plain = std::min(plain, TimePlainLoop(forPlain));
         }
     }
@@ -184,10 +243,19 @@ void Measure(const std::string& parent)
         std::printf("  %-26s %8.3f s  %6.2f us/file\n", what, seconds, seconds * 1e6 / kFiles);
     };
     line("plain renameat2 loop", plain);
-    line("engine RunRename", engine);
+    line("engine RunRename", engine.whole);
+    line("  of it the journal", engine.journal);
+    line("a stat of every file", statEveryFile);
     line("file-rename (Perl)", perl);
-    std::printf("  engine / plain loop      %8.2f x   (target: at most 1.20 x)\n", engine / plain);
-    std::printf("  file-rename / engine     %8.2f x\n", perl / engine);
+    const double moves = engine.whole - engine.journal;
+    std::printf("  engine / plain loop      %8.2f x   (target: at most 1.20 x)\n",
+                engine.whole / plain);
+    std::printf("  journal / the moves      %8.1f %%   (target: at most 5 %%)\n",
+                100 * engine.journal / moves);
+    std::printf("  a stat per file / moves  %8.1f %%   (the identities the journal does not "
+                "stat for)\n",
+                100 * statEveryFile / moves);
+    std::printf("  file-rename / engine     %8.2f x\n", perl / engine.whole);
 }
 
 std::string OwnDirectory()

@@ -5,6 +5,7 @@
 
 #include <QLocale>
 
+#include <cstdint>
 #include <cstdio>
 #include <stdexcept>
 #include <string>
@@ -69,7 +70,7 @@ void Measure(const std::string& base, const char* place, int count, int runs,
     const DirectoryHandle handle = DirectoryHandle::open(directory.path());
     const double enumerateSeconds = BestSeconds(runs, [&] {
         std::size_t names = 0;
-        ListPlainFiles(handle, [&](std::string&&) { ++names; });
+        ListPlainFiles(handle, [&](std::string&&, std::uint64_t) { ++names; });
     });
     const double lsSeconds = BestSeconds(runs, [&] {
         RunProgram({"ls", "-1", directory.path()}, lsLocale.environment);

@@ -8,6 +8,7 @@
 #include "engine/ExtensionFilter.h"
 #include "platform/DirectoryReader.h"
 #include "platform/FileMover.h"
+#include "platform/JournalFile.h"
 #include "ui/About.h"
 #include "ui/FolderBrowser.h"
 #include "ui/Main.h"
@@ -28,6 +29,7 @@
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <time.h>
 #include <vector>
 
 #include "BenchSupport.h"
@@ -41,6 +43,14 @@ constexpr int kPositions = 1'000'000;
 const std::vector<std::string> kOldNames = NumberedNames("f%06d.jpg", 0, kFiles);
 const std::vector<std::string> kNewNames = NumberedNames("p%06d.jpg", 0, kFiles);
 
+// The processor time this thread has had, in seconds.
+double ThreadProcessorSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
 // A directory of the old names, in /dev/shm.
 ScratchFiles FilesWithOldNames()
 {
@@ -51,12 +61,15 @@ ScratchFiles FilesWithOldNames()
 // through the listed directory's handle and the listing read again at the end.
 class WindowFreeHost : public WindowFreeHostBase {
 public:
-    explicit WindowFreeHost(const std::string& directory)
+    WindowFreeHost(const std::string& directory, const std::string& journals)
+        : WindowFreeHostBase(directory, journals)
     {
         reader_.OpenDirectory(directory);
         names_ = reader_.entries();
     }
 
+    const DirectoryHandle& listed() override { return reader_.handle(); }
+    const DirectoryReader* reader() override { return &reader_; }
     const std::vector<std::string>& InputList() override { return names_; }
     int RenameOnDisk(const std::string& sourceName, const std::string& targetName) override
     {
@@ -137,9 +150,12 @@ void MeasurePreview(Windows& windows)
     windows.form.Edit2->setText("0");
     windows.form.Edit3->setText("6");
     double command = 1e9;
+    double commandProcessor = 1e9;
     double shown = 1e9;
     for (int run = 0; run < kRounds; ++run) {
+        const double processorBefore = ThreadProcessorSeconds();
         command = std::min(command, BestSeconds(1, [&] { windows.form.SpeedButton3Click(); }));
+        commandProcessor = std::min(commandProcessor, ThreadProcessorSeconds() - processorBefore);
         shown = std::min(shown, BestSeconds(1, [] { QApplication::processEvents(); }));
     }
     if (windows.form.ListBox2Items->rowCount() != kFiles ||
@@ -147,7 +163,9 @@ void MeasurePreview(Windows& windows)
         throw std::runtime_error("the preview is incomplete");
     }
     std::printf("Preview of %d names, best of %d\n", kFiles, kRounds);
-    std::printf("  SpeedButton3Click          %8.3f s\n", command);
+    std::printf("  SpeedButton3Click          %8.3f s   (target: under 0.1 s)\n", command);
+    // On a loaded machine the time the command had the processor says more than the clock.
+    std::printf("    of it on the processor   %8.3f s\n", commandProcessor);
     std::printf("  then painting the window   %8.3f s\n", shown);
     std::printf("  together                   %8.3f s   (target: under 0.5 s)\n", command + shown);
 }
@@ -160,7 +178,7 @@ void MeasureRename(Windows& windows)
         const ScratchFiles forWindow = FilesWithOldNames();
         const ScratchFiles forEngine = FilesWithOldNames();
         windows.chooseDirectory(forWindow.path());
-        WindowFreeHost host(forEngine.path());
+        WindowFreeHost host(forEngine.path(), JournalDirectory().string());
         const auto timeWindow = [&] {
             window = std::min(window, BestSeconds(1, [&] { windows.form.ReaClick(); }));
             ExpectRenamed(forWindow.path(), kNewNames, "ReaClick");
@@ -231,6 +249,9 @@ int main(int argc, char** argv)
     QApplication application(argc, argv);
     PrintLoad();
     try {
+        // The batches' journals, of the window and of the window-free host alike, in /dev/shm.
+        const BenchDirectory stateHome("/dev/shm", "window-bench-state");
+        qputenv("XDG_STATE_HOME", QByteArray::fromStdString(stateHome.path()));
         Windows windows;
         MeasurePreview(windows);
         MeasureRename(windows);

@@ -252,6 +252,7 @@ std::string HelpText()
         text +=
             (QString("  ") + key.keys).leftJustified(17).toStdString() + " " + key.command + "\n";
     }
+    text += "  Ctrl+Z            undo the last rename\n";
     return text;
 }
 

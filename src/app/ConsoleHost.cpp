@@ -3,6 +3,8 @@
 #include "engine/BatchRename.h"
 #include "engine/Errors.h"
 #include "engine/NamingRules.h"
+#include "engine/UndoRename.h"
+#include "platform/DirectoryEntries.h"
 #include "platform/FileMover.h"
 
 #include <algorithm>
@@ -21,15 +23,30 @@ ExtensionFilter RequestedFilter(const RenameRequest& request)
 } // namespace
 
 ConsoleHost::ConsoleHost(const RenameRequest& request, std::ostream& out, std::ostream& err,
-                         bool progressShown)
+                         bool progressShown, bool movesShown)
     : request_(request), out_(out), err_(err), progressShown_(progressShown),
-      filter_(RequestedFilter(request))
+      movesShown_(movesShown), filter_(RequestedFilter(request))
 {
 }
 
-void ConsoleHost::OpenDirectory()
+void ConsoleHost::WriteOutputLines()
 {
-    reader_.OpenDirectory(request_.directory);
+    std::size_t begin = 0;
+    for (std::size_t row = 0; row < outputLineEnds_.size(); ++row) {
+        const std::size_t end = outputLineEnds_[row];
+        out_.write(outputLines_.data() + begin, static_cast<std::streamsize>(end - 1 - begin));
+        // The preview's marks: where the rename would stop, and what it would not reach.
+        if (stoppingRow_ && row == stoppingRow_->first) {
+            out_ << "\tstops here: " << stoppingRow_->second << " already exists";
+        } else if (stoppingRow_ && row > stoppingRow_->first) {
+            out_ << "\tnot reached";
+        }
+        out_ << '\n';
+        begin = end;
+    }
+    outputLines_.clear();
+    outputLineEnds_.clear();
+    stoppingRow_.reset();
 }
 
 void ConsoleHost::FinishProgress()
@@ -121,6 +138,9 @@ void ConsoleHost::ProcessPendingEvents() {}
 void ConsoleHost::ClearOutputList()
 {
     nextEligible_ = 0;
+    outputLines_.clear();
+    outputLineEnds_.clear();
+    stoppingRow_.reset();
 }
 
 void ConsoleHost::AddOutputName(const std::string& name)
@@ -131,13 +151,24 @@ void ConsoleHost::AddOutputName(const std::string& name)
         ++nextEligible_;
     }
     if (nextEligible_ < names.size()) {
-        out_ << names[nextEligible_++];
+        outputLines_ += names[nextEligible_++];
     }
-    out_ << '\t' << name << '\n';
+    outputLines_ += '\t';
+    outputLines_ += name;
+    outputLines_ += '\n';
+    outputLineEnds_.push_back(outputLines_.size());
 }
 
 int ConsoleHost::RenameOnDisk(const std::string& sourceName, const std::string& targetName)
 {
+    if (movesShown_) {
+        // The mover's own refusal of a taken name, without moving.
+        if (IdentityOf(targetName)) {
+            return ErrorCode::AlreadyExists;
+        }
+        out_ << sourceName << '\t' << targetName << '\n';
+        return 0;
+    }
     const int code = RenameNoReplace(reader_.handle(), sourceName, targetName);
     if (code != 0) {
         failedMove_.emplace(sourceName, targetName);
@@ -150,14 +181,72 @@ void ConsoleHost::RefreshListing()
     reader_.ReadEntries();
 }
 
+EngineHost::Directory ConsoleHost::ListedDirectory()
+{
+    return {reader_.directory(), DirectoryIdentity(reader_.handle())};
+}
+
+std::optional<FileIdentity> ConsoleHost::IdentityOf(const std::string& name)
+{
+    return FileIdentityAt(reader_.handle(), name);
+}
+
+std::optional<FileIdentity> ConsoleHost::ListedIdentity(std::size_t index, std::string_view name)
+{
+    return reader_.identityOf(index, name);
+}
+
+DirectoryIndex ConsoleHost::IndexListedDirectory()
+{
+    return IndexDirectory(reader_.handle());
+}
+
+void ConsoleHost::MarkStoppingRow(std::size_t row, const std::string& holder)
+{
+    stoppingRow_.emplace(row, holder);
+}
+
+void ConsoleHost::CreateJournal()
+{
+    journals_.create();
+}
+
+void ConsoleHost::AppendJournal(std::string_view bytes)
+{
+    journals_.append(bytes);
+}
+
+void ConsoleHost::SyncJournal()
+{
+    journals_.sync();
+}
+
+void ConsoleHost::FinishJournal(std::string_view record)
+{
+    if (!movesShown_) {
+        journals_.finish(record);
+    }
+}
+
+std::optional<std::string> ConsoleHost::ReadLastJournal()
+{
+    return journals_.readLast();
+}
+
+void ConsoleHost::OpenDirectory(const std::string& path)
+{
+    reader_.OpenDirectory(path);
+}
+
 int RunRenameCommand(const RenameRequest& request, std::ostream& out, std::ostream& err,
                      bool progressShown)
 {
     ConsoleHost host(request, out, err, progressShown);
     try {
-        host.OpenDirectory();
+        host.OpenDirectory(request.directory);
         if (request.dryRun) {
             RunPreview(host);
+            host.WriteOutputLines();
         } else {
             RunRename(host);
         }
@@ -165,6 +254,9 @@ int RunRenameCommand(const RenameRequest& request, std::ostream& out, std::ostre
     } catch (const EConvertError& error) {
         err << Program << error.what() << '\n';
         return ExitStatus::Refused;
+    } catch (const EJournalError& error) {
+        err << Program << error.what() << '\n';
+        return ExitStatus::OperationFailed;
     } catch (const EInOutError& error) {
         host.FinishProgress();
         if (const auto& move = host.failedMove()) {
@@ -179,8 +271,17 @@ int RunRenameCommand(const RenameRequest& request, std::ostream& out, std::ostre
     return host.refused() ? ExitStatus::Refused : ExitStatus::Done;
 }
 
-int RunUndoCommand(const UndoRequest&, std::ostream&, std::ostream& err)
+int RunUndoCommand(const UndoRequest& request, std::ostream& out, std::ostream& err)
 {
-    err << Program << "undo is not available in this build.\n";
-    return ExitStatus::Refused;
+    const RenameRequest noSettings;
+    ConsoleHost host(noSettings, out, err, false, request.dryRun);
+    try {
+        RunUndo(host);
+    } catch (const std::exception& error) {
+        err << Program << error.what() << '\n';
+        return ExitStatus::OperationFailed;
+    }
+    out.flush();
+    // The undo's warnings: nothing to undo, or files that could not be restored.
+    return host.refused() ? ExitStatus::OperationFailed : ExitStatus::Done;
 }

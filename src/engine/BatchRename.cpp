@@ -1,13 +1,16 @@
 #include "engine/BatchRename.h"
 
+#include "engine/BatchJournal.h"
 #include "engine/EngineHost.h"
 #include "engine/Errors.h"
 #include "engine/ExtensionFilter.h"
 #include "engine/NamingRules.h"
+#include "engine/StopFinder.h"
 
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -88,9 +91,8 @@ std::optional<NamingSettings> ReadNamingSettings(EngineHost& host)
 // acted on it. afterEntry(index) follows every entry. With no eligible entry at all, the
 // extension button's highlight flashes.
 template <typename OnEligible, typename AfterEntry>
-void WalkNewNames(EngineHost& host, const std::vector<std::string>& names,
-                  const ExtensionFilter& filter, const NamingSettings& settings,
-                  OnEligible onEligible, AfterEntry afterEntry)
+bool ForEachNewName(const std::vector<std::string>& names, const ExtensionFilter& filter,
+                    const NamingSettings& settings, OnEligible onEligible, AfterEntry afterEntry)
 {
     std::int32_t counter = settings.start;
     bool anyEligible = false;
@@ -107,9 +109,92 @@ void WalkNewNames(EngineHost& host, const std::vector<std::string>& names,
         }
         afterEntry(i);
     }
-    if (!anyEligible) {
+    return anyEligible;
+}
+
+template <typename OnEligible, typename AfterEntry>
+void WalkNewNames(EngineHost& host, const std::vector<std::string>& names,
+                  const ExtensionFilter& filter, const NamingSettings& settings,
+                  OnEligible onEligible, AfterEntry afterEntry)
+{
+    if (!ForEachNewName(names, filter, settings, onEligible, afterEntry)) {
         host.FlashHighlight(EngineHost::Highlight::ExtnsHighLight);
     }
+}
+
+// Writes the journal of a batch ahead of its first move, in chunks so that a large batch never
+// holds its whole journal in memory: created with the first chunk, flushed to disk once at the
+// end. Nothing is written for a batch without a move.
+class JournalWriter {
+public:
+    explicit JournalWriter(EngineHost& host) : host_(host) {}
+
+    std::string& text() { return text_; }
+    // Hands the text over once it has grown to a chunk.
+    void chunkDone()
+    {
+        if (text_.size() >= kChunkBytes) {
+            write();
+        }
+    }
+    // The last chunk, then the flush; false when there was nothing to write.
+    bool commit()
+    {
+        write();
+        if (created_) {
+            host_.SyncJournal();
+        }
+        return created_;
+    }
+
+private:
+    static constexpr std::size_t kChunkBytes = std::size_t{1} << 20U;
+
+    void write()
+    {
+        if (text_.empty()) {
+            return;
+        }
+        if (!created_) {
+            host_.CreateJournal();
+            created_ = true;
+        }
+        host_.AppendJournal(text_);
+        text_.clear();
+    }
+
+    EngineHost& host_;
+    std::string text_;
+    bool created_ = false;
+};
+
+// Writes the journal of the batch that the walk will make: the directory and every planned
+// move with the file's identity, flushed to disk. False when the batch moves nothing (then no
+// journal is written). Throws EJournalError when it cannot be written.
+bool WriteBatchJournal(EngineHost& host, const std::vector<std::string>& names,
+                       const ExtensionFilter& filter, const NamingSettings& settings)
+{
+    JournalWriter journal(host);
+    const EngineHost::Directory directory = host.ListedDirectory();
+    bool anyMove = false;
+    ForEachNewName(
+        names, filter, settings,
+        [&](std::size_t i, const std::string& newName) {
+            if (!anyMove) {
+                journal.text() = JournalHeader(directory.path, directory.identity);
+                anyMove = true;
+            }
+            const std::string_view source = names[i];
+            // From the listing where it can tell; {} for a file that is gone: its move fails.
+            const std::optional<FileIdentity> identity = host.ListedIdentity(i, source);
+            AppendMoveRecord(journal.text(), source, newName,
+                             identity
+                                 ? *identity
+                                 : host.IdentityOf(std::string(source)).value_or(FileIdentity{}));
+            journal.chunkDone();
+        },
+        [](std::size_t) {});
+    return journal.commit();
 }
 
 // The rename's work while the settings are disabled. False when refused for an empty prefix.
@@ -122,14 +207,21 @@ bool RenameEligibleFiles(EngineHost& host)
     // Read only now: the event processing before this may have changed the list or the filter.
     const std::vector<std::string>& names = host.InputList();
     const ExtensionFilter& filter = host.Filter();
+    const bool journalled = WriteBatchJournal(host, names, filter, *settings);
+    std::size_t moveIndex = 0;
     WalkNewNames(
         host, names, filter, *settings,
         [&](std::size_t i, const std::string& newName) {
             if (const int code = host.RenameOnDisk(names[i], newName); code != 0) {
+                host.FinishJournal(StoppedRecord(moveIndex, code));
                 throw EInOutError(code);
             }
+            ++moveIndex;
         },
         [&](std::size_t i) { host.SetProgressPosition(static_cast<int>(i)); });
+    if (journalled) {
+        host.FinishJournal(DoneRecord());
+    }
     return true;
 }
 
@@ -147,10 +239,33 @@ void RunPreview(EngineHost& host)
     }
     host.ClearOutputList();
     const ExtensionFilter& filter = host.Filter();
+    StopFinder stopFinder(
+        host.IndexListedDirectory(),
+        [&](std::size_t i) -> std::optional<std::string_view> {
+            const std::string_view name = names[i];
+            if (!IsEligible(filter, ExtensionOf(name))) {
+                return std::nullopt;
+            }
+            return name;
+        },
+        [&](const std::string& name) { return host.IdentityOf(name).has_value(); });
+    std::size_t row = 0;
+    std::optional<std::size_t> stoppingRow;
+    std::string holder;
     WalkNewNames(
         host, names, filter, *settings,
-        [&](std::size_t, const std::string& newName) { host.AddOutputName(newName); },
+        [&](std::size_t i, const std::string& newName) {
+            host.AddOutputName(newName);
+            if (!stoppingRow && stopFinder.stops(i, names[i], newName)) {
+                stoppingRow = row;
+                holder = newName;
+            }
+            ++row;
+        },
         [](std::size_t) {});
+    if (stoppingRow) {
+        host.MarkStoppingRow(*stoppingRow, holder);
+    }
 }
 
 void RunRename(EngineHost& host)

@@ -1,12 +1,17 @@
 #pragma once
 
+#include "engine/DirectoryIndex.h"
+
+#include <cstddef>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class ExtensionFilter;
 
-// The window that hosts the engine: RunPreview and RunRename read their inputs and act on the
-// outside world only through these operations, so that they run without any window.
+// The window that hosts the engine: RunPreview, RunRename and RunUndo read their inputs and act
+// on the outside world only through these operations, so that they run without any window.
 class EngineHost {
 public:
     enum class Highlight { AutoHighLight, FilenameHighlight, ExtnsHighLight };
@@ -39,4 +44,47 @@ public:
     virtual int RenameOnDisk(const std::string& sourceName, const std::string& targetName) = 0;
     // Re-reads the listed directory into the input list.
     virtual void RefreshListing() = 0;
+
+    // The directory the input list was read from and that RenameOnDisk acts in: its full path
+    // and its identity. (platform: DirectoryIdentity of the handle.)
+    struct Directory {
+        std::string path;
+        FileIdentity identity;
+    };
+    virtual Directory ListedDirectory() = 0;
+    // The identity of the entry name in the listed directory, a symlink itself and not what it
+    // points to; nothing when there is no such entry. (platform: FileIdentityAt.)
+    virtual std::optional<FileIdentity> IdentityOf(const std::string& name) = 0;
+    // The identity of input list entry index, name, as the listing found it, without a stat of
+    // its own; nothing when the listing cannot tell (then the engine asks IdentityOf).
+    // (platform: DirectoryReader::identityOf, or nothing for a host without a reader.)
+    virtual std::optional<FileIdentity> ListedIdentity(std::size_t index,
+                                                       std::string_view name) = 0;
+    // Every entry of the listed directory, hidden ones, subdirectories and unlisted files too;
+    // empty when the directory cannot be read. (platform: IndexDirectory.)
+    virtual DirectoryIndex IndexListedDirectory() = 0;
+    // The preview found that the move of output row `row` (from 0) would fail because the file
+    // holder already bears its new name: the batch would stop there after moving `row` files,
+    // and the rows after it would not be reached. Comes after the last AddOutputName; a preview
+    // without it has no such row.
+    virtual void MarkStoppingRow(std::size_t row, const std::string& holder) = 0;
+
+    // The journals of the batches (platform: JournalStore, which keeps the last 20). A batch's
+    // journal is written as CreateJournal, AppendJournal as often as needed, SyncJournal (all
+    // three throw EJournalError, and then the batch does not start), the moves, and one
+    // FinishJournal with the outcome.
+    // Begins a new journal, the newest, and makes it the current one.
+    virtual void CreateJournal() = 0;
+    virtual void AppendJournal(std::string_view bytes) = 0;
+    // Makes the current journal durable: returns once its bytes are on disk.
+    virtual void SyncJournal() = 0;
+    // Appends the last record to the current journal and closes it. Never throws: a journal
+    // that lacks its outcome reads as a batch cut short, which the undo also handles.
+    virtual void FinishJournal(std::string_view record) = 0;
+    // The bytes of the newest journal, which becomes the current one (so that FinishJournal can
+    // mark it undone); nothing when there is none. Throws EJournalError when it cannot be read.
+    virtual std::optional<std::string> ReadLastJournal() = 0;
+    // Makes path the listed directory, as choosing it does, and reads it into the input list.
+    // Throws EInOutError when it cannot be opened.
+    virtual void OpenDirectory(const std::string& path) = 0;
 };

@@ -44,3 +44,10 @@ public:
 private:
     int code_;
 };
+
+// The journal of a batch could not be written or read; the text says which and why. A batch
+// whose journal cannot be written does not start.
+class EJournalError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};

@@ -2,6 +2,7 @@
 
 #include "platform/DirectoryHandle.h"
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -17,7 +18,8 @@ void EnterDirectory(const DirectoryHandle& directory, const std::string& path);
 std::string CurrentDirectoryPath();
 
 // Calls onName with the bytes of every name that the reader lists (plain files and links to
-// them, not hidden), in the order the system gives them. A failure of the enumeration, including
-// a directory that may not be read, ends it quietly.
+// them, not hidden), in the order the system gives them, and the inode number the enumeration
+// gives with it (0 where it gives none). A failure of the enumeration, including a directory
+// that may not be read, ends it quietly.
 void ListPlainFiles(const DirectoryHandle& directory,
-                    const std::function<void(std::string&&)>& onName);
+                    const std::function<void(std::string&&, std::uint64_t inode)>& onName);

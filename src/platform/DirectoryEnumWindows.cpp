@@ -22,7 +22,7 @@ std::string CurrentDirectoryPath()
 }
 
 void ListPlainFiles(const DirectoryHandle& directory,
-                    const std::function<void(std::string&&)>& onName)
+                    const std::function<void(std::string&&, std::uint64_t inode)>& onName)
 {
     std::wstring pattern = directory.path();
     if (!pattern.empty() && pattern.back() != L'\\') {
@@ -40,7 +40,7 @@ void ListPlainFiles(const DirectoryHandle& directory,
         FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_DIRECTORY;
     do {
         if ((found.dwFileAttributes & NotListed) == 0) {
-            onName(Utf8FromWide(found.cFileName));
+            onName(Utf8FromWide(found.cFileName), 0);
         }
     } while (FindNextFileW(search, &found));
     FindClose(search);

@@ -1,5 +1,6 @@
 #include "platform/DirectoryReader.h"
 
+#include "platform/DirectoryEntries.h"
 #include "platform/DirectoryEnum.h"
 
 #include <QCollator>
@@ -61,7 +62,9 @@ QLocale CollationLocale()
 // whose keys are equal (the same but for case, or for characters the collation ignores) are in
 // byte order. Each name's key is made once, then the keys are sorted: n log n comparisons of
 // bytes. A name that is not valid UTF-8 is decoded with replacement characters for its key only.
-std::vector<std::string> SortedNames(std::vector<std::string> names)
+// inodes, when not empty, go along with their names.
+std::vector<std::string> SortedNames(std::vector<std::string> names,
+                                     std::vector<std::uint64_t>& inodes)
 {
     QCollator collator{CollationLocale()};
     collator.setCaseSensitivity(Qt::CaseInsensitive);
@@ -85,21 +88,37 @@ std::vector<std::string> SortedNames(std::vector<std::string> names)
     for (const std::uint32_t index : order) {
         sorted.push_back(std::move(names[index]));
     }
+    if (!inodes.empty()) {
+        std::vector<std::uint64_t> sortedInodes;
+        sortedInodes.reserve(inodes.size());
+        for (const std::uint32_t index : order) {
+            sortedInodes.push_back(inodes[index]);
+        }
+        inodes = std::move(sortedInodes);
+    }
     return sorted;
 }
 
-// Lists and sorts the directory's names, with the busy hooks around the reading.
+// Lists and sorts the directory's names, with the busy hooks around the reading; inodes gets
+// their inode numbers in the same order where the file system's listing tells identities, and
+// is left empty elsewhere.
 std::vector<std::string> ReadNames(const DirectoryHandle& directory,
                                    const std::function<void()>& busy,
-                                   const std::function<void()>& done)
+                                   const std::function<void()>& done,
+                                   std::vector<std::uint64_t>& inodes)
 {
     BusyScope busyScope(busy, done);
+    const bool keepInodes = EntryInodesAreIdentities(directory);
     std::vector<std::string> names;
-    ListPlainFiles(directory, [&](std::string&& name) {
+    inodes.clear();
+    ListPlainFiles(directory, [&](std::string&& name, std::uint64_t inode) {
         names.push_back(std::move(name));
+        if (keepInodes) {
+            inodes.push_back(inode);
+        }
         busyScope.nameCounted(names.size());
     });
-    return SortedNames(std::move(names));
+    return SortedNames(std::move(names), inodes);
 }
 
 } // namespace
@@ -120,18 +139,33 @@ void DirectoryReader::OpenDirectory(const std::string& path)
     }
     // Read through the handle first, enter last: a directory that cannot be entered then leaves
     // the reader and the current directory as they were, with nothing to undo.
-    std::vector<std::string> names = ReadNames(chosen, busy_, done_);
+    std::vector<std::uint64_t> inodes;
+    std::vector<std::string> names = ReadNames(chosen, busy_, done_, inodes);
     EnterDirectory(chosen, path);
     directory_ = CurrentDirectoryPath();
     entries_ = std::move(names);
+    inodes_ = std::move(inodes);
     handle_ = std::move(chosen);
+    device_ = DirectoryIdentity(handle_).device;
 }
 
 void DirectoryReader::ReadEntries()
 {
-    std::vector<std::string> names = ReadNames(handle_, busy_, done_);
+    std::vector<std::uint64_t> inodes;
+    std::vector<std::string> names = ReadNames(handle_, busy_, done_, inodes);
     EnterDirectory(handle_, directory_);
     entries_ = std::move(names);
+    inodes_ = std::move(inodes);
+    device_ = DirectoryIdentity(handle_).device;
+}
+
+std::optional<FileIdentity> DirectoryReader::identityOf(std::size_t index,
+                                                        std::string_view name) const
+{
+    if (index >= inodes_.size() || entries_[index] != name) {
+        return std::nullopt;
+    }
+    return FileIdentity{device_, inodes_[index]};
 }
 
 void DirectoryReader::setBusyHooks(std::function<void()> busy, std::function<void()> done)

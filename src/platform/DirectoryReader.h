@@ -1,9 +1,13 @@
 #pragma once
 
+#include "engine/DirectoryIndex.h"
 #include "platform/DirectoryHandle.h"
 
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // The directory reader behind the input list: a directory and the sorted names of its plain
@@ -29,6 +33,9 @@ public:
 
     const std::string& directory() const noexcept { return directory_; }
     const std::vector<std::string>& entries() const noexcept { return entries_; }
+    // The identity of entry index as the last reading found it, with no stat of its own: when
+    // that entry is name and the file system's listing tells identities (EntryInodesAreIdentities).
+    std::optional<FileIdentity> identityOf(std::size_t index, std::string_view name) const;
     // The directory that entries() was read from.
     const DirectoryHandle& handle() const noexcept { return handle_; }
 
@@ -39,6 +46,9 @@ public:
 private:
     std::string directory_;
     std::vector<std::string> entries_;
+    // The entries' inode numbers, or none; all on device_.
+    std::vector<std::uint64_t> inodes_;
+    std::uint64_t device_ = 0;
     DirectoryHandle handle_;
     std::function<void()> busy_;
     std::function<void()> done_;

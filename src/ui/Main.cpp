@@ -2,6 +2,8 @@
 
 #include "engine/BatchRename.h"
 #include "engine/NamingRules.h"
+#include "engine/UndoRename.h"
+#include "platform/DirectoryEntries.h"
 #include "platform/FileMover.h"
 #include "platform/UserLocale.h"
 #include "platform/VersionMark.h"
@@ -18,6 +20,7 @@
 #include "ui/UpDown.h"
 #include "ui/WindowReach.h"
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QDropEvent>
 #include <QFile>
@@ -126,6 +129,23 @@ UpDown* upDown(QWidget* parent, const char* name, QRect geometry, QLineEdit* ass
     return arrows;
 }
 
+// The tooltips of the row where the batch would stop and of the rows after it.
+QString StopTip(const std::string& holder, std::size_t moved)
+{
+    const QString name = QString::fromUtf8(holder.data(), static_cast<qsizetype>(holder.size()));
+    const QString when = moved == 0   ? QString("before moving any file")
+                         : moved == 1 ? QString("after moving 1 file")
+                                      : QString("after moving %1 files").arg(moved);
+    return QString("%1 already exists in this folder: the rename would stop here, %2.")
+        .arg(name, when);
+}
+
+QString LaterTip(const std::string& holder)
+{
+    return QString("Not reached: the rename would stop before this file, at %1.")
+        .arg(QString::fromUtf8(holder.data(), static_cast<qsizetype>(holder.size())));
+}
+
 QTimer* timer(QObject* owner, const char* name, int interval)
 {
     auto* ticker = new QTimer(owner);
@@ -229,6 +249,15 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
     setTabOrder(Edit1, Edit2);
     setTabOrder(Edit2, Edit3);
 
+    UndoLastRename = new QAction("Undo last rename", this);
+    UndoLastRename->setObjectName("UndoLastRename");
+    UndoLastRename->setShortcut(QKeySequence::Undo);
+    addAction(UndoLastRename);
+    for (QListView* list : {ListBox1, ListBox2}) {
+        list->setContextMenuPolicy(Qt::ActionsContextMenu);
+        list->addAction(UndoLastRename);
+    }
+
     FileListBox1.setBusyHooks([] { QGuiApplication::setOverrideCursor(Qt::WaitCursor); },
                               [] { QGuiApplication::restoreOverrideCursor(); });
 
@@ -245,6 +274,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
     connect(Edit3, &QLineEdit::textChanged, this, &TForm1::Edit3Change);
     connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
     connect(Timer2, &QTimer::timeout, this, &TForm1::Timer2Timer);
+    connect(UndoLastRename, &QAction::triggered, this, &TForm1::UndoLastRenameExecute);
 
     MakeReachable(*this);
     setAcceptDrops(true);
@@ -287,6 +317,11 @@ void TForm1::SpeedButton3Click()
     const auto showNames = qScopeGuard([this] {
         if (!pendingOutput_.empty()) {
             ListBox2Items->setNames(std::exchange(pendingOutput_, {}));
+        }
+        if (pendingStop_) {
+            const auto [row, holder] = *std::exchange(pendingStop_, std::nullopt);
+            ListBox2Items->markStoppingRow(static_cast<int>(row), StopTip(holder, row),
+                                           LaterTip(holder));
         }
     });
     RunPreview(*this);
@@ -361,6 +396,11 @@ void TForm1::Edit2Change()
 void TForm1::Edit3Change()
 {
     UpdateExample();
+}
+
+void TForm1::UndoLastRenameExecute()
+{
+    RunUndo(*this);
 }
 
 void TForm1::FlashHighlight(Shape* shape)
@@ -494,6 +534,7 @@ void TForm1::ClearOutputList()
 {
     ListBox2Items->clear();
     pendingOutput_.clear();
+    pendingStop_.reset();
 }
 
 void TForm1::AddOutputName(const std::string& name)
@@ -504,6 +545,61 @@ void TForm1::AddOutputName(const std::string& name)
 int TForm1::RenameOnDisk(const std::string& sourceName, const std::string& targetName)
 {
     return RenameNoReplace(FileListBox1.handle(), sourceName, targetName);
+}
+
+EngineHost::Directory TForm1::ListedDirectory()
+{
+    return {FileListBox1.directory(), DirectoryIdentity(FileListBox1.handle())};
+}
+
+std::optional<FileIdentity> TForm1::IdentityOf(const std::string& name)
+{
+    return FileIdentityAt(FileListBox1.handle(), name);
+}
+
+std::optional<FileIdentity> TForm1::ListedIdentity(std::size_t index, std::string_view name)
+{
+    return FileListBox1.identityOf(index, name);
+}
+
+DirectoryIndex TForm1::IndexListedDirectory()
+{
+    return IndexDirectory(FileListBox1.handle());
+}
+
+void TForm1::MarkStoppingRow(std::size_t row, const std::string& holder)
+{
+    pendingStop_.emplace(row, holder);
+}
+
+void TForm1::CreateJournal()
+{
+    Journals.create();
+}
+
+void TForm1::AppendJournal(std::string_view bytes)
+{
+    Journals.append(bytes);
+}
+
+void TForm1::SyncJournal()
+{
+    Journals.sync();
+}
+
+void TForm1::FinishJournal(std::string_view record)
+{
+    Journals.finish(record);
+}
+
+std::optional<std::string> TForm1::ReadLastJournal()
+{
+    return Journals.readLast();
+}
+
+void TForm1::OpenDirectory(const std::string& path)
+{
+    ChooseDirectory(QFile::decodeName(QByteArray::fromStdString(path)));
 }
 
 void TForm1::showEvent(QShowEvent* event)

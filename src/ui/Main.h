@@ -3,13 +3,17 @@
 #include "engine/EngineHost.h"
 #include "engine/ExtensionFilter.h"
 #include "platform/DirectoryReader.h"
+#include "platform/JournalStore.h"
 
 #include <QWidget>
 
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 class ClickableImage;
+class QAction;
 class NameListModel;
 class QGroupBox;
 class QLabel;
@@ -76,6 +80,10 @@ public:
     NameListModel* ListBox2Items;
     // The directory reader behind the input list; a reader without a window.
     DirectoryReader FileListBox1;
+    // "Undo last rename": Ctrl+Z in the window and the context menu of both lists.
+    QAction* UndoLastRename;
+    // The journals of the batches, where the environment says (JournalDirectory()).
+    JournalStore Journals;
 
     // Writes the version mark; start-up runs it once the controls exist.
     void FormCreate();
@@ -91,6 +99,7 @@ public:
     void Edit3Change();
     void Timer1Timer();
     void Timer2Timer();
+    void UndoLastRenameExecute();
 
     // The directory choice once the folder browser has answered with path (as
     // FolderBrowser::pathAsChosen gives it); also for a directory given on the command line or
@@ -123,6 +132,19 @@ public:
     // Both bare names in the directory the input list was read from, which the label may no
     // longer show.
     int RenameOnDisk(const std::string& sourceName, const std::string& targetName) override;
+    Directory ListedDirectory() override;
+    std::optional<FileIdentity> IdentityOf(const std::string& name) override;
+    std::optional<FileIdentity> ListedIdentity(std::size_t index, std::string_view name) override;
+    DirectoryIndex IndexListedDirectory() override;
+    // Held back with the preview's names, and shown with them.
+    void MarkStoppingRow(std::size_t row, const std::string& holder) override;
+    void CreateJournal() override;
+    void AppendJournal(std::string_view bytes) override;
+    void SyncJournal() override;
+    void FinishJournal(std::string_view record) override;
+    std::optional<std::string> ReadLastJournal() override;
+    // As a choice in the folder browser: the label shows path, and the listing is read.
+    void OpenDirectory(const std::string& path) override;
 
 protected:
     // The reader's first reading of the start-up directory, when the window is first shown.
@@ -140,8 +162,10 @@ private:
     TAboutBox* AboutBox = nullptr;
     bool shownBefore_ = false;
     ExtensionFilter filter_;
-    // The preview's new names not yet shown in ListBox2.
+    // The preview's new names not yet shown in ListBox2, and the row where the batch would stop
+    // with the name that stops it.
     std::vector<std::string> pendingOutput_;
+    std::optional<std::pair<std::size_t, std::string>> pendingStop_;
     // The rename's progress as values of ProgressBar1; see ResetProgress and
     // SetProgressPosition.
     struct Progress {

@@ -1,5 +1,6 @@
 #include "ui/NameListModel.h"
 
+#include <QColor>
 #include <QSize>
 
 NameListModel::NameListModel(QObject* parent) : QAbstractListModel(parent) {}
@@ -21,6 +22,14 @@ QVariant NameListModel::data(const QModelIndex& index, int role) const
     }
     case Qt::SizeHintRole:
         return QSize(0, RowHeight);
+    case Qt::ForegroundRole:
+        return stoppingRow_ >= 0 && index.row() == stoppingRow_ ? QVariant(QColor(Qt::red))
+                                                                : QVariant();
+    case Qt::ToolTipRole:
+        if (stoppingRow_ < 0 || index.row() < stoppingRow_) {
+            return {};
+        }
+        return index.row() == stoppingRow_ ? stopTip_ : laterTip_;
     default:
         return {};
     }
@@ -30,10 +39,23 @@ void NameListModel::setNames(std::vector<std::string> names)
 {
     beginResetModel();
     names_ = std::move(names);
+    stoppingRow_ = -1;
+    stopTip_.clear();
+    laterTip_.clear();
     endResetModel();
 }
 
 void NameListModel::clear()
 {
     setNames({});
+}
+
+void NameListModel::markStoppingRow(int row, const QString& stopTip, const QString& laterTip)
+{
+    stoppingRow_ = row;
+    stopTip_ = stopTip;
+    laterTip_ = laterTip;
+    if (row >= 0 && row < rowCount()) {
+        emit dataChanged(index(row), index(rowCount() - 1), {Qt::ForegroundRole, Qt::ToolTipRole});
+    }
 }

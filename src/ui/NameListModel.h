@@ -26,6 +26,14 @@ public:
     void clear();
     const std::vector<std::string>& names() const noexcept { return names_; }
 
+    // Marks the row at which a batch would stop: drawn red with stopTip as its tooltip, and
+    // every row after it with laterTip; the other rows have none. One row and two texts are
+    // kept, whatever the number of rows. setNames and clear remove the mark.
+    void markStoppingRow(int row, const QString& stopTip, const QString& laterTip);
+
 private:
     std::vector<std::string> names_;
+    int stoppingRow_ = -1;
+    QString stopTip_;
+    QString laterTip_;
 };

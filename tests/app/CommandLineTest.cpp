@@ -175,8 +175,9 @@ TEST(HelpText, HelpAndManualNameEveryOptionAndKey)
 {
     const std::string help = HelpText();
     const std::string manual = ManualText();
-    std::vector<std::string> words = {"--help", "--version", "--prefix", "--start",   "--digits",
-                                      "--auto", "--ext",     "--all",    "--dry-run", "undo"};
+    std::vector<std::string> words = {"--help",    "--version", "--prefix", "--start",
+                                      "--digits",  "--auto",    "--ext",    "--all",
+                                      "--dry-run", "undo",      "Ctrl+Z"};
     for (const WindowKey& key : WindowKeys) {
         words.emplace_back(key.keys);
     }
@@ -352,12 +353,51 @@ TEST(ConsoleRename, ProgressIsOneLineRewrittenInPlace)
     EXPECT_EQ(err.str().find('\n'), err.str().size() - 1);
 }
 
-TEST(ConsoleUndo, SaysItIsNotAvailable)
+TEST(ConsoleRename, DryRunMarksWhereTheRenameWouldStop)
 {
+    ScratchDirectory root;
+    ASSERT_TRUE(root.isValid());
+    const std::vector<std::string> names = {"a.jpg", "b.jpg", "c.jpg", "p3.jpg"};
+    for (const std::string& name : names) {
+        root.writeFile(name, name);
+    }
+    RenameRequest request = Request(root.path(), "p");
+    request.start = "1";
+    request.dryRun = true;
     std::ostringstream out;
     std::ostringstream err;
-    EXPECT_EQ(RunUndoCommand(UndoRequest{true}, out, err), ExitStatus::Refused);
-    EXPECT_EQ(err.str(), "numerant: undo is not available in this build.\n");
+    EXPECT_EQ(RunRenameCommand(request, out, err, false), ExitStatus::Done);
+    EXPECT_EQ(out.str(), "a.jpg\tp1.jpg\n"
+                         "b.jpg\tp2.jpg\n"
+                         "c.jpg\tp3.jpg\tstops here: p3.jpg already exists\n"
+                         "p3.jpg\tp4.jpg\tnot reached\n");
+    EXPECT_EQ(ReadPlainFiles(root.path()), Untouched(names));
+}
+
+// The console's undo reads the same journals as the window's; its dry run names the moves back
+// and makes none, and leaves the batch to be undone for real.
+TEST(ConsoleUndo, ReversesTheLastRenameOnce)
+{
+    ScratchDirectory root;
+    ASSERT_TRUE(root.isValid());
+    root.writeFile("a.jpg", "a.jpg");
+    root.writeFile("b\xff.jpg", "b\xff.jpg");
+    std::ostringstream out;
+    std::ostringstream err;
+    ASSERT_EQ(RunRenameCommand(Request(root.path(), "p"), out, err, false), ExitStatus::Done);
+    const Files renamed = {{"p0.jpg", "a.jpg"}, {"p1.jpg", "b\xff.jpg"}};
+    ASSERT_EQ(ReadPlainFiles(root.path()), renamed);
+
+    EXPECT_EQ(RunUndoCommand(UndoRequest{true}, out, err), ExitStatus::Done);
+    EXPECT_EQ(out.str(), "p1.jpg\tb\xff.jpg\np0.jpg\ta.jpg\n");
+    EXPECT_EQ(ReadPlainFiles(root.path()), renamed);
+
+    EXPECT_EQ(RunUndoCommand(UndoRequest{false}, out, err), ExitStatus::Done);
+    EXPECT_EQ(ReadPlainFiles(root.path()), Untouched({"a.jpg", "b\xff.jpg"}));
+    EXPECT_EQ(err.str(), "");
+
+    EXPECT_EQ(RunUndoCommand(UndoRequest{false}, out, err), ExitStatus::OperationFailed);
+    EXPECT_NE(err.str().find("There is no rename to undo"), std::string::npos) << err.str();
 }
 
 // --- the program itself, with no display -----------------------------------------------------
@@ -397,7 +437,7 @@ TEST(Program, AnswersWithoutADisplay)
     EXPECT_EQ(help.out, HelpText());
 
     EXPECT_EQ(RunProgram("--bogus").status, ExitStatus::Refused);
-    EXPECT_EQ(RunProgram("undo").status, ExitStatus::Refused);
+    EXPECT_EQ(RunProgram("undo").status, ExitStatus::OperationFailed);
 
     ScratchDirectory root;
     ASSERT_TRUE(root.isValid());
@@ -408,5 +448,17 @@ TEST(Program, AnswersWithoutADisplay)
     EXPECT_EQ(RunProgram("rename --prefix p '" + root.path() + "'").status, 0);
     EXPECT_EQ(ReadPlainFiles(root.path()), (Files{{"p0.jpg", "a"}}));
 }
+
+// Every batch of these suites writes its journal into a directory of its own, never the user's.
+class ScratchStateHome : public testing::Environment {
+public:
+    void SetUp() override { ::setenv("XDG_STATE_HOME", stateHome_.path().c_str(), 1); }
+
+private:
+    ScratchDirectory stateHome_;
+};
+
+const testing::Environment* const StateHome =
+    testing::AddGlobalTestEnvironment(new ScratchStateHome);
 
 } // namespace

@@ -1,16 +1,20 @@
 #include "engine/BatchRename.h"
 
+#include "engine/BatchJournal.h"
 #include "engine/EngineHost.h"
 #include "engine/Errors.h"
 #include "engine/ExtensionFilter.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <gtest/gtest.h>
 #include <map>
+#include <optional>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "RowName.h"
@@ -49,6 +53,17 @@ public:
     // The output list as the window would show it.
     std::vector<std::string> output{"earlier.jpg"};
     Calls calls;
+    // The listed directory's entries; unset, the names of the list, each with an identity of its
+    // own.
+    std::optional<std::map<std::string, FileIdentity>> disk;
+    // The journal as written, and the journal operations in order.
+    std::string journal;
+    Calls journalCalls;
+    // Whether CreateJournal fails.
+    bool journalFails = false;
+    bool listingKnowsIdentities = true;
+    // The journal operations made before the first move.
+    std::optional<Calls> journalAtFirstMove;
 
     RecordingHost() { setList({"a.jpg", "b.txt", "c.jpg"}); }
 
@@ -129,13 +144,88 @@ public:
     }
     int RenameOnDisk(const std::string& sourceName, const std::string& targetName) override
     {
+        if (!journalAtFirstMove) {
+            journalAtFirstMove = journalCalls;
+        }
         calls.push_back("RenameOnDisk(" + sourceName + "," + targetName + ")");
         const auto failing = failingMoves.find(sourceName);
         return failing == failingMoves.end() ? 0 : failing->second;
     }
     void RefreshListing() override { calls.push_back("RefreshListing"); }
+    Directory ListedDirectory() override
+    {
+        calls.push_back("read ListedDirectory");
+        return {"/listed", {1, 2}};
+    }
+    std::optional<FileIdentity> IdentityOf(const std::string& name) override
+    {
+        calls.push_back("read IdentityOf(" + name + ")");
+        const std::map<std::string, FileIdentity> entries = diskEntries();
+        const auto found = entries.find(name);
+        return found == entries.end() ? std::nullopt : std::optional(found->second);
+    }
+    // The listing knows the identities of the names it holds when listingKnowsIdentities.
+    std::optional<FileIdentity> ListedIdentity(std::size_t, std::string_view name) override
+    {
+        if (!listingKnowsIdentities) {
+            return std::nullopt;
+        }
+        const std::map<std::string, FileIdentity> entries = diskEntries();
+        const auto found = entries.find(std::string(name));
+        return found == entries.end() ? std::nullopt : std::optional(found->second);
+    }
+    DirectoryIndex IndexListedDirectory() override
+    {
+        calls.push_back("read IndexListedDirectory");
+        DirectoryIndex index;
+        for (const auto& entry : diskEntries()) {
+            index.add(entry.first);
+        }
+        index.seal();
+        return index;
+    }
+    void MarkStoppingRow(std::size_t row, const std::string& holder) override
+    {
+        calls.push_back("MarkStoppingRow(" + std::to_string(row) + "," + holder + ")");
+    }
+    void CreateJournal() override
+    {
+        journalCalls.push_back("CreateJournal");
+        if (journalFails) {
+            throw EJournalError("no journal");
+        }
+    }
+    void AppendJournal(std::string_view bytes) override
+    {
+        journalCalls.push_back("AppendJournal");
+        journal += bytes;
+    }
+    void SyncJournal() override { journalCalls.push_back("SyncJournal"); }
+    void FinishJournal(std::string_view record) override
+    {
+        journalCalls.push_back("FinishJournal");
+        journal += record;
+    }
+    std::optional<std::string> ReadLastJournal() override { return journal; }
+    void OpenDirectory(const std::string& path) override
+    {
+        calls.push_back("OpenDirectory(" + path + ")");
+    }
 
 private:
+    std::map<std::string, FileIdentity> diskEntries() const
+    {
+        if (disk) {
+            return *disk;
+        }
+        std::map<std::string, FileIdentity> entries;
+        std::uint64_t inode = 100;
+        for (const std::string& name : lists_.back()) {
+            entries[name] = {7, inode++};
+        }
+        return entries;
+    }
+
     std::string read(const char* name, const std::string& value)
     {
         calls.push_back(std::string("read ") + name);
@@ -158,10 +248,10 @@ TEST(RunPreviewTest, ListsEligibleNamesReadingEachInputAtItsStep)
 {
     RecordingHost host;
     RunPreview(host);
-    EXPECT_EQ(host.calls,
-              (Calls{"read InputList", "read DigitsText", "read DigitsText", "read PrefixText",
-                     "read StartText", "ClearOutputList", "read Filter", "AddOutputName(p01.jpg)",
-                     "AddOutputName(p02.jpg)"}));
+    EXPECT_EQ(host.calls, (Calls{"read InputList", "read DigitsText", "read DigitsText",
+                                 "read PrefixText", "read StartText", "ClearOutputList",
+                                 "read Filter", "read IndexListedDirectory",
+                                 "AddOutputName(p01.jpg)", "AddOutputName(p02.jpg)"}));
     EXPECT_EQ(host.output, (Calls{"p01.jpg", "p02.jpg"}));
 }
 
@@ -169,12 +259,13 @@ TEST(RunRenameTest, MovesEligibleFilesInListOrderWithProgress)
 {
     RecordingHost host;
     RunRename(host);
-    EXPECT_EQ(host.calls, (Calls{"read InputList", "read DigitsText", "SetSettingsEnabled(false)",
-                                 "ResetProgress(2)", "ProcessPendingEvents", "read DigitsText",
-                                 "read PrefixText", "read StartText", "read InputList",
-                                 "read Filter", "RenameOnDisk(a.jpg,p01.jpg)", "Position(0)",
-                                 "Position(1)", "RenameOnDisk(c.jpg,p02.jpg)", "Position(2)",
-                                 "SetSettingsEnabled(true)", "RefreshListing"}));
+    EXPECT_EQ(host.calls,
+              (Calls{"read InputList", "read DigitsText", "SetSettingsEnabled(false)",
+                     "ResetProgress(2)", "ProcessPendingEvents", "read DigitsText",
+                     "read PrefixText", "read StartText", "read InputList", "read Filter",
+                     "read ListedDirectory", "RenameOnDisk(a.jpg,p01.jpg)", "Position(0)",
+                     "Position(1)", "RenameOnDisk(c.jpg,p02.jpg)", "Position(2)",
+                     "SetSettingsEnabled(true)", "RefreshListing"}));
     EXPECT_EQ(host.output, Calls{"earlier.jpg"}); // the rename leaves the output list alone
 }
 
@@ -388,5 +479,131 @@ INSTANTIATE_TEST_SUITE_P(
                                        {"SetSettingsEnabled(false)", "ResetProgress(2)",
                                         "ProcessPendingEvents", "SetSettingsEnabled(true)"}}),
     RowName());
+
+// Where the preview says the batch would stop. Base: all files, prefix p, start 1, one digit
+// place; the directory holds the listed files and `extra`.
+struct StoppingRowRow {
+    std::string name;
+    std::vector<std::string> listed;
+    std::vector<std::string> extra;
+    std::string start;
+    // The MarkStoppingRow call, or none.
+    Calls marks;
+
+    friend void PrintTo(const StoppingRowRow& row, std::ostream* os) { *os << row.name; }
+};
+
+class StoppingRowTest : public testing::TestWithParam<StoppingRowRow> {};
+
+TEST_P(StoppingRowTest, Preview)
+{
+    const StoppingRowRow& row = GetParam();
+    RecordingHost host;
+    host.setList(row.listed);
+    host.filter = ExtensionFilter::allFiles();
+    host.digits = "1";
+    host.start = row.start;
+    std::map<std::string, FileIdentity> disk;
+    std::uint64_t inode = 1;
+    for (const auto* names : {&row.listed, &row.extra}) {
+        for (const std::string& name : *names) {
+            disk[name] = {1, inode++};
+        }
+    }
+    host.disk = disk;
+    RunPreview(host);
+    Calls marks;
+    std::copy_if(host.calls.begin(), host.calls.end(), std::back_inserter(marks),
+                 [](const std::string& call) { return call.starts_with("MarkStoppingRow"); });
+    EXPECT_EQ(marks, row.marks);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BatchRename, StoppingRowTest,
+    testing::Values(
+        StoppingRowRow{"UntouchedFileHoldsTheName",
+                       {"a.jpg", "b.jpg", "c.jpg"},
+                       {"p3.jpg"},
+                       "1",
+                       {"MarkStoppingRow(2,p3.jpg)"}},
+        // p1.jpg moves to p0.jpg first, so x.jpg may take its name
+        StoppingRowRow{"NameFreedEarlierInTheBatch", {"p1.jpg", "x.jpg"}, {}, "0", {}},
+        // the listed file bearing the name comes later and has not moved yet
+        StoppingRowRow{
+            "LaterFileHoldsTheName", {"a.jpg", "p1.jpg"}, {}, "1", {"MarkStoppingRow(0,p1.jpg)"}},
+        StoppingRowRow{"OwnNames", {"p1.jpg", "p2.jpg"}, {}, "1", {}},
+        StoppingRowRow{"OnlyTheFirstStop",
+                       {"a.jpg", "b.jpg", "c.jpg"},
+                       {"p1.jpg", "p3.jpg"},
+                       "1",
+                       {"MarkStoppingRow(0,p1.jpg)"}},
+        StoppingRowRow{"NoCollision", {"a.jpg", "b.jpg"}, {"p3.jpg", "q1.jpg"}, "1", {}}),
+    RowName());
+
+// Base: a.jpg b.txt c.jpg, filter jpg, p, 1, two places; each listed name has identity 7:100+i.
+struct JournalRow {
+    std::string name;
+    std::function<void(RecordingHost&)> setUp;
+    std::string journal;
+    Calls journalCalls;
+
+    friend void PrintTo(const JournalRow& row, std::ostream* os) { *os << row.name; }
+};
+
+class RenameJournalTest : public testing::TestWithParam<JournalRow> {};
+
+TEST_P(RenameJournalTest, WrittenWholeBeforeTheFirstMove)
+{
+    const JournalRow& row = GetParam();
+    RecordingHost host;
+    row.setUp(host);
+    try {
+        RunRename(host);
+    } catch (const EInOutError&) {
+    }
+    EXPECT_EQ(host.journal, row.journal);
+    EXPECT_EQ(host.journalCalls, row.journalCalls);
+    if (host.journalAtFirstMove) {
+        EXPECT_EQ(*host.journalAtFirstMove,
+                  (Calls{"CreateJournal", "AppendJournal", "SyncJournal"}));
+    }
+}
+
+const std::string kPlan = "numerant-journal 1\n"
+                          "directory 1 2 /listed\n"
+                          "move 7 100 a.jpg p01.jpg\n"
+                          "move 7 102 c.jpg p02.jpg\n";
+const Calls kWritten{"CreateJournal", "AppendJournal", "SyncJournal", "FinishJournal"};
+
+INSTANTIATE_TEST_SUITE_P(
+    BatchRename, RenameJournalTest,
+    testing::Values(
+        JournalRow{"Done", [](RecordingHost&) {}, kPlan + "end done\n", kWritten},
+        JournalRow{"Stopped",
+                   [](RecordingHost& h) { h.failingMoves["c.jpg"] = ErrorCode::AccessDenied; },
+                   kPlan + "end stopped 1 5\n", kWritten},
+        // a file that is gone since the listing: its identity is unknown, and its move fails
+        JournalRow{"ListedFileGone",
+                   [](RecordingHost& h) {
+                       h.listingKnowsIdentities = false;
+                       h.disk = std::map<std::string, FileIdentity>{{"c.jpg", {7, 102}}};
+                       h.failingMoves["a.jpg"] = ErrorCode::FileNotFound;
+                   },
+                   "numerant-journal 1\ndirectory 1 2 /listed\nmove 0 0 a.jpg p01.jpg\n"
+                   "move 7 102 c.jpg p02.jpg\nend stopped 0 2\n",
+                   kWritten},
+        JournalRow{
+            "NothingEligible", [](RecordingHost& h) { h.filter = ExtensionFilter(); }, "", {}},
+        JournalRow{"EmptyPrefix", [](RecordingHost& h) { h.prefix.clear(); }, "", {}}),
+    RowName());
+
+TEST(RenameJournalTest, BatchDoesNotStartWithoutItsJournal)
+{
+    RecordingHost host;
+    host.journalFails = true;
+    EXPECT_THROW(RunRename(host), EJournalError);
+    EXPECT_EQ(host.renamedTargets(), Calls{});
+    EXPECT_EQ(host.calls.back(), "SetSettingsEnabled(true)");
+}
 
 } // namespace

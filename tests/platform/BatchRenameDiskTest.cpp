@@ -2,11 +2,15 @@
 #include "engine/Errors.h"
 #include "engine/ExtensionFilter.h"
 
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 #include <map>
+#include <optional>
 #include <ostream>
 #include <string>
+#include <unistd.h>
+#include <utility>
 #include <vector>
 
 #include "RenameTestSupport.h"
@@ -86,6 +90,70 @@ TEST_F(BatchRenameDiskTest, NamesThatAreNotUtf8KeepTheirBytes)
                                            {"p2.txt", "caf\xe9.txt"},
                                            {"p3.plain", "plain"}}));
 }
+
+// Where the preview says the batch would stop, against what the batch then does. All files;
+// `make` adds what else the directory holds.
+struct StoppingRowRow {
+    std::string name;
+    std::vector<std::string> listed;
+    std::string prefix;
+    std::string start;
+    std::function<void(const ScratchDirectory& root)> make;
+    // The row marked and the name holding its new name; no row: the batch runs to its end.
+    std::optional<std::pair<std::size_t, std::string>> stoppingRow;
+
+    friend void PrintTo(const StoppingRowRow& row, std::ostream* os) { *os << row.name; }
+};
+
+const std::vector<std::string> kAbc{"a.jpg", "b.jpg", "c.jpg"};
+
+class StoppingRowDiskTest : public BatchRenameDiskTest,
+                            public testing::WithParamInterface<StoppingRowRow> {};
+
+TEST_P(StoppingRowDiskTest, PreviewMarksWhereTheRenameStops)
+{
+    const StoppingRowRow& row = GetParam();
+    DiskRenameHost host(work);
+    list(host, row.listed);
+    row.make(root);
+    host.prefix = row.prefix;
+    host.start = row.start;
+    RunPreview(host);
+    EXPECT_EQ(host.stoppingRow, row.stoppingRow);
+    const int code = renameCode(host);
+    EXPECT_EQ(code, row.stoppingRow ? ErrorCode::AlreadyExists : 0);
+    const std::size_t moved = row.stoppingRow ? row.stoppingRow->first : row.listed.size();
+    EXPECT_EQ(std::count_if(host.moves.begin(), host.moves.end(),
+                            [](const DiskRenameHost::Move& move) { return move.code == 0; }),
+              static_cast<std::ptrdiff_t>(moved));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BatchRename, StoppingRowDiskTest,
+    testing::Values(StoppingRowRow{"UntouchedFile", kAbc, "p", "1",
+                                   [](const ScratchDirectory& r) { r.writeFile("work/p3.jpg"); },
+                                   std::pair<std::size_t, std::string>{2, "p3.jpg"}},
+                    StoppingRowRow{"HiddenFile", kAbc, ".p", "1",
+                                   [](const ScratchDirectory& r) { r.writeFile("work/.p2.jpg"); },
+                                   std::pair<std::size_t, std::string>{1, ".p2.jpg"}},
+                    StoppingRowRow{
+                        "Subdirectory", kAbc, "p", "1",
+                        [](const ScratchDirectory& r) { r.makeDirectory("work/p1.jpg"); },
+                        std::pair<std::size_t, std::string>{0, "p1.jpg"}},
+                    StoppingRowRow{"DanglingSymlink", kAbc, "p", "1",
+                                   [](const ScratchDirectory& r) {
+                                       ASSERT_EQ(::symlink("nowhere", (r / "work/p2.jpg").c_str()),
+                                                 0);
+                                   },
+                                   std::pair<std::size_t, std::string>{1, "p2.jpg"}},
+                    // p1.jpg moves to p0.jpg before x.jpg takes its name
+                    StoppingRowRow{"NameFreedEarlier",
+                                   {"p1.jpg", "x.jpg"},
+                                   "p",
+                                   "0",
+                                   [](const ScratchDirectory&) {},
+                                   std::nullopt}),
+    RowName());
 
 // A prefix that would lead the new name out of the listed directory is refused by the mover.
 struct EscapingPrefixRow {

@@ -16,12 +16,14 @@
 #include <QLocale>
 #include <QMetaType>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
 
 #include <fcntl.h>
 #include <functional>
+#include <memory>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -88,10 +90,14 @@ inline void resetMessageBoxes()
 }
 
 // Each test starts with a fixed locale (the listing's order and the decimal separator follow
-// it), no box shown, and the current directory the suite started in: the reader takes the
-// process's current directory with it.
+// it), no box shown, the current directory the suite started in (the reader takes the process's
+// current directory with it) and a state directory of its own, empty, for the batches' journals.
 class WindowTestCase : public QObject {
     Q_OBJECT
+
+protected:
+    // Where this test's journals go.
+    QString journalDirectory() const { return stateHome_->path() + "/numerant"; }
 
 private slots:
     void initTestCase()
@@ -99,11 +105,18 @@ private slots:
         startDirectory_ = QDir::currentPath();
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     }
-    void init() { resetMessageBoxes(); }
+    void init()
+    {
+        resetMessageBoxes();
+        stateHome_ = std::make_unique<QTemporaryDir>();
+        QVERIFY(stateHome_->isValid());
+        qputenv("XDG_STATE_HOME", QFile::encodeName(stateHome_->path()));
+    }
     void cleanup() { QDir::setCurrent(startDirectory_); }
 
 private:
     QString startDirectory_;
+    std::unique_ptr<QTemporaryDir> stateHome_;
 };
 
 // QTEST_MAIN with the program's own application object, as start-up makes it.

@@ -6,6 +6,8 @@
 #include "ui/NameListModel.h"
 #include "ui/SelectExtn.h"
 
+#include <QAction>
+#include <QColor>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -31,6 +33,9 @@
 
 using DialogAction = std::function<void(TForm2&)>;
 Q_DECLARE_METATYPE(DialogAction)
+// Something done to the renamed directory between a batch and its undo.
+using DiskAction = std::function<void(const std::string& directory)>;
+Q_DECLARE_METATYPE(DiskAction)
 
 namespace {
 
@@ -196,6 +201,11 @@ private slots:
 
     void startUpDirectoryBeforeAnyChoice();
     void failedChoiceKeepsTheListedDirectory();
+
+    void stoppingRowInThePreview();
+    void undoInANewRun_data();
+    void undoInANewRun();
+    void undoInBothListsContextMenus();
 };
 
 void TestRename::filterChoice_data()
@@ -698,6 +708,149 @@ void TestRename::failedChoiceKeepsTheListedDirectory()
     QCOMPARE(printable(onDisk(bytes(kept.path()))), QStringList({"p1.jpg", "p2.jpg"}));
     QCOMPARE(printable(onDisk(bytes(missing))), QStringList({"a.jpg", "b.jpg"}));
     QCOMPARE(form.lblDirectory->text(), missing);
+}
+
+void TestRename::stoppingRowInThePreview()
+{
+    QTemporaryDir directory;
+    QVERIFY(directory.isValid());
+    createFiles(bytes(directory.path()), {"a.jpg", "b.jpg", "c.jpg", "p3.jpg"});
+    Windows windows;
+    TForm1& form = windows.form;
+    windows.chooseDirectory(directory.path());
+    windows.chooseFilter(everything());
+    windows.setSettings("p", "1", "1");
+
+    QTest::mouseClick(form.SpeedButton3, Qt::LeftButton);
+    const QAbstractItemModel* rows = form.ListBox2->model();
+    QCOMPARE(printable(form.ListBox2Items->names()),
+             QStringList({"p1.jpg", "p2.jpg", "p3.jpg", "p4.jpg"}));
+    const auto tip = [&](int row) { return rows->index(row, 0).data(Qt::ToolTipRole); };
+    const auto colour = [&](int row) { return rows->index(row, 0).data(Qt::ForegroundRole); };
+    QVERIFY(!tip(0).isValid() && !tip(1).isValid());
+    QVERIFY(!colour(0).isValid() && !colour(1).isValid() && !colour(3).isValid());
+    QCOMPARE(colour(2).value<QColor>(), QColor(Qt::red));
+    QCOMPARE(tip(2).toString(), "p3.jpg already exists in this folder: the rename would stop "
+                                "here, after moving 2 files.");
+    QCOMPARE(tip(3).toString(), "Not reached: the rename would stop before this file, at p3.jpg.");
+
+    // What the preview foretold.
+    QTest::mouseClick(form.Rea, Qt::LeftButton);
+    QCOMPARE(MessageBox::shown().size(), 1);
+    QCOMPARE(MessageBox::shown().first().text, "I/O error 183.");
+    QCOMPARE(printable(onDisk(bytes(directory.path()))),
+             QStringList({"c.jpg", "p1.jpg", "p2.jpg", "p3.jpg"}));
+
+    // A preview whose names are all free has no marks.
+    windows.setSettings("q", "1", "1");
+    QTest::mouseClick(form.SpeedButton1, Qt::LeftButton);
+    QTest::mouseClick(form.SpeedButton3, Qt::LeftButton);
+    QCOMPARE(rows->rowCount(), 4);
+    for (int row = 0; row < rows->rowCount(); ++row) {
+        QVERIFY(!tip(row).isValid() && !colour(row).isValid());
+    }
+}
+
+void TestRename::undoInANewRun_data()
+{
+    QTest::addColumn<DiskAction>("meddle");
+    QTest::addColumn<Names>("restored");
+    QTest::addColumn<QStringList>("boxes");
+
+    QTest::addRow("complete batch") << DiskAction([](const std::string&) {})
+                                    << Names{"a.jpg", "b.jpg", "c.jpg"} << QStringList{};
+    // p2.jpg is saved anew: another file now bears its name, and it is left alone
+    QTest::addRow("file changed since")
+        << DiskAction([](const std::string& directory) {
+               createFile(directory, "saving");
+               QCOMPARE(::rename((directory + "/saving").c_str(), (directory + "/p2.jpg").c_str()),
+                        0);
+           })
+        << Names{"a.jpg", "c.jpg", "p2.jpg"}
+        << QStringList{"These files could not get their old names back and were left as they "
+                       "are:\np2.jpg (was b.jpg): it is no longer the file that was renamed"};
+}
+
+void TestRename::undoInANewRun()
+{
+    QFETCH(DiskAction, meddle);
+    QFETCH(Names, restored);
+    QFETCH(QStringList, boxes);
+
+    QTemporaryDir directory;
+    QTemporaryDir elsewhere;
+    QVERIFY(directory.isValid() && elsewhere.isValid());
+    const std::string path = bytes(directory.path());
+    createFiles(path, {"a.jpg", "b.jpg", "c.jpg"});
+    {
+        Windows windows;
+        windows.chooseDirectory(directory.path());
+        windows.chooseFilter(everything());
+        windows.setSettings("p", "1", "1");
+        QTest::mouseClick(windows.form.Rea, Qt::LeftButton);
+        QVERIFY(MessageBox::shown().isEmpty());
+    }
+    QCOMPARE(printable(onDisk(path)), QStringList({"p1.jpg", "p2.jpg", "p3.jpg"}));
+    meddle(path);
+
+    // The program started again, in another directory.
+    QVERIFY(QDir::setCurrent(elsewhere.path()));
+    Windows windows;
+    TForm1& form = windows.form;
+    form.show();
+    form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QTest::keyClick(form.ListBox1, Qt::Key_Z, Qt::ControlModifier);
+    QStringList texts;
+    for (const MessageBox::Shown& shown : MessageBox::shown()) {
+        texts << shown.text;
+        QCOMPARE(shown.caption, "Undo last rename");
+        QCOMPARE(shown.icon, QMessageBox::Warning);
+    }
+    QCOMPARE(texts, boxes);
+    QCOMPARE(printable(onDisk(path)), printable(restored));
+    // The listing shows the restored directory.
+    QCOMPARE(form.lblDirectory->text(), QDir(directory.path()).canonicalPath());
+    QCOMPARE(printable(form.ListBox1Items->names()), printable(restored));
+
+    // One level: a second undo finds nothing to undo, and changes nothing.
+    resetMessageBoxes();
+    QTest::keyClick(form.ListBox1, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(MessageBox::shown().size(), 1);
+    QCOMPARE(MessageBox::shown().first().text, "There is no rename to undo.");
+    QCOMPARE(printable(onDisk(path)), printable(restored));
+}
+
+void TestRename::undoInBothListsContextMenus()
+{
+    QTemporaryDir directory;
+    QVERIFY(directory.isValid());
+    createFiles(bytes(directory.path()), {"a.jpg"});
+    Windows windows;
+    TForm1& form = windows.form;
+    auto* undo = form.findChild<QAction*>("UndoLastRename");
+    QVERIFY(undo != nullptr);
+    QCOMPARE(undo->text(), "Undo last rename");
+    QCOMPARE(undo->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Z));
+    for (QListView* list : {form.ListBox1, form.ListBox2}) {
+        QCOMPARE(list->contextMenuPolicy(), Qt::ActionsContextMenu);
+        QVERIFY(list->actions().contains(undo));
+    }
+
+    undo->trigger();
+    QCOMPARE(MessageBox::shown().size(), 1);
+    QCOMPARE(MessageBox::shown().first().text, "There is no rename to undo.");
+
+    resetMessageBoxes();
+    windows.chooseDirectory(directory.path());
+    windows.chooseFilter(everything());
+    windows.setSettings("p", "1", "1");
+    QTest::mouseClick(form.Rea, Qt::LeftButton);
+    QCOMPARE(printable(onDisk(bytes(directory.path()))), QStringList{"p1.jpg"});
+    undo->trigger();
+    QVERIFY(MessageBox::shown().isEmpty());
+    QCOMPARE(printable(onDisk(bytes(directory.path()))), QStringList{"a.jpg"});
+    QCOMPARE(printable(form.ListBox1Items->names()), QStringList{"a.jpg"});
 }
 
 NUMERANT_TEST_MAIN(TestRename)

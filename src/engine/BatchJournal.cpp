@@ -1,0 +1,242 @@
+#include "engine/BatchJournal.h"
+
+#include <charconv>
+#include <cstdint>
+
+namespace {
+
+constexpr std::string_view kMagic = "numerant-journal 1";
+constexpr char kHexDigits[] = "0123456789ABCDEF";
+
+bool IsPlainByte(unsigned char byte)
+{
+    return byte > ' ' && byte < 0x7F && byte != '%';
+}
+
+// Copies runs of plain bytes whole: names are mostly plain, and this runs for every name of a
+// batch before its first move.
+void AppendEncoded(std::string& text, std::string_view bytes)
+{
+    std::size_t run = 0;
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(bytes[i]);
+        if (IsPlainByte(byte)) {
+            continue;
+        }
+        text.append(bytes.data() + run, i - run);
+        const char escape[3] = {'%', kHexDigits[byte >> 4U], kHexDigits[byte & 0xFU]};
+        text.append(escape, 3);
+        run = i + 1;
+    }
+    text.append(bytes.data() + run, bytes.size() - run);
+}
+
+void AppendNumber(std::string& text, std::uint64_t number)
+{
+    char digits[24];
+    const auto end = std::to_chars(digits, digits + sizeof digits, number).ptr;
+    text.append(digits, end);
+}
+
+int HexValue(char c)
+{
+    if (c >= '0' && c <= '9') {
+        return c - '0';
+    }
+    if (c >= 'A' && c <= 'F') {
+        return c - 'A' + 10;
+    }
+    return -1;
+}
+
+std::optional<std::string> Decoded(std::string_view field)
+{
+    std::string bytes;
+    bytes.reserve(field.size());
+    for (std::size_t i = 0; i < field.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(field[i]);
+        if (IsPlainByte(byte)) {
+            bytes += field[i];
+            continue;
+        }
+        if (byte != '%' || field.size() - i < 3) {
+            return std::nullopt;
+        }
+        const int high = HexValue(field[i + 1]);
+        const int low = HexValue(field[i + 2]);
+        if (high < 0 || low < 0) {
+            return std::nullopt;
+        }
+        bytes += static_cast<char>(high * 16 + low);
+        i += 2;
+    }
+    return bytes;
+}
+
+template <typename Number> std::optional<Number> DecodedNumber(std::string_view field)
+{
+    Number number{};
+    const auto [end, error] = std::from_chars(field.data(), field.data() + field.size(), number);
+    if (field.empty() || error != std::errc() || end != field.data() + field.size()) {
+        return std::nullopt;
+    }
+    return number;
+}
+
+// The fields of one record, split at every single space.
+std::vector<std::string_view> Fields(std::string_view line)
+{
+    std::vector<std::string_view> fields;
+    for (std::size_t start = 0;;) {
+        const std::size_t space = line.find(' ', start);
+        fields.push_back(line.substr(start, space - start));
+        if (space == std::string_view::npos) {
+            return fields;
+        }
+        start = space + 1;
+    }
+}
+
+std::optional<FileIdentity> DecodedIdentity(std::string_view device, std::string_view inode)
+{
+    const auto deviceNumber = DecodedNumber<std::uint64_t>(device);
+    const auto inodeNumber = DecodedNumber<std::uint64_t>(inode);
+    if (!deviceNumber || !inodeNumber) {
+        return std::nullopt;
+    }
+    return FileIdentity{*deviceNumber, *inodeNumber};
+}
+
+// Reads one record after the header into journal; false when it is none that may come here.
+bool ReadRecord(BatchJournal& journal, std::string_view line, bool first)
+{
+    const std::vector<std::string_view> fields = Fields(line);
+    const std::string_view kind = fields[0];
+    if (first) {
+        if (kind != "directory" || fields.size() != 4) {
+            return false;
+        }
+        const auto identity = DecodedIdentity(fields[1], fields[2]);
+        auto path = Decoded(fields[3]);
+        if (!identity || !path) {
+            return false;
+        }
+        journal.directory = *identity;
+        journal.directoryPath = std::move(*path);
+        return true;
+    }
+    if (kind == "undone" && fields.size() == 1 && !journal.undone) {
+        journal.undone = true;
+        return true;
+    }
+    if (journal.undone || journal.end != BatchJournal::End::Unfinished) {
+        return false;
+    }
+    if (kind == "move" && fields.size() == 5) {
+        const auto identity = DecodedIdentity(fields[1], fields[2]);
+        auto oldName = Decoded(fields[3]);
+        auto newName = Decoded(fields[4]);
+        if (!identity || !oldName || !newName) {
+            return false;
+        }
+        journal.moves.push_back({std::move(*oldName), std::move(*newName), *identity});
+        return true;
+    }
+    if (kind == "end" && fields.size() == 2 && fields[1] == "done") {
+        journal.end = BatchJournal::End::Done;
+        return true;
+    }
+    if (kind == "end" && fields.size() == 4 && fields[1] == "stopped") {
+        const auto index = DecodedNumber<std::size_t>(fields[2]);
+        const auto code = DecodedNumber<int>(fields[3]);
+        if (!index || !code || *index >= journal.moves.size()) {
+            return false;
+        }
+        journal.end = BatchJournal::End::Stopped;
+        journal.stoppedAt = *index;
+        journal.errorCode = *code;
+        return true;
+    }
+    return false;
+}
+
+} // namespace
+
+std::string JournalHeader(std::string_view directoryPath, FileIdentity directory)
+{
+    std::string text(kMagic);
+    text += "\ndirectory ";
+    AppendNumber(text, directory.device);
+    text += ' ';
+    AppendNumber(text, directory.inode);
+    text += ' ';
+    AppendEncoded(text, directoryPath);
+    text += '\n';
+    return text;
+}
+
+void AppendMoveRecord(std::string& text, std::string_view oldName, std::string_view newName,
+                      FileIdentity file)
+{
+    text += "move ";
+    AppendNumber(text, file.device);
+    text += ' ';
+    AppendNumber(text, file.inode);
+    text += ' ';
+    AppendEncoded(text, oldName);
+    text += ' ';
+    AppendEncoded(text, newName);
+    text += '\n';
+}
+
+std::string DoneRecord()
+{
+    return "end done\n";
+}
+
+std::string StoppedRecord(std::size_t index, int code)
+{
+    return "end stopped " + std::to_string(index) + ' ' + std::to_string(code) + '\n';
+}
+
+std::string UndoneRecord()
+{
+    return "undone\n";
+}
+
+std::string EncodeJournal(const BatchJournal& journal)
+{
+    std::string text = JournalHeader(journal.directoryPath, journal.directory);
+    for (const JournalMove& move : journal.moves) {
+        AppendMoveRecord(text, move.oldName, move.newName, move.file);
+    }
+    if (journal.end == BatchJournal::End::Done) {
+        text += DoneRecord();
+    } else if (journal.end == BatchJournal::End::Stopped) {
+        text += StoppedRecord(journal.stoppedAt, journal.errorCode);
+    }
+    if (journal.undone) {
+        text += UndoneRecord();
+    }
+    return text;
+}
+
+std::optional<BatchJournal> DecodeJournal(std::string_view text)
+{
+    // Only whole lines count: a torn last line is dropped.
+    text = text.substr(0, text.rfind('\n') + 1);
+    BatchJournal journal;
+    std::size_t lineNumber = 0;
+    for (std::size_t start = 0; start < text.size(); ++lineNumber) {
+        const std::size_t end = text.find('\n', start);
+        const std::string_view line = text.substr(start, end - start);
+        start = end + 1;
+        if (lineNumber == 0 ? line != kMagic : !ReadRecord(journal, line, lineNumber == 1)) {
+            return std::nullopt;
+        }
+    }
+    if (lineNumber < 2) {
+        return std::nullopt;
+    }
+    return journal;
+}

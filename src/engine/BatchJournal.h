@@ -1,0 +1,64 @@
+#pragma once
+
+#include "engine/DirectoryIndex.h"
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The journal of one batch rename: the plan, written whole before the first move, then the
+// outcome. It is a text of records, one a line ('\n'); fields are separated by one space, and
+// every name and path is written with each byte outside '!' to '~', and '%' itself, as '%'
+// followed by two upper-case hex digits, so that a field holds no space, line break or control
+// byte and any name (newlines, tabs, bytes that are no UTF-8) comes back byte for byte:
+//
+//   numerant-journal 1
+//   directory <device> <inode> <path>
+//   move <device> <inode> <old name> <new name>      one per planned move, in batch order
+//   end done                                         every move was made
+//   end stopped <index> <code>                       move <index> (from 0) failed with <code>
+//   undone                                           the batch has been undone
+//
+// A journal without an end record is a batch that was cut short (a crash, a power loss): which
+// of its moves happened, only the disk can tell. A last line without its '\n' was torn by such
+// an end and is not read.
+
+struct JournalMove {
+    std::string oldName;
+    std::string newName;
+    FileIdentity file;
+
+    friend bool operator==(const JournalMove&, const JournalMove&) = default;
+};
+
+struct BatchJournal {
+    enum class End { Unfinished, Done, Stopped };
+
+    std::string directoryPath;
+    FileIdentity directory;
+    std::vector<JournalMove> moves;
+    End end = End::Unfinished;
+    // With End::Stopped: the move that failed, and its system error code.
+    std::size_t stoppedAt = 0;
+    int errorCode = 0;
+    bool undone = false;
+
+    friend bool operator==(const BatchJournal&, const BatchJournal&) = default;
+};
+
+// The first two records.
+std::string JournalHeader(std::string_view directoryPath, FileIdentity directory);
+// Appends one move record to text.
+void AppendMoveRecord(std::string& text, std::string_view oldName, std::string_view newName,
+                      FileIdentity file);
+std::string DoneRecord();
+std::string StoppedRecord(std::size_t index, int code);
+std::string UndoneRecord();
+
+// The whole journal as the records above write it.
+std::string EncodeJournal(const BatchJournal& journal);
+// Reads a journal; nothing when the text is not one (a wrong header, an unknown or malformed
+// record, a move after the end record).
+std::optional<BatchJournal> DecodeJournal(std::string_view text);

@@ -1,0 +1,99 @@
+#include "engine/UndoRename.h"
+
+#include "engine/BatchJournal.h"
+#include "engine/EngineHost.h"
+#include "engine/Errors.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr const char* kNothingToUndoText = "There is no rename to undo.";
+constexpr const char* kOtherDirectoryText =
+    "The folder %s is no longer the one that was renamed: nothing was restored.";
+constexpr const char* kNotRestoredLeadIn = "These files could not get their old names back and "
+                                           "were left as they are:";
+constexpr const char* kChangedSinceText = "it is no longer the file that was renamed";
+// The box lists at most this many files, then says how many more there are: a box with tens of
+// thousands of lines would not fit any screen.
+constexpr std::size_t kListedFailures = 30;
+
+std::string WithPath(const char* text, const std::string& path)
+{
+    std::string result = text;
+    result.replace(result.find("%s"), 2, path);
+    return result;
+}
+
+// How many moves of the journal may have happened: all of them unless the batch stopped.
+std::size_t MovesMade(const BatchJournal& journal)
+{
+    return journal.end == BatchJournal::End::Stopped ? journal.stoppedAt : journal.moves.size();
+}
+
+// Why move could not be undone; nothing when its file has its old name again (or never lost it).
+std::optional<std::string> Restore(EngineHost& host, const JournalMove& move)
+{
+    if (host.IdentityOf(move.oldName) == move.file) {
+        return std::nullopt;
+    }
+    if (host.IdentityOf(move.newName) != move.file) {
+        return kChangedSinceText;
+    }
+    if (const int code = host.RenameOnDisk(move.newName, move.oldName); code != 0) {
+        return InOutErrorMessage(code);
+    }
+    return std::nullopt;
+}
+
+std::string NotRestoredText(const std::vector<std::string>& failures)
+{
+    std::string text = kNotRestoredLeadIn;
+    for (std::size_t i = 0; i < failures.size() && i < kListedFailures; ++i) {
+        text += '\n';
+        text += failures[i];
+    }
+    if (failures.size() > kListedFailures) {
+        text += "\n... and " + std::to_string(failures.size() - kListedFailures) + " more.";
+    }
+    return text;
+}
+
+} // namespace
+
+void RunUndo(EngineHost& host)
+{
+    const std::optional<std::string> text = host.ReadLastJournal();
+    if (!text) {
+        host.ShowWarning(kNothingToUndoText, kUndoCaption);
+        return;
+    }
+    const std::optional<BatchJournal> journal = DecodeJournal(*text);
+    if (!journal) {
+        throw EJournalError("The journal of the last rename cannot be read: nothing was undone.");
+    }
+    const std::size_t made = MovesMade(*journal);
+    if (journal->undone || made == 0) {
+        host.ShowWarning(kNothingToUndoText, kUndoCaption);
+        return;
+    }
+    host.OpenDirectory(journal->directoryPath);
+    if (host.ListedDirectory().identity != journal->directory) {
+        host.ShowWarning(WithPath(kOtherDirectoryText, journal->directoryPath), kUndoCaption);
+        return;
+    }
+    std::vector<std::string> failures;
+    for (std::size_t k = made; k-- > 0;) {
+        const JournalMove& move = journal->moves[k];
+        if (const std::optional<std::string> why = Restore(host, move)) {
+            failures.push_back(move.newName + " (was " + move.oldName + "): " + *why);
+        }
+    }
+    host.FinishJournal(UndoneRecord());
+    host.RefreshListing();
+    if (!failures.empty()) {
+        host.ShowWarning(NotRestoredText(failures), kUndoCaption);
+    }
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/DirectoryIndex.h"
+
+#include <optional>
+#include <string>
+
+class DirectoryHandle;
+
+// What the engine's host asks of a directory beyond listing and moving: identities and every
+// entry's name. One implementation per system.
+
+// Whether the inode numbers that the directory's enumeration gives with the names are the
+// files' identities on the directory's device, so that one listing tells every file's identity
+// instead of a stat of each.
+bool EntryInodesAreIdentities(const DirectoryHandle& directory);
+
+// The directory's own identity.
+FileIdentity DirectoryIdentity(const DirectoryHandle& directory);
+
+// The identity of the entry name in the directory, a symlink itself rather than what it points
+// to; nothing when there is no such entry (or it cannot be looked at).
+std::optional<FileIdentity> FileIdentityAt(const DirectoryHandle& directory,
+                                           const std::string& name);
+
+// Every entry of the directory but "." and "..": hidden ones, subdirectories and files of any
+// kind, read once. Empty when the directory cannot be read.
+DirectoryIndex IndexDirectory(const DirectoryHandle& directory);

@@ -1,0 +1,83 @@
+#include "platform/DirectoryEntries.h"
+#include "platform/DirectoryHandle.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <linux/magic.h>
+#include <memory>
+#include <sys/stat.h>
+#include <sys/statfs.h>
+#include <unistd.h>
+
+namespace {
+
+struct CloseStream {
+    void operator()(DIR* stream) const { ::closedir(stream); }
+};
+
+FileIdentity IdentityFrom(const struct stat& status)
+{
+    return {static_cast<std::uint64_t>(status.st_dev), static_cast<std::uint64_t>(status.st_ino)};
+}
+
+} // namespace
+
+// So on the local file systems named here, where the inode that readdir gives is the one that
+// stat gives. Not on overlay file systems (whose entries may report a lower layer's inode), FUSE
+// (whose daemon chooses freely), network file systems or any other not known here.
+bool EntryInodesAreIdentities(const DirectoryHandle& directory)
+{
+    struct statfs information {};
+    if (::fstatfs(directory.fd(), &information) != 0) {
+        return false;
+    }
+    switch (static_cast<unsigned long>(information.f_type)) {
+    case EXT4_SUPER_MAGIC: // also ext2 and ext3
+    case XFS_SUPER_MAGIC:
+    case BTRFS_SUPER_MAGIC:
+    case TMPFS_MAGIC:
+    case F2FS_SUPER_MAGIC:
+        return true;
+    default:
+        return false;
+    }
+}
+
+FileIdentity DirectoryIdentity(const DirectoryHandle& directory)
+{
+    struct stat status {};
+    return ::fstat(directory.fd(), &status) == 0 ? IdentityFrom(status) : FileIdentity{};
+}
+
+std::optional<FileIdentity> FileIdentityAt(const DirectoryHandle& directory,
+                                           const std::string& name)
+{
+    struct stat status {};
+    if (name.empty() ||
+        ::fstatat(directory.fd(), name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0) {
+        return std::nullopt;
+    }
+    return IdentityFrom(status);
+}
+
+DirectoryIndex IndexDirectory(const DirectoryHandle& directory)
+{
+    DirectoryIndex index;
+    const int readFd = ::openat(directory.fd(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (readFd < 0) {
+        return index;
+    }
+    const std::unique_ptr<DIR, CloseStream> stream(::fdopendir(readFd));
+    if (!stream) {
+        ::close(readFd);
+        return index;
+    }
+    while (const dirent* entry = ::readdir(stream.get())) {
+        const char* name = entry->d_name;
+        if (name[0] != '.' || (name[1] != '\0' && (name[1] != '.' || name[2] != '\0'))) {
+            index.add(name);
+        }
+    }
+    index.seal();
+    return index;
+}

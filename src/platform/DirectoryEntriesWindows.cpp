@@ -1,0 +1,77 @@
+#include "platform/DirectoryEntries.h"
+#include "platform/DirectoryHandle.h"
+#include "platform/WindowsText.h"
+
+namespace {
+
+std::optional<FileIdentity> IdentityOfPath(const std::wstring& path)
+{
+    const HANDLE opened = CreateFileW(
+        path.c_str(), FILE_READ_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+        nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+    if (opened == INVALID_HANDLE_VALUE) {
+        return std::nullopt;
+    }
+    BY_HANDLE_FILE_INFORMATION information{};
+    const bool known = GetFileInformationByHandle(opened, &information) != 0;
+    CloseHandle(opened);
+    if (!known) {
+        return std::nullopt;
+    }
+    return FileIdentity{information.dwVolumeSerialNumber,
+                        (std::uint64_t{information.nFileIndexHigh} << 32U) |
+                            information.nFileIndexLow};
+}
+
+std::wstring PathIn(const DirectoryHandle& directory, const std::wstring& name)
+{
+    std::wstring path = directory.path();
+    if (!path.empty() && path.back() != L'\\') {
+        path += L'\\';
+    }
+    return path + name;
+}
+
+} // namespace
+
+// The search gives no file index with the names.
+bool EntryInodesAreIdentities(const DirectoryHandle&)
+{
+    return false;
+}
+
+FileIdentity DirectoryIdentity(const DirectoryHandle& directory)
+{
+    return IdentityOfPath(directory.path()).value_or(FileIdentity{});
+}
+
+std::optional<FileIdentity> FileIdentityAt(const DirectoryHandle& directory,
+                                           const std::string& name)
+{
+    if (name.empty()) {
+        return std::nullopt;
+    }
+    return IdentityOfPath(PathIn(directory, WideFromUtf8(name)));
+}
+
+DirectoryIndex IndexDirectory(const DirectoryHandle& directory)
+{
+    DirectoryIndex index;
+    WIN32_FIND_DATAW found{};
+    const HANDLE search =
+        FindFirstFileExW(PathIn(directory, L"*").c_str(), FindExInfoBasic, &found,
+                         FindExSearchNameMatch, nullptr, FIND_FIRST_EX_LARGE_FETCH);
+    if (search == INVALID_HANDLE_VALUE) {
+        return index;
+    }
+    do {
+        const std::wstring name = found.cFileName;
+        if (name == L"." || name == L"..") {
+            continue;
+        }
+        index.add(Utf8FromWide(name));
+    } while (FindNextFileW(search, &found));
+    FindClose(search);
+    index.seal();
+    return index;
+}

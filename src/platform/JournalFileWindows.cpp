@@ -1,0 +1,72 @@
+#include "platform/JournalFile.h"
+
+#include <cwchar>
+#include <utility>
+#include <windows.h>
+
+int JournalFile::create(const std::filesystem::path& path)
+{
+    close();
+    const HANDLE opened = CreateFileW(path.c_str(), FILE_APPEND_DATA, FILE_SHARE_READ, nullptr,
+                                      CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (opened == INVALID_HANDLE_VALUE) {
+        return static_cast<int>(GetLastError());
+    }
+    handle_ = opened;
+    return 0;
+}
+
+int JournalFile::openForAppend(const std::filesystem::path& path)
+{
+    close();
+    const HANDLE opened = CreateFileW(path.c_str(), FILE_APPEND_DATA, FILE_SHARE_READ, nullptr,
+                                      OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (opened == INVALID_HANDLE_VALUE) {
+        return static_cast<int>(GetLastError());
+    }
+    handle_ = opened;
+    return 0;
+}
+
+bool JournalFile::isOpen() const noexcept
+{
+    return handle_ != nullptr;
+}
+
+int JournalFile::write(std::string_view bytes)
+{
+    while (!bytes.empty()) {
+        const DWORD chunk = bytes.size() > 1U << 30U ? 1U << 30U : static_cast<DWORD>(bytes.size());
+        DWORD written = 0;
+        if (!WriteFile(handle_, bytes.data(), chunk, &written, nullptr)) {
+            return static_cast<int>(GetLastError());
+        }
+        bytes.remove_prefix(written);
+    }
+    return 0;
+}
+
+// NTFS makes a new file's name durable with its metadata; the file's flush is all there is.
+int JournalFile::sync(const std::filesystem::path&)
+{
+    return FlushFileBuffers(handle_) ? 0 : static_cast<int>(GetLastError());
+}
+
+void JournalFile::close() noexcept
+{
+    if (handle_ != nullptr) {
+        CloseHandle(std::exchange(handle_, nullptr));
+    }
+}
+
+std::filesystem::path JournalDirectory()
+{
+    const wchar_t* localData = _wgetenv(L"LOCALAPPDATA");
+    const std::filesystem::path base = localData != nullptr ? localData : L".";
+    return base / L"Numerant" / L"journals";
+}
+
+int SystemErrorCode(const std::error_code& error)
+{
+    return error.value();
+}

@@ -1,0 +1,206 @@
+#include "engine/BatchRename.h"
+#include "engine/Errors.h"
+#include "engine/UndoRename.h"
+
+#include <filesystem>
+#include <functional>
+#include <gtest/gtest.h>
+#include <map>
+#include <ostream>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+#include "RenameTestSupport.h"
+
+namespace {
+
+using Files = std::map<std::string, std::string>;
+
+// The one journal in directory.
+std::string OnlyJournal(const std::string& directory)
+{
+    std::vector<std::string> journals;
+    for (const auto& entry : std::filesystem::directory_iterator(directory)) {
+        journals.push_back(entry.path().string());
+    }
+    return journals.size() == 1 ? journals.front() : std::string();
+}
+
+// root/work is the renamed directory, root/journals the journal store; a.jpg b.jpg c.jpg are
+// listed and renamed to p1.jpg p2.jpg p3.jpg, each file holding its old name.
+class UndoRenameDiskTest : public testing::Test {
+public:
+    // Puts a new file in place of name, as an editor saves: written beside it, then moved over it.
+    void replace(const std::string& name, const std::string& content)
+    {
+        root.writeFile("work/saving", content);
+        ASSERT_EQ(::rename((work + "/saving").c_str(), (work + "/" + name).c_str()), 0);
+    }
+    void move(const std::string& from, const std::string& to)
+    {
+        ASSERT_EQ(::rename((work + "/" + from).c_str(), (work + "/" + to).c_str()), 0);
+    }
+    // Cuts the journal's end record, as a crash before it was written does.
+    void dropEndRecord()
+    {
+        const std::string path = OnlyJournal(journals);
+        std::string text = ReadWholeFile(path);
+        const std::size_t end = text.rfind("end ");
+        ASSERT_NE(end, std::string::npos);
+        ASSERT_EQ(::truncate(path.c_str(), static_cast<off_t>(end)), 0);
+    }
+    void writeFile(const std::string& name, const std::string& content)
+    {
+        root.writeFile("work/" + name, content);
+    }
+
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(root.isValid());
+        root.makeDirectory("work");
+        root.makeDirectory("journals");
+        work = root / "work";
+        journals = root / "journals";
+        for (const std::string name : {"a.jpg", "b.jpg", "c.jpg"}) {
+            root.writeFile("work/" + name, name);
+        }
+    }
+
+    // The batch, through a host that is gone afterwards, as after a restart.
+    int renameCode()
+    {
+        DiskRenameHost host(work, journals);
+        host.names = {"a.jpg", "b.jpg", "c.jpg"};
+        return InOutErrorCode([&] { RunRename(host); });
+    }
+
+    // The undo through a host of its own, listing another directory first; its warnings.
+    std::vector<std::string> undo()
+    {
+        root.makeDirectory("elsewhere");
+        DiskRenameHost host(root / "elsewhere", journals);
+        RunUndo(host);
+        return host.warnings;
+    }
+
+    ScratchDirectory root;
+    std::string work;
+    std::string journals;
+};
+
+const std::string kNothingToUndo = "Undo last rename: There is no rename to undo.";
+const std::string kLeadIn = "Undo last rename: These files could not get their old names back "
+                            "and were left as they are:";
+
+struct UndoRow {
+    std::string name;
+    // Files besides a.jpg b.jpg c.jpg before the batch.
+    Files before;
+    int renameCode;
+    // What happens between the batch and the undo.
+    std::function<void(UndoRenameDiskTest&)> meddle;
+    Files after;
+    std::vector<std::string> warnings;
+
+    friend void PrintTo(const UndoRow& row, std::ostream* os) { *os << row.name; }
+};
+
+class UndoTableTest : public UndoRenameDiskTest, public testing::WithParamInterface<UndoRow> {};
+
+TEST_P(UndoTableTest, RestoresWhatItMayAndReportsTheRest)
+{
+    const UndoRow& row = GetParam();
+    for (const auto& [name, content] : row.before) {
+        root.writeFile("work/" + name, content);
+    }
+    ASSERT_EQ(renameCode(), row.renameCode);
+    row.meddle(*this);
+    EXPECT_EQ(undo(), row.warnings);
+    EXPECT_EQ(ReadPlainFiles(work), row.after);
+    // One level: the batch is undone, and nothing older is.
+    EXPECT_EQ(undo(), std::vector<std::string>{kNothingToUndo});
+    EXPECT_EQ(ReadPlainFiles(work), row.after);
+}
+
+const Files kRestored{{"a.jpg", "a.jpg"}, {"b.jpg", "b.jpg"}, {"c.jpg", "c.jpg"}};
+
+INSTANTIATE_TEST_SUITE_P(
+    UndoRename, UndoTableTest,
+    testing::Values(
+        UndoRow{"CompleteBatch", {}, 0, [](UndoRenameDiskTest&) {}, kRestored, {}},
+        // the batch stopped at c.jpg: p3.jpg is no file of the batch and stays
+        UndoRow{"StoppedBatch",
+                {{"p3.jpg", "old p3"}},
+                ErrorCode::AlreadyExists,
+                [](UndoRenameDiskTest&) {},
+                {{"a.jpg", "a.jpg"}, {"b.jpg", "b.jpg"}, {"c.jpg", "c.jpg"}, {"p3.jpg", "old p3"}},
+                {}},
+        // power went before c.jpg moved: the journal has the plan but no end record
+        UndoRow{"CutShortBatch",
+                {},
+                0,
+                [](UndoRenameDiskTest& t) {
+                    t.move("p3.jpg", "c.jpg");
+                    t.dropEndRecord();
+                },
+                kRestored,
+                {}},
+        UndoRow{"FileChangedSince",
+                {},
+                0,
+                [](UndoRenameDiskTest& t) { t.replace("p2.jpg", "new content"); },
+                {{"a.jpg", "a.jpg"}, {"p2.jpg", "new content"}, {"c.jpg", "c.jpg"}},
+                {kLeadIn + "\np2.jpg (was b.jpg): it is no longer the file that was renamed"}},
+        UndoRow{
+            "OldNameTakenSince",
+            {},
+            0,
+            [](UndoRenameDiskTest& t) { t.writeFile("a.jpg", "another a"); },
+            {{"a.jpg", "another a"}, {"p1.jpg", "a.jpg"}, {"b.jpg", "b.jpg"}, {"c.jpg", "c.jpg"}},
+            {kLeadIn + "\np1.jpg (was a.jpg): I/O error 183"}}),
+    RowName());
+
+TEST_F(UndoRenameDiskTest, NothingToUndoBeforeAnyBatch)
+{
+    EXPECT_EQ(undo(), std::vector<std::string>{kNothingToUndo});
+}
+
+// the directory the journal names has been replaced by another of the same path
+TEST_F(UndoRenameDiskTest, AnotherDirectoryAtThePathIsLeftAlone)
+{
+    ASSERT_EQ(renameCode(), 0);
+    std::filesystem::rename(work, root / "moved");
+    root.makeDirectory("work");
+    root.writeFile("work/p1.jpg", "other");
+    root.makeDirectory("elsewhere");
+    DiskRenameHost host(root / "elsewhere", journals);
+    RunUndo(host);
+    EXPECT_EQ(host.warnings,
+              std::vector<std::string>{"Undo last rename: The folder " + work +
+                                       " is no longer the one that was renamed: nothing was "
+                                       "restored."});
+    EXPECT_EQ(ReadPlainFiles(work), (Files{{"p1.jpg", "other"}}));
+    EXPECT_EQ(ReadPlainFiles(root / "moved"),
+              (Files{{"p1.jpg", "a.jpg"}, {"p2.jpg", "b.jpg"}, {"p3.jpg", "c.jpg"}}));
+}
+
+TEST_F(UndoRenameDiskTest, BatchDoesNotStartWithoutItsJournal)
+{
+    root.writeFile("not-a-directory");
+    DiskRenameHost host(work, root / "not-a-directory/journals");
+    host.names = {"a.jpg", "b.jpg", "c.jpg"};
+    try {
+        RunRename(host);
+        FAIL() << "no EJournalError";
+    } catch (const EJournalError& error) {
+        EXPECT_EQ(std::string(error.what()), "The rename did not start: its journal " +
+                                                 root / "not-a-directory/journals" +
+                                                 " could not be written (Invalid filename).");
+    }
+    EXPECT_TRUE(host.moves.empty());
+    EXPECT_EQ(ReadPlainFiles(work), kRestored);
+}
+
+} // namespace

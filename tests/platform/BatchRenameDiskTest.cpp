@@ -79,6 +79,9 @@ TEST_F(BatchRenameDiskTest, MissingFileStopsTheBatchThere)
 
 TEST_F(BatchRenameDiskTest, NamesThatAreNotUtf8KeepTheirBytes)
 {
+#ifdef _WIN32
+    GTEST_SKIP() << "skipped: Windows names are UTF-16; bytes that are no UTF-8 name no file there";
+#endif
     DiskRenameHost host(work);
     list(host, {"\xff\xfe.j\xe9g", "caf\xe9.txt", "plain"});
     EXPECT_EQ(renameCode(host), 0);

@@ -61,6 +61,7 @@ private:
     DirectoryHandle directory_;
 };
 
+#ifndef _WIN32
 // Every plain file of the directory: its name's exact bytes and its content.
 inline std::map<std::string, std::string> ReadPlainFiles(const std::string& directory)
 {
@@ -72,3 +73,4 @@ inline std::map<std::string, std::string> ReadPlainFiles(const std::string& dire
     }
     return files;
 }
+#endif

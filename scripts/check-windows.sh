@@ -17,24 +17,30 @@ trap 'rm -rf "$out"' EXIT
 x86_64-w64-mingw32-windres -I "$build/packaging/icons" -O coff -o "$out/numerant.res" "$top/packaging/windows/numerant.rc"
 echo "Windows resources compile"
 
-prefix=$("$top/scripts/mingw-deps.sh" "$cache/mingw")
-
-# Console programs need no display; the prefix is made once and stays private to these checks.
+# Console programs need no display; the prefix is made once, while the build runs, and stays
+# private to these checks. Wine marks names that start with "." hidden unless ShowDotFiles is
+# set; Windows never does.
 wine=$(command -v wine64 || echo /usr/lib/wine/wine64)
 export WINEPREFIX=$cache/wine WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-# Wine marks names that start with "." hidden unless ShowDotFiles is set; Windows never does.
-if [[ ! -f $WINEPREFIX/user.reg ]] || ! grep -q ShowDotFiles "$WINEPREFIX/user.reg"; then
-    echo "Preparing a Wine prefix"
-    env -u DISPLAY -u WAYLAND_DISPLAY "$wine" wineboot --init >/dev/null 2>&1
-    env -u DISPLAY -u WAYLAND_DISPLAY "$wine" reg add 'HKCU\Software\Wine' /v ShowDotFiles /d Y /f >/dev/null 2>&1
-    "$(dirname "$wine")/wineserver" -w 2>/dev/null || true
-fi
+unset DISPLAY WAYLAND_DISPLAY
+prepare_wine() {
+    if [[ ! -f $WINEPREFIX/user.reg ]] || ! grep -q ShowDotFiles "$WINEPREFIX/user.reg"; then
+        "$wine" wineboot --init >/dev/null 2>&1 || true
+        "$wine" reg add 'HKCU\Software\Wine' /v ShowDotFiles /d Y /f >/dev/null 2>&1 || true
+    fi
+}
+prepare_wine &
+wine_ready=$!
+
+prefix=$("$top/scripts/mingw-deps.sh" "$cache/mingw")
 
 windows=$build/windows
 cmake -S "$top" -B "$windows" -G Ninja \
     -DCMAKE_TOOLCHAIN_FILE="$top/cmake/mingw-w64.cmake" \
+    -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" \
     -DCMAKE_FIND_ROOT_PATH="$prefix" -DCMAKE_CROSSCOMPILING_EMULATOR="$wine" \
     -DCMAKE_CXX_FLAGS=-DU_STATIC_IMPLEMENTATION \
     -DNUMERANT_GUI=OFF -DNUMERANT_BENCHMARKS=OFF -DNUMERANT_WERROR=ON >/dev/null
 cmake --build "$windows" -j "$(nproc)"
-env -u DISPLAY -u WAYLAND_DISPLAY ctest --test-dir "$windows" --output-on-failure
+wait "$wine_ready"
+ctest --test-dir "$windows" --output-on-failure -j "$(nproc)"

@@ -13,7 +13,8 @@ ar=x86_64-w64-mingw32-ar
 mkdir -p "$cache" "$prefix/include" "$prefix/lib"
 log() { echo "$*" >&2; }
 
-if [[ ! -f $prefix/lib/libgtest.a ]]; then
+# The two are built side by side.
+build_gtest() {
     log "Building GoogleTest for MinGW-w64"
     rm -rf "$cache/gtest-build"
     cmake -S /usr/src/googletest -B "$cache/gtest-build" -G Ninja \
@@ -23,6 +24,11 @@ if [[ ! -f $prefix/lib/libgtest.a ]]; then
     cmake --build "$cache/gtest-build" >/dev/null
     cmake --install "$cache/gtest-build" >/dev/null
     rm -rf "$cache/gtest-build"
+}
+gtest_built=
+if [[ ! -f $prefix/lib/libgtest.a ]]; then
+    build_gtest &
+    gtest_built=$!
 fi
 
 # ICU: the four units of its common library that u_foldCase reaches (the case properties are
@@ -62,11 +68,15 @@ if [[ ! -f $prefix/lib/libicuuc.a ]]; then
     [[ -d $common ]] || { log "ICU's sources were not found"; exit 1; }
 
     mkdir -p "$work/obj"
+    units=()
     for unit in ucase utrie2 utf_impl cmemory; do
         "$cxx" -std=c++17 -O2 -DU_STATIC_IMPLEMENTATION -DU_COMMON_IMPLEMENTATION -I"$common" -w \
             -c "$common/$unit.cpp" -o "$work/obj/$unit.o" &
+        units+=($!)
     done
-    wait
+    for unit in "${units[@]}"; do
+        wait "$unit"
+    done
     x86_64-w64-mingw32-objcopy \
         --weaken-symbol="$(x86_64-w64-mingw32-nm "$work/obj/ucase.o" | awk '/ U .*UnicodeString5setTo/ {print $2}')" \
         "$work/obj/ucase.o"
@@ -77,4 +87,7 @@ if [[ ! -f $prefix/lib/libicuuc.a ]]; then
     rm -rf "$work"
 fi
 
+if [[ -n $gtest_built ]]; then
+    wait "$gtest_built"
+fi
 echo "$prefix"

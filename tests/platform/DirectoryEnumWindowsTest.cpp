@@ -4,6 +4,7 @@
 #include "platform/FileMover.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
 #include <set>
 #include <string>
 
@@ -62,6 +63,7 @@ TEST(DirectoryEnumWindows, ListsNamesAsUtf8)
 struct GoneRow {
     const char* name;
     bool moved;
+    friend void PrintTo(const GoneRow& row, std::ostream* os) { *os << row.name; }
 };
 
 class HeldDirectory : public testing::TestWithParam<GoneRow> {};

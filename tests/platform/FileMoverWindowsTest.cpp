@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 #include <map>
+#include <ostream>
 #include <string>
 
 #include "ScratchDirectory.h"
@@ -29,6 +30,7 @@ struct NameRow {
     const char* name;
     std::string oldName;
     std::string newName;
+    friend void PrintTo(const NameRow& row, std::ostream* os) { *os << row.name; }
 };
 
 // New names that Windows would alter or take for something else, and names that are no
@@ -94,6 +96,7 @@ TEST_F(FileMoverWindows, MovesANameWithATrailingDotAndNotItsNamesake)
 struct TakenRow {
     const char* name;
     std::string newName;
+    friend void PrintTo(const TakenRow& row, std::ostream* os) { *os << row.name; }
 };
 
 class TakenName : public FileMoverWindows, public testing::WithParamInterface<TakenRow> {};

@@ -39,7 +39,8 @@ test-sanitized: deps
 test-package: build
 	@scripts/check-package.sh $(BUILD)
 
-# The Windows-only sources, compiled with MinGW so that they cannot rot.
+# The Windows resources compiled; the engine and the Qt-free platform core cross-built with
+# MinGW-w64 and their suites run under Wine.
 test-windows: build
 	@scripts/check-windows.sh $(BUILD)
 

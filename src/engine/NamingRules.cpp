@@ -6,8 +6,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <locale.h>
-#include <stdlib.h>
+#include <cstdlib>
 
 namespace {
 
@@ -329,8 +328,10 @@ long double ParseReal(std::string_view text, std::string_view decimalSeparator)
         RefuseReal(text);
     }
 
-    // Written again as sign, digits and power, read in the "C" locale: correctly rounded and
-    // independent of the process locale.
+    // Written again as sign, digits and power: the text holds nothing but ASCII digits, "-" and
+    // "e", none of which a locale changes (it sets the decimal separator and may add forms made
+    // of characters of its own), so strtold reads it alike in every locale and rounds it
+    // correctly. from_chars would not do: some libraries read long double through double.
     std::string normal = negative ? "-" : "";
     normal += whole;
     normal += fraction;
@@ -342,8 +343,7 @@ long double ParseReal(std::string_view text, std::string_view decimalSeparator)
     normal += 'e';
     normal += std::to_string(exponent);
 
-    static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", locale_t{});
-    const long double value = strtold_l(normal.c_str(), nullptr, cLocale);
+    const long double value = std::strtold(normal.c_str(), nullptr);
     if (std::isinf(value)) {
         RefuseReal(text);
     }

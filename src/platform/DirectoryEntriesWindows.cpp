@@ -1,5 +1,6 @@
 #include "platform/DirectoryEntries.h"
 #include "platform/DirectoryHandle.h"
+#include "platform/WindowsFileSystem.h"
 #include "platform/WindowsText.h"
 
 namespace {
@@ -40,23 +41,39 @@ bool EntryInodesAreIdentities(const DirectoryHandle&)
     return false;
 }
 
+// Each of these asks by path, so each first pins the directory: a path that now leads to another
+// directory answers as an empty one.
+
 FileIdentity DirectoryIdentity(const DirectoryHandle& directory)
 {
+    const PinnedDirectory pinned(directory);
+    if (pinned.error() != 0) {
+        return FileIdentity{};
+    }
     return IdentityOfPath(directory.path()).value_or(FileIdentity{});
 }
 
 std::optional<FileIdentity> FileIdentityAt(const DirectoryHandle& directory,
                                            const std::string& name)
 {
-    if (name.empty()) {
+    const std::optional<std::wstring> wide = WideFromUtf8(name);
+    if (name.empty() || !wide) {
         return std::nullopt;
     }
-    return IdentityOfPath(PathIn(directory, WideFromUtf8(name)));
+    const PinnedDirectory pinned(directory);
+    if (pinned.error() != 0) {
+        return std::nullopt;
+    }
+    return IdentityOfPath(PathIn(directory, *wide));
 }
 
 DirectoryIndex IndexDirectory(const DirectoryHandle& directory)
 {
     DirectoryIndex index;
+    const PinnedDirectory pinned(directory);
+    if (pinned.error() != 0) {
+        return index;
+    }
     WIN32_FIND_DATAW found{};
     const HANDLE search =
         FindFirstFileExW(PathIn(directory, L"*").c_str(), FindExInfoBasic, &found,

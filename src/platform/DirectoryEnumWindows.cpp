@@ -1,11 +1,30 @@
 #include "engine/Errors.h"
 #include "platform/DirectoryEnum.h"
+#include "platform/WindowsFileSystem.h"
 #include "platform/WindowsText.h"
 
-// The system's own codes: a removed directory gives 2, or 3 when its parent is gone as well.
+namespace {
+
+// The plain form of a long path, for the functions that keep it (the current directory).
+std::wstring PlainPath(const std::wstring& longPath)
+{
+    if (longPath.starts_with(L"\\\\?\\UNC\\")) {
+        return L"\\\\" + longPath.substr(8);
+    }
+    return longPath.substr(4);
+}
+
+} // namespace
+
+// The system's own codes: a removed directory gives 2, or 3 when its parent is gone as well; a
+// directory that the path no longer leads to gives 2.
 void EnterDirectory(const DirectoryHandle& directory, const std::string&)
 {
-    if (!SetCurrentDirectoryW(directory.path().c_str())) {
+    const PinnedDirectory pinned(directory);
+    if (pinned.error() != 0) {
+        throw EInOutError(pinned.error());
+    }
+    if (!SetCurrentDirectoryW(PlainPath(directory.path()).c_str())) {
         throw EInOutError(static_cast<int>(GetLastError()));
     }
 }
@@ -21,11 +40,16 @@ std::string CurrentDirectoryPath()
     return Utf8FromWide(path);
 }
 
+// Hidden means the attributes here: a name that starts with "." is an ordinary file.
 void ListPlainFiles(const DirectoryHandle& directory,
                     const std::function<void(std::string&&, std::uint64_t inode)>& onName)
 {
+    const PinnedDirectory pinned(directory);
+    if (pinned.error() != 0) {
+        return;
+    }
     std::wstring pattern = directory.path();
-    if (!pattern.empty() && pattern.back() != L'\\') {
+    if (pattern.back() != L'\\') {
         pattern += L'\\';
     }
     pattern += L'*';

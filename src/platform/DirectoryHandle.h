@@ -4,7 +4,8 @@
 
 // An open directory: the identity of the directory a listing was read from, so that later
 // operations act on that very directory even when its path now names another one.
-// Move-only; closes on destruction.
+// On Windows, where files are acted on by path, the operations refuse (FileNotFound) once the
+// path it was opened by leads to another directory. Move-only; closes on destruction.
 class DirectoryHandle {
 public:
     DirectoryHandle() = default;
@@ -22,10 +23,14 @@ public:
     bool sameDirectoryAs(const DirectoryHandle& other) const;
 
 #ifdef _WIN32
+    // The long form (\\?\...) of the full path the directory was opened by, without a trailing
+    // separator unless it is a drive's root.
     const std::wstring& path() const noexcept
     {
         return path_;
     }
+    // Whether the open handle names this very directory (volume serial and file index).
+    bool isSameAs(void* handle) const;
 #else
     int fd() const noexcept
     {
@@ -37,6 +42,9 @@ private:
 #ifdef _WIN32
     std::wstring path_;
     void* handle_ = nullptr;
+    // Read once at opening (Wine reports serial 0 for a directory moved since).
+    unsigned long volumeSerial_ = 0;
+    unsigned long long fileIndex_ = 0;
 #else
     int fd_ = -1;
 #endif

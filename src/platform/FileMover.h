@@ -7,7 +7,9 @@ class DirectoryHandle;
 // Moves oldName to newName inside the directory, never replacing an existing file and with no
 // window between a check and the move. Both are bare names; a newName that is not a plain name
 // of that directory (a path separator, ".", "..", a NUL byte, empty) is refused with
-// ErrorCode::InvalidName and nothing moves. Returns 0 on success or the system error code
+// ErrorCode::InvalidName and nothing moves; so, on Windows, is a newName that Windows cannot
+// hold as written (a trailing dot or space, a device name such as CON, one of <>:"|?*, a control
+// character) and a name that is no UTF-8. Returns 0 on success or the system error code
 // (ErrorCode in engine/Errors.h).
 int RenameNoReplace(const DirectoryHandle& directory, const std::string& oldName,
                     const std::string& newName);

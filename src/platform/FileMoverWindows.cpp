@@ -1,36 +1,58 @@
 #include "engine/Errors.h"
 #include "platform/DirectoryHandle.h"
 #include "platform/FileMover.h"
+#include "platform/WindowsFileSystem.h"
 #include "platform/WindowsText.h"
+
+#include <optional>
 
 namespace {
 
-bool IsPlainName(const std::string& name)
+// The wide form of a bare name of the directory; nothing for a path, ".", "..", an empty name,
+// a NUL byte, a stream suffix (":") or bytes that are no UTF-8.
+std::optional<std::wstring> PlainName(const std::string& name)
 {
-    return !name.empty() && name != "." && name != ".." &&
-           name.find_first_of(std::string("/\\:\0", 4)) == std::string::npos;
+    if (name.empty() || name == "." || name == ".." ||
+        name.find_first_of(std::string("/\\:\0", 4)) != std::string::npos) {
+        return std::nullopt;
+    }
+    return WideFromUtf8(name);
 }
 
-std::wstring PathIn(const DirectoryHandle& directory, const std::string& name)
+std::wstring PathIn(const DirectoryHandle& directory, const std::wstring& name)
 {
     std::wstring path = directory.path();
-    if (!path.empty() && path.back() != L'\\') {
+    if (path.back() != L'\\') {
         path += L'\\';
     }
-    return path + WideFromUtf8(name);
+    return path + name;
 }
 
 } // namespace
 
-// Without MOVEFILE_REPLACE_EXISTING the move fails with 183 when the new name is taken, in one
-// step, with no window between a check and the move.
+// Both paths in their long form, so that the system takes every name as it is: a shortened or
+// altered name could be another file. The old name may be one that Windows does not let a
+// program create (it is there, listed); the new one must be held as asked. Without
+// MOVEFILE_REPLACE_EXISTING the move fails with 183 when the new name is taken, in one step,
+// with no window between a check and the move; another spelling of the same file (letter case)
+// is no other file, and the system renames it. The directory is pinned at its path while the
+// move runs, so that the move lands in the directory that was opened or not at all.
 int RenameNoReplace(const DirectoryHandle& directory, const std::string& oldName,
                     const std::string& newName)
 {
-    if (!IsPlainName(oldName) || !IsPlainName(newName)) {
+    const auto oldWide = PlainName(oldName);
+    const auto newWide = PlainName(newName);
+    if (!oldWide || !newWide || !WindowsHoldsName(*newWide)) {
         return ErrorCode::InvalidName;
     }
-    if (!MoveFileExW(PathIn(directory, oldName).c_str(), PathIn(directory, newName).c_str(), 0)) {
+    if (oldName == newName) {
+        return 0;
+    }
+    const PinnedDirectory pinned(directory);
+    if (pinned.error() != 0) {
+        return pinned.error();
+    }
+    if (!MoveFileExW(PathIn(directory, *oldWide).c_str(), PathIn(directory, *newWide).c_str(), 0)) {
         return static_cast<int>(GetLastError());
     }
     return 0;

@@ -1,6 +1,8 @@
+#include "engine/Errors.h"
 #include "platform/JournalFile.h"
 
 #include <cwchar>
+#include <system_error>
 #include <utility>
 #include <windows.h>
 
@@ -66,7 +68,27 @@ std::filesystem::path JournalDirectory()
     return base / L"Numerant" / L"journals";
 }
 
+// The C++ library reports some failures of the file system with errno values (the generic
+// category) rather than Windows codes; those are given their Windows counterparts.
 int SystemErrorCode(const std::error_code& error)
 {
-    return error.value();
+    if (error.category() == std::system_category()) {
+        return error.value();
+    }
+    if (error == std::errc::no_such_file_or_directory) {
+        return ErrorCode::FileNotFound;
+    }
+    if (error == std::errc::not_a_directory) {
+        return ErrorCode::PathNotFound;
+    }
+    if (error == std::errc::permission_denied || error == std::errc::read_only_file_system) {
+        return ErrorCode::AccessDenied;
+    }
+    if (error == std::errc::no_space_on_device) {
+        return ErrorCode::DiskFull;
+    }
+    if (error == std::errc::file_exists) {
+        return ErrorCode::AlreadyExists;
+    }
+    return 1117; // ERROR_IO_DEVICE, as for anything without a closer counterpart
 }

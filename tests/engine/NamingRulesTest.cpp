@@ -3,6 +3,7 @@
 #include "engine/Errors.h"
 
 #include <climits>
+#include <clocale>
 #include <cmath>
 #include <functional>
 #include <gtest/gtest.h>
@@ -272,6 +273,30 @@ INSTANTIATE_TEST_SUITE_P(Texts, ParseRealTest,
                                          RealRow{"LargestFinite", "1.18e4932", ".", 1.18e4932L},
                                          RealRow{"UnderflowIsZero", "1e-4999", ".", 0}),
                          RowName());
+
+// The process locale's decimal separator plays no part: the separator is the one given.
+TEST(ParseRealLocale, IsTheSameUnderACommaLocale)
+{
+    const std::string saved = std::setlocale(LC_ALL, nullptr);
+    const char* comma = nullptr;
+    for (const char* name : {"de_DE.UTF-8", "de_DE", "fr_FR.UTF-8", "German_Germany.1252"}) {
+        if (std::setlocale(LC_ALL, name) != nullptr &&
+            std::string(std::localeconv()->decimal_point) == ",") {
+            comma = name;
+            break;
+        }
+    }
+    if (comma == nullptr) {
+        std::setlocale(LC_ALL, saved.c_str());
+        GTEST_SKIP() << "skipped: no locale with a decimal comma is installed";
+    }
+    const long double point = ParseReal("3.14159265358979323846e-2", ".");
+    const long double separatorComma = ParseReal("1,5e3", ",");
+    std::setlocale(LC_ALL, saved.c_str());
+
+    EXPECT_EQ(point, 3.14159265358979323846e-2L) << comma;
+    EXPECT_EQ(separatorComma, 1500) << comma;
+}
 
 // ---- DigitsNeeded, AutoDigitPlaces, ZeroMask ----------------------------------------------
 

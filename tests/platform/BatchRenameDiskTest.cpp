@@ -3,6 +3,7 @@
 #include "engine/ExtensionFilter.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
 #include <map>
@@ -83,6 +84,9 @@ TEST_F(BatchRenameDiskTest, MissingFileStopsTheBatchThere)
 
 TEST_F(BatchRenameDiskTest, NamesThatAreNotUtf8KeepTheirBytes)
 {
+#ifdef _WIN32
+    GTEST_SKIP() << "skipped: Windows names are UTF-16; bytes that are no UTF-8 name no file there";
+#endif
     DiskRenameHost host(work);
     list(host, {"\xff\xfe.j\xe9g", "caf\xe9.txt", "plain"});
     EXPECT_EQ(renameCode(host), 0);
@@ -116,6 +120,9 @@ TEST_P(StoppingRowDiskTest, PreviewMarksWhereTheRenameStops)
     DiskRenameHost host(work);
     list(host, row.listed);
     row.make(root);
+    if (IsSkipped()) {
+        return;
+    }
     host.prefix = row.prefix;
     host.start = row.start;
     RunPreview(host);
@@ -142,8 +149,14 @@ INSTANTIATE_TEST_SUITE_P(
                         std::pair<std::size_t, std::string>{0, "p1.jpg"}},
                     StoppingRowRow{"DanglingSymlink", kAbc, "p", "1",
                                    [](const ScratchDirectory& r) {
-                                       ASSERT_EQ(::symlink("nowhere", (r / "work/p2.jpg").c_str()),
-                                                 0);
+                                       std::error_code error;
+                                       std::filesystem::create_symlink("nowhere", r / "work/p2.jpg",
+                                                                       error);
+                                       if (error) {
+                                           GTEST_SKIP() << "skipped: no symbolic link can be made "
+                                                           "here: "
+                                                        << error.message();
+                                       }
                                    },
                                    std::pair<std::size_t, std::string>{1, "p2.jpg"}},
                     // p1.jpg moves to p0.jpg before x.jpg takes its name

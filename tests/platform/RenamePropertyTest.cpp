@@ -45,6 +45,96 @@ const std::vector<std::string> kExtensions = {"jpg", "JPG", "Jpg", "txt", "gz", 
 const std::vector<std::string> kNoDotNames = {"README", "Makefile", "p1", "P01", "jpg"};
 const std::vector<std::string> kChoosable = {"jpg", "JPG", "txt", "gz", "", "README", "j\xe9g"};
 
+#ifdef _WIN32
+// Windows names are UTF-16, so a name that is no UTF-8 cannot exist there: its Latin-1 letters
+// are written in UTF-8 instead, and the cases keep their shape. Letter case does not tell names
+// apart there, and a name ending in a dot cannot be made as asked: such a target is refused.
+// The lists hold no non-ASCII letter together with its other case, so folding ASCII suffices.
+std::string Spelled(const std::string& name)
+{
+    std::string utf8;
+    for (const char c : name) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x80) {
+            utf8 += c;
+        } else {
+            utf8 += static_cast<char>(0xC0 | (byte >> 6));
+            utf8 += static_cast<char>(0x80 | (byte & 0x3F));
+        }
+    }
+    return utf8;
+}
+std::string NameKey(std::string name)
+{
+    for (char& c : name) {
+        if (c >= 'A' && c <= 'Z') {
+            c = static_cast<char>(c - 'A' + 'a');
+        }
+    }
+    return name;
+}
+bool SystemHoldsName(const std::string& name)
+{
+    return name.back() != '.';
+}
+// Wine keeps the old spelling when only the letter case changes; Windows shows the new one.
+bool KeepsOldLetterCase()
+{
+    return RunningUnderWine();
+}
+// Under Wine every file operation is a round trip to its server: there, the first 500 cases.
+int CaseCount()
+{
+    return RunningUnderWine() ? 500 : kCases;
+}
+#else
+std::string Spelled(const std::string& name)
+{
+    return name;
+}
+std::string NameKey(const std::string& name)
+{
+    return name;
+}
+bool SystemHoldsName(const std::string&)
+{
+    return true;
+}
+bool KeepsOldLetterCase()
+{
+    return false;
+}
+int CaseCount()
+{
+    return kCases;
+}
+#endif
+
+// The file that name leads to, in this system's sense of a name.
+Files::iterator FindNamed(Files& files, const std::string& name)
+{
+    for (auto it = files.begin(); it != files.end(); ++it) {
+        if (NameKey(it->first) == NameKey(name)) {
+            return it;
+        }
+    }
+    return files.end();
+}
+
+// The files as compared at the end: by name up to letter case where the system keeps old
+// spellings.
+Files Compared(const Files& files)
+{
+    if (!KeepsOldLetterCase()) {
+        return files;
+    }
+    Files folded;
+    for (const auto& [name, content] : files) {
+        folded[NameKey(name)] = content;
+    }
+    return folded;
+}
+
 // The counter written the way a new name writes it: sign, then zero-padded digits.
 std::string Padded(std::int32_t value, int digitPlaces)
 {
@@ -68,7 +158,7 @@ struct RandomCase {
 RandomCase MakeRandomCase(Dice& dice)
 {
     RandomCase setup;
-    setup.prefix = dice.pick(kPrefixes);
+    setup.prefix = Spelled(dice.pick(kPrefixes));
     if (dice.chance(4)) {
         setup.start = INT32_MAX - static_cast<std::int32_t>(dice.below(4));
     } else if (dice.chance(10)) {
@@ -103,7 +193,8 @@ RandomCase MakeRandomCase(Dice& dice)
             name = "." + dice.pick(kBases);
             break;
         }
-        if (taken.insert(name).second) {
+        name = Spelled(name);
+        if (taken.insert(NameKey(name)).second) {
             setup.names.push_back(name);
         }
     }
@@ -119,7 +210,7 @@ RandomCase MakeRandomCase(Dice& dice)
         std::vector<std::string> chosen;
         for (const std::string& extension : kChoosable) {
             if (dice.chance(2)) {
-                chosen.push_back(extension);
+                chosen.push_back(Spelled(extension));
             }
         }
         setup.filter = ExtensionFilter::chosenList(std::move(chosen));
@@ -205,19 +296,26 @@ void CheckCase(const ScratchDirectory& root, const std::string& caseName, const 
         const DiskRenameHost::Move& move = host.moves[k];
         ASSERT_EQ(move.source, eligible[k]);
         ASSERT_EQ(move.target, host.output[k]);
-        const bool occupied = expected.contains(move.target);
+        const auto named = FindNamed(expected, move.target);
+        // another spelling of the source itself names no other file
+        const bool occupied =
+            named != expected.end() && NameKey(move.target) != NameKey(move.source);
         if (move.code != 0) {
-            // only a taken name can stop this batch, and it stops right there
-            ASSERT_EQ(move.code, ErrorCode::AlreadyExists);
+            // only a taken name, or one the system cannot hold, stops this batch, right there
+            ASSERT_EQ(move.code, SystemHoldsName(move.target) ? ErrorCode::AlreadyExists
+                                                              : ErrorCode::InvalidName);
             ASSERT_EQ(k + 1, host.moves.size());
-            ASSERT_TRUE(occupied) << move.target;
+            ASSERT_TRUE(occupied || move.target == move.source || !SystemHoldsName(move.target))
+                << move.target;
         } else if (move.target != move.source) {
             ASSERT_FALSE(occupied) << move.target << " replaced";
-            expected[move.target] = expected[move.source];
+            ASSERT_TRUE(SystemHoldsName(move.target)) << move.target;
+            const std::string content = expected[move.source];
             expected.erase(move.source);
+            expected[move.target] = content;
         }
     }
-    ASSERT_EQ(ReadPlainFiles(directory), expected);
+    ASSERT_EQ(Compared(ReadPlainFiles(directory)), Compared(expected));
     ASSERT_EQ(host.refreshCount, failure == 0 ? 1 : 0);
 }
 
@@ -226,7 +324,7 @@ TEST(RenamePropertyTest, NothingReplacedNothingLostStopsWhereATargetIsTaken)
     ScratchDirectory root;
     ASSERT_TRUE(root.isValid());
     Dice dice;
-    for (int i = 0; i < kCases; ++i) {
+    for (int i = 0; i < CaseCount(); ++i) {
         const RandomCase setup = MakeRandomCase(dice);
         SCOPED_TRACE("case " + std::to_string(i));
         ASSERT_NO_FATAL_FAILURE(CheckCase(root, std::to_string(i), setup));

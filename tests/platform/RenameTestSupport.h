@@ -107,6 +107,7 @@ private:
     JournalStore journals_;
 };
 
+#ifndef _WIN32
 // Every plain file of the directory: its name's exact bytes and its content.
 inline std::map<std::string, std::string> ReadPlainFiles(const std::string& directory)
 {
@@ -118,3 +119,4 @@ inline std::map<std::string, std::string> ReadPlainFiles(const std::string& dire
     }
     return files;
 }
+#endif

@@ -2,18 +2,34 @@
 
 #include "engine/Errors.h"
 
+#include <functional>
+
+#include "../engine/RowName.h"
+
+// The code of the EInOutError that action raised; 0 when it raised none.
+inline int InOutErrorCode(const std::function<void()>& action)
+{
+    try {
+        action();
+    } catch (const EInOutError& error) {
+        return error.code();
+    }
+    return 0;
+}
+
+#ifdef _WIN32
+#include "ScratchDirectoryWindows.h"
+#else
+
 #include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
-#include <functional>
 #include <iterator>
 #include <string>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include "../engine/RowName.h"
 
 // A fresh directory under /tmp (or `base`), removed with everything in it at the end. Names are
 // bytes and used unchanged. The process's current directory is put back on destruction, since
@@ -75,17 +91,6 @@ inline bool Exists(const std::string& path)
     return ::lstat(path.c_str(), &status) == 0;
 }
 
-// The code of the EInOutError that action raised; 0 when it raised none.
-inline int InOutErrorCode(const std::function<void()>& action)
-{
-    try {
-        action();
-    } catch (const EInOutError& error) {
-        return error.code();
-    }
-    return 0;
-}
-
 // Runs check in a child process as the user "nobody" when the tests run as root (permissions
 // bind root only through such a change) and as the current user otherwise. Returns the child's
 // exit status, the value check returned; 255 when the child could not drop its rights.
@@ -106,3 +111,5 @@ inline int ExitStatusUnprivileged(const std::function<int()>& check)
     }
     return WEXITSTATUS(status);
 }
+
+#endif

@@ -35,7 +35,7 @@ public:
     void replace(const std::string& name, const std::string& content)
     {
         root.writeFile("work/saving", content);
-        ASSERT_EQ(::rename((work + "/saving").c_str(), (work + "/" + name).c_str()), 0);
+        std::filesystem::rename(work + "/saving", work + "/" + name);
     }
     void move(const std::string& from, const std::string& to)
     {

@@ -10,7 +10,8 @@
 // files. Names are the exact bytes the file system gave.
 //
 // Listed: regular files and symlinks to regular files. Not listed: directories (and symlinks to
-// them), names starting with ".", and everything else (sockets, FIFOs, devices, dangling
+// them), names starting with ".", files marked hidden or system on a file system that carries
+// such marks (FAT, NTFS, SMB shares), and everything else (sockets, FIFOs, devices, dangling
 // symlinks).
 // Order: the user locale's collation, letter case ignored, digits as characters; names equal
 // without regard to case keep byte order among themselves.

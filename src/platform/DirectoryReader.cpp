@@ -116,6 +116,7 @@ void DirectoryReader::OpenDirectory(const std::string& path)
     }
     DirectoryHandle chosen = DirectoryHandle::open(path);
     if (handle_.isOpen() && chosen.sameDirectoryAs(handle_)) {
+        opened_ = true;
         return;
     }
     // Read through the handle first, enter last: a directory that cannot be entered then leaves
@@ -125,6 +126,7 @@ void DirectoryReader::OpenDirectory(const std::string& path)
     directory_ = CurrentDirectoryPath();
     entries_ = std::move(names);
     handle_ = std::move(chosen);
+    opened_ = true;
 }
 
 void DirectoryReader::ReadEntries()

@@ -29,6 +29,9 @@ public:
     void ReadEntries();
 
     const std::string& directory() const noexcept { return directory_; }
+    // Whether OpenDirectory has succeeded once: the directory was chosen, not inherited from the
+    // start-up.
+    bool opened() const noexcept { return opened_; }
     const std::vector<std::string>& entries() const noexcept { return entries_; }
     // The directory that entries() was read from.
     const DirectoryHandle& handle() const noexcept { return handle_; }
@@ -41,6 +44,7 @@ private:
     std::string directory_;
     std::vector<std::string> entries_;
     DirectoryHandle handle_;
+    bool opened_ = false;
     std::function<void()> busy_;
     std::function<void()> done_;
 };

@@ -5,14 +5,14 @@
 
 #include <QString>
 
-#include <atomic>
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -25,6 +25,26 @@ bool IsPlainName(const std::string& name)
 int OpenAt(int dirFd, const char* name, int flags, unsigned int mode)
 {
     return ::openat(dirFd, name, flags, static_cast<mode_t>(mode));
+}
+
+bool ListNames(int dirFd, std::vector<std::string>& names)
+{
+    const int readFd = ::openat(dirFd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (readFd < 0) {
+        return false;
+    }
+    DIR* stream = ::fdopendir(readFd);
+    if (stream == nullptr) {
+        ::close(readFd);
+        return false;
+    }
+    errno = 0;
+    while (const dirent* entry = ::readdir(stream)) {
+        names.emplace_back(entry->d_name);
+    }
+    const bool complete = errno == 0;
+    ::closedir(stream);
+    return complete;
 }
 
 // The identity of a file as the file system reports it. A zero inode number is no identity:
@@ -170,58 +190,34 @@ int MoveByLink(const FileSystemCalls& calls, int dirFd, const char* oldName, con
     return ErrorCodeFromErrno(error);
 }
 
-int MoveWithoutReplacing(const FileSystemCalls& calls, int dirFd, const char* oldName,
-                         const char* newName, bool spellingMayDiffer);
-
-// A name under which the file rests while its spelling changes on a file system whose inode
-// numbers follow the spelling. Visible, so that a move cut short leaves a file one can find.
-std::string RestingName()
+// Whether newName, which differs from oldName in letter case only, can name no file but the one
+// under oldName: the directory holds oldName exactly and no other name that matches newName
+// without regard to case. For FUSE file systems that number each spelling of a file apart, where
+// inode numbers cannot tell (fusefat); a case-insensitive file system cannot hold two such names,
+// and on one that tells case apart the second spelling is listed and seen.
+bool OnlySpellingOfTheFile(const FileSystemCalls& calls, int dirFd, const char* oldName,
+                           const char* newName)
 {
-    static std::atomic<unsigned> sequence{0};
-    char name[64];
-    std::snprintf(name, sizeof name, "numerant-moving-%ld-%u.tmp", static_cast<long>(::getpid()),
-                  sequence.fetch_add(1));
-    return name;
-}
-
-// oldName and newName differ in letter case only, name files whose identities differ, and
-// newName is taken. Either a second file holds newName, or the file system gives each spelling
-// of one file an inode number of its own (FUSE file systems without their own inode numbers).
-// The file is moved aside; if newName then names nothing, it named the file itself, and the
-// file goes on to it; otherwise it comes back and the move fails with AlreadyExists.
-int ChangeSpelling(const FileSystemCalls& calls, int dirFd, const char* oldName,
-                   const char* newName)
-{
-    const std::string resting = RestingName();
-    if (const int code = MoveWithoutReplacing(calls, dirFd, oldName, resting.c_str(), false)) {
-        // Names: as that move left them; the file under oldName or the resting name.
-        return code;
+    std::vector<std::string> names;
+    if (!calls.listNames(dirFd, names)) {
+        return false;
     }
-    FileIdentity taken;
-    const bool newNameTaken = Identify(calls, dirFd, newName, taken);
-    const int lookupError = errno;
-    int code = 0;
-    if (newNameTaken) {
-        code = ErrorCode::AlreadyExists;
-    } else if (lookupError != ENOENT) {
-        code = ErrorCodeFromErrno(lookupError);
-    } else if ((code = MoveWithoutReplacing(calls, dirFd, resting.c_str(), newName, false)) == 0) {
-        // Names: newName only, spelled as asked.
-        return 0;
+    bool oldNameListed = false;
+    for (const std::string& name : names) {
+        if (name == oldName) {
+            oldNameListed = true;
+        } else if (SameLettersIgnoringCase(name.c_str(), newName)) {
+            return false;
+        }
     }
-    // Names: oldName again; the resting name instead when the way back fails too, which is
-    // then the failure reported.
-    if (const int back = MoveWithoutReplacing(calls, dirFd, resting.c_str(), oldName, false)) {
-        return back;
-    }
-    return code;
+    return oldNameListed;
 }
 
 // Names that denote the same file without being the same bytes: either another spelling of it
 // on a case-insensitive file system, or two hard links. Only the first is renamed, plainly:
 // the rename cannot replace another file, since newName holds this one. Two links stay two.
 int MoveToOtherSpelling(const FileSystemCalls& calls, int dirFd, const char* oldName,
-                        const char* newName, bool spellingMayDiffer)
+                        const char* newName)
 {
     FileIdentity source;
     FileIdentity target;
@@ -230,24 +226,24 @@ int MoveToOtherSpelling(const FileSystemCalls& calls, int dirFd, const char* old
         // or the target cannot be seen. Names: unchanged here.
         return ErrorCode::AlreadyExists;
     }
-    if (source.sameFileAs(target) && source.links == 1) {
-        if (calls.renameAt(dirFd, oldName, dirFd, newName) != 0) {
-            // Names: the one file under its old spelling or its new one.
-            return ErrorCodeFromErrno(errno);
-        }
-        // Names: the one file, spelled as asked.
-        return 0;
+    const bool sameFile = source.sameFileAs(target)
+                              ? source.links == 1
+                              : SameLettersIgnoringCase(oldName, newName) &&
+                                    OnlySpellingOfTheFile(calls, dirFd, oldName, newName);
+    if (!sameFile) {
+        // Another file holds newName (or a second link of this one). Names: unchanged.
+        return ErrorCode::AlreadyExists;
     }
-    if (!source.sameFileAs(target) && spellingMayDiffer &&
-        SameLettersIgnoringCase(oldName, newName)) {
-        return ChangeSpelling(calls, dirFd, oldName, newName);
+    if (calls.renameAt(dirFd, oldName, dirFd, newName) != 0) {
+        // Names: the one file under its old spelling or its new one.
+        return ErrorCodeFromErrno(errno);
     }
-    // Another file holds newName (or a second link of this one). Names: unchanged.
-    return ErrorCode::AlreadyExists;
+    // Names: the one file, spelled as asked.
+    return 0;
 }
 
 int MoveWithoutReplacing(const FileSystemCalls& calls, int dirFd, const char* oldName,
-                         const char* newName, bool spellingMayDiffer)
+                         const char* newName)
 {
     if (std::strcmp(oldName, newName) == 0) {
         // Nothing to move: a success while the file is there. Names: unchanged.
@@ -260,7 +256,7 @@ int MoveWithoutReplacing(const FileSystemCalls& calls, int dirFd, const char* ol
     }
     const int error = errno;
     if (error == EEXIST) {
-        return MoveToOtherSpelling(calls, dirFd, oldName, newName, spellingMayDiffer);
+        return MoveToOtherSpelling(calls, dirFd, oldName, newName);
     }
     if (error == EINVAL || error == ENOSYS) {
         return MoveByLink(calls, dirFd, oldName, newName);
@@ -274,15 +270,15 @@ int MoveWithoutReplacing(const FileSystemCalls& calls, int dirFd, const char* ol
 
 const FileSystemCalls& SystemFileSystemCalls()
 {
-    static const FileSystemCalls calls{&::renameat2, &::renameat, &::linkat,
-                                       &::unlinkat,  &OpenAt,     &::fstatat};
+    static const FileSystemCalls calls{&::renameat2, &::renameat, &::linkat, &::unlinkat,
+                                       &OpenAt,      &::fstatat,  &ListNames};
     return calls;
 }
 
 int MoveNoReplaceAt(int dirFd, const char* oldName, const char* newName,
                     const FileSystemCalls& calls)
 {
-    return MoveWithoutReplacing(calls, dirFd, oldName, newName, true);
+    return MoveWithoutReplacing(calls, dirFd, oldName, newName);
 }
 
 int RenameNoReplace(const DirectoryHandle& directory, const std::string& oldName,

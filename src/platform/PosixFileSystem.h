@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 struct stat;
 
@@ -17,7 +18,8 @@ int MissingDirectoryCode(const std::string& path);
 // The system calls the mover makes, gathered so that tests can give each call the result of
 // their choice, including one that took effect and still reported a failure. openAt takes the
 // mode always (the real openat is variadic); fstatAt with AT_EMPTY_PATH and an empty name asks
-// about an open descriptor.
+// about an open descriptor. listNames reads the directory, for file systems whose inode numbers
+// cannot tell whether two spellings name one file.
 struct FileSystemCalls {
     int (*renameAt2)(int oldDirFd, const char* oldName, int newDirFd, const char* newName,
                      unsigned int flags);
@@ -26,6 +28,8 @@ struct FileSystemCalls {
     int (*unlinkAt)(int dirFd, const char* name, int flags);
     int (*openAt)(int dirFd, const char* name, int flags, unsigned int mode);
     int (*fstatAt)(int dirFd, const char* name, struct stat* status, int flags);
+    // Every name of the directory, "." and ".." included; false when the listing failed.
+    bool (*listNames)(int dirFd, std::vector<std::string>& names);
 };
 
 // The calls of the running system.

@@ -3,6 +3,7 @@
 #include "engine/BatchRename.h"
 #include "engine/NamingRules.h"
 #include "platform/FileMover.h"
+#include "platform/SystemRules.h"
 #include "platform/UserLocale.h"
 #include "platform/VersionMark.h"
 #include "ui/About.h"
@@ -490,6 +491,21 @@ void TForm1::AddOutputName(const std::string& name)
 int TForm1::RenameOnDisk(const std::string& sourceName, const std::string& targetName)
 {
     return RenameNoReplace(FileListBox1.handle(), sourceName, targetName);
+}
+
+bool TForm1::DirectoryChosen()
+{
+    return FileListBox1.opened();
+}
+
+bool TForm1::MakesHiddenName(const std::string& prefix)
+{
+    return ::MakesHiddenName(prefix);
+}
+
+std::string TForm1::SystemErrorText(int code)
+{
+    return ::SystemErrorText(code);
 }
 
 void TForm1::showEvent(QShowEvent* event)

@@ -118,6 +118,11 @@ public:
     // Both bare names in the directory the input list was read from, which the label may no
     // longer show.
     int RenameOnDisk(const std::string& sourceName, const std::string& targetName) override;
+    // Whether the reader has opened a chosen directory (the folder browser's choice); the label
+    // alone cannot tell, since it shows a new path even when opening it failed.
+    bool DirectoryChosen() override;
+    bool MakesHiddenName(const std::string& prefix) override;
+    std::string SystemErrorText(int code) override;
 
 protected:
     // The reader's first reading of the start-up directory, when the window is first shown.

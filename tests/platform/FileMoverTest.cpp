@@ -140,7 +140,7 @@ INSTANTIATE_TEST_SUITE_P(
 // The mover's system calls, each passed to the system unless the running row scripts its
 // result: a failure with nothing done, or the call done and a failure reported all the same (a
 // reply lost on the way back from a network server).
-enum class Call { RenameAt2, RenameAt, LinkAt, UnlinkAt, OpenAt, FstatAt };
+enum class Call { RenameAt2, RenameAt, LinkAt, UnlinkAt, OpenAt, FstatAt, ListNames };
 
 struct Scripted {
     Call call;
@@ -149,14 +149,16 @@ struct Scripted {
     bool tookEffect = false;
 };
 
-// A directory that folds letter case, as FAT does: every name reaches the disk in lower case.
-// With perSpellingInodes, each spelling also reports an inode number of its own, as FUSE file
-// systems without inode numbers of their own do.
+// A directory that folds letter case, as FAT does: every name reaches the disk in lower case,
+// and the listing shows the spelling it was given. With perSpellingInodes, each spelling also
+// reports an inode number of its own, as FUSE file systems without inode numbers of their own do.
 struct FakeDirectory {
     std::vector<Scripted> script;
     bool foldsCase = false;
     bool perSpellingInodes = false;
     std::map<Call, int> counts;
+    // Name on disk to name as spelled, in a directory that folds case.
+    std::map<std::string, std::string> spelled;
 };
 
 FakeDirectory fake;
@@ -197,7 +199,13 @@ const FileSystemCalls FakeCalls{
     },
     [](int oldFd, const char* oldName, int newFd, const char* newName) {
         return Answer(Call::RenameAt, [&] {
-            return ::renameat(oldFd, OnDisk(oldName).c_str(), newFd, OnDisk(newName).c_str());
+            const int result =
+                ::renameat(oldFd, OnDisk(oldName).c_str(), newFd, OnDisk(newName).c_str());
+            if (result == 0 && fake.foldsCase) {
+                fake.spelled.erase(OnDisk(oldName));
+                fake.spelled[OnDisk(newName)] = newName;
+            }
+            return result;
         });
     },
     [](int oldFd, const char* oldName, int newFd, const char* newName, int flags) {
@@ -229,10 +237,19 @@ const FileSystemCalls FakeCalls{
             return result;
         });
     },
+    [](int dirFd, std::vector<std::string>& names) {
+        return Answer(Call::ListNames, [&] {
+                   const bool listed = SystemFileSystemCalls().listNames(dirFd, names);
+                   for (std::string& name : names) {
+                       if (const auto spelling = fake.spelled.find(name);
+                           spelling != fake.spelled.end()) {
+                           name = spelling->second;
+                       }
+                   }
+                   return listed ? 0 : -1;
+               }) == 0;
+    },
 };
-
-// The resting name of a spelling change, whatever its number.
-constexpr const char* Resting = "(resting)";
 
 using Files = std::map<std::string, std::string>;
 
@@ -240,8 +257,7 @@ Files FilesIn(const std::string& directory)
 {
     Files files;
     for (const auto& entry : std::filesystem::directory_iterator(directory)) {
-        const std::string name = entry.path().filename().string();
-        files[name.starts_with("numerant-moving-") ? Resting : name] = ReadWholeFile(entry.path());
+        files[entry.path().filename().string()] = ReadWholeFile(entry.path());
     }
     return files;
 }
@@ -278,7 +294,10 @@ TEST_P(ScriptedMove, LeavesTheNamesItsCommentsPromise)
         ASSERT_EQ(::link((scratch / row.oldName).c_str(), (scratch / row.secondLink).c_str()), 0);
     }
     const DirectoryHandle dir = DirectoryHandle::open(scratch.path());
-    fake = {row.script, row.foldsCase, row.perSpellingInodes, {}};
+    fake = {row.script, row.foldsCase, row.perSpellingInodes, {}, {}};
+    if (row.foldsCase) {
+        fake.spelled[OnDisk(row.oldName.c_str())] = row.oldName;
+    }
 
     EXPECT_EQ(MoveNoReplaceAt(dir.fd(), row.oldName.c_str(), row.newName.c_str(), FakeCalls),
               row.code);
@@ -384,31 +403,13 @@ INSTANTIATE_TEST_SUITE_P(
                 {{"dsc.jpg", "first"}},
                 true,
                 true},
-        MoveRow{"OtherSpellingOwnInodesMovingAsideFailed",
+        MoveRow{"OtherSpellingOwnInodesUnlisted",
                 {{"dsc.jpg", "first"}},
                 "DSC.JPG",
                 "dsc.JPG",
-                {{Call::RenameAt2, 2, EIO}},
-                IoError,
+                {{Call::ListNames, 1, EIO}},
+                ErrorCode::AlreadyExists,
                 {{"dsc.jpg", "first"}},
-                true,
-                true},
-        MoveRow{"OtherSpellingOwnInodesLastStepFailed",
-                {{"dsc.jpg", "first"}},
-                "DSC.JPG",
-                "dsc.JPG",
-                {{Call::RenameAt2, 3, EIO}},
-                IoError,
-                {{"dsc.jpg", "first"}},
-                true,
-                true},
-        MoveRow{"OtherSpellingOwnInodesWayBackFailed",
-                {{"dsc.jpg", "first"}},
-                "DSC.JPG",
-                "dsc.JPG",
-                {{Call::RenameAt2, 3, EIO}, {Call::RenameAt2, 4, EIO}},
-                IoError,
-                {{Resting, "first"}},
                 true,
                 true},
         // on a file system that tells case apart, two spellings are two files
@@ -419,13 +420,6 @@ INSTANTIATE_TEST_SUITE_P(
                 {},
                 ErrorCode::AlreadyExists,
                 {{"a.txt", "first"}, {"A.txt", "second"}}},
-        MoveRow{"OtherSpellingOtherFileWayBackFailed",
-                {{"a.txt", "first"}, {"A.txt", "second"}},
-                "a.txt",
-                "A.txt",
-                {{Call::RenameAt2, 3, EIO}},
-                IoError,
-                {{Resting, "first"}, {"A.txt", "second"}}},
         // two hard links of one file stay two
         MoveRow{"SecondLink",
                 Alone,

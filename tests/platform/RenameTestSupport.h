@@ -4,6 +4,7 @@
 #include "engine/ExtensionFilter.h"
 #include "platform/DirectoryHandle.h"
 #include "platform/FileMover.h"
+#include "platform/SystemRules.h"
 
 #include <filesystem>
 #include <map>
@@ -56,6 +57,9 @@ public:
         return code;
     }
     void RefreshListing() override { ++refreshCount; }
+    bool DirectoryChosen() override { return true; }
+    bool MakesHiddenName(const std::string& prefix) override { return ::MakesHiddenName(prefix); }
+    std::string SystemErrorText(int code) override { return ::SystemErrorText(code); }
 
 private:
     DirectoryHandle directory_;

@@ -243,6 +243,15 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
     connect(Timer2, &QTimer::timeout, this, &TForm1::Timer2Timer);
 }
 
+TForm1::~TForm1()
+{
+    // A QPointer keeps its guard block while it points anywhere, even after the object is gone;
+    // cleared here, nothing of this window outlives it.
+    if (CurrentHighlight.isNull() || CurrentHighlight->window() == this) {
+        CurrentHighlight.clear();
+    }
+}
+
 void TForm1::setDialogs(TForm2* form2, TAboutBox* aboutBox)
 {
     Form2 = form2;

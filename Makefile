@@ -6,7 +6,7 @@ ASAN_BUILD ?= build-asan
 JOBS       ?= $(shell nproc)
 CMAKE_ARGS ?=
 
-.PHONY: all deps configure build run test test-sanitized test-package test-windows bench package clean
+.PHONY: all deps configure build run test test-sanitized test-filesystems test-package test-windows bench package clean
 
 all: build
 
@@ -24,15 +24,21 @@ run: build
 
 # The full suite last, so that its summary closes the output.
 test: build
-	@$(MAKE) --no-print-directory test-package test-windows test-sanitized
+	@$(MAKE) --no-print-directory test-package test-windows test-sanitized test-filesystems
 	@ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
-# The window-free engine once more under AddressSanitizer and UndefinedBehaviorSanitizer.
+# The window-free engine and the platform's file code (reader, mover, rename on disk, property
+# test) once more under AddressSanitizer and UndefinedBehaviorSanitizer.
 test-sanitized: deps
 	@cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DNUMERANT_WERROR=ON \
 		-DNUMERANT_SANITIZE=ON -DNUMERANT_BENCHMARKS=OFF >/dev/null
-	@cmake --build $(ASAN_BUILD) -j $(JOBS) --target engine_tests
-	@ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS) -L engine
+	@cmake --build $(ASAN_BUILD) -j $(JOBS) --target engine_tests platform_tests rename_tests
+	@ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS) -L 'engine|platform'
+
+# The disk rename suite and the listing cases on FAT (fusefat) and NTFS (ntfs-3g) images, where
+# FUSE is usable; otherwise a "skipped: ..." line.
+test-filesystems: build
+	@scripts/test-filesystems.sh $(BUILD)
 
 # Desktop entry, AppStream data and the Debian package: validated, unpacked and started (and,
 # under CI, installed, started and removed again).

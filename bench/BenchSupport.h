@@ -242,6 +242,9 @@ public:
     void ProcessPendingEvents() override {}
     void ClearOutputList() override {}
     void AddOutputName(const std::string&) override {}
+    bool DirectoryChosen() override { return true; }
+    bool MakesHiddenName(const std::string&) override { return false; }
+    std::string SystemErrorText(int) override { return {}; }
 
 private:
     std::string directory_;

@@ -11,6 +11,7 @@ packages=(
     rename
     dpkg-dev file desktop-file-utils appstream lintian
     binutils-mingw-w64-x86-64 g++-mingw-w64-x86-64-posix wine64
+    fuse3 fusefat ntfs-3g dosfstools mtools attr
 )
 
 missing=()

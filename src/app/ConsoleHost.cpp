@@ -6,6 +6,7 @@
 #include "engine/UndoRename.h"
 #include "platform/DirectoryEntries.h"
 #include "platform/FileMover.h"
+#include "platform/SystemRules.h"
 
 #include <algorithm>
 #include <ostream>
@@ -169,11 +170,7 @@ int ConsoleHost::RenameOnDisk(const std::string& sourceName, const std::string& 
         out_ << sourceName << '\t' << targetName << '\n';
         return 0;
     }
-    const int code = RenameNoReplace(reader_.handle(), sourceName, targetName);
-    if (code != 0) {
-        failedMove_.emplace(sourceName, targetName);
-    }
-    return code;
+    return RenameNoReplace(reader_.handle(), sourceName, targetName);
 }
 
 void ConsoleHost::RefreshListing()
@@ -238,6 +235,21 @@ void ConsoleHost::OpenDirectory(const std::string& path)
     reader_.OpenDirectory(path);
 }
 
+bool ConsoleHost::DirectoryChosen()
+{
+    return reader_.opened();
+}
+
+bool ConsoleHost::MakesHiddenName(const std::string& prefix)
+{
+    return ::MakesHiddenName(prefix);
+}
+
+std::string ConsoleHost::SystemErrorText(int code)
+{
+    return ::SystemErrorText(code);
+}
+
 int RunRenameCommand(const RenameRequest& request, std::ostream& out, std::ostream& err,
                      bool progressShown)
 {
@@ -259,9 +271,13 @@ int RunRenameCommand(const RenameRequest& request, std::ostream& out, std::ostre
         return ExitStatus::OperationFailed;
     } catch (const EInOutError& error) {
         host.FinishProgress();
-        if (const auto& move = host.failedMove()) {
-            err << Program << "cannot rename '" << move->first << "' to '" << move->second
-                << "': " << error.what() << '\n';
+        if (!error.fileName().empty()) {
+            err << Program << "cannot rename '" << error.fileName() << "' to '" << error.newName()
+                << "': " << error.what();
+            if (!error.systemText().empty()) {
+                err << " (" << error.systemText() << ')';
+            }
+            err << '\n';
         } else {
             err << Program << request.directory << ": " << error.what() << '\n';
         }

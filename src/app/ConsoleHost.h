@@ -37,11 +37,6 @@ public:
 
     // A warning or a refusal of the settings was reported.
     bool refused() const noexcept { return refused_; }
-    // The last move that failed, for naming its file: source and target names.
-    const std::optional<std::pair<std::string, std::string>>& failedMove() const noexcept
-    {
-        return failedMove_;
-    }
     // Ends the progress line, if one was written.
     void FinishProgress();
     // Writes the dry run's lines held back until the preview's marks were known.
@@ -78,6 +73,9 @@ public:
     void FinishJournal(std::string_view record) override;
     std::optional<std::string> ReadLastJournal() override;
     void OpenDirectory(const std::string& path) override;
+    bool DirectoryChosen() override;
+    bool MakesHiddenName(const std::string& prefix) override;
+    std::string SystemErrorText(int code) override;
 
 private:
     const RenameRequest& request_;
@@ -89,7 +87,6 @@ private:
     JournalStore journals_;
     ExtensionFilter filter_;
     bool refused_ = false;
-    std::optional<std::pair<std::string, std::string>> failedMove_;
     // The next entry AddOutputName may pair with.
     std::size_t nextEligible_ = 0;
     // The dry run's lines, each ending in '\n', and where each one ends.

@@ -1,5 +1,6 @@
 #include "app/ErrorBox.h"
 
+#include "engine/Errors.h"
 #include "ui/MessageBox.h"
 
 #include <QApplication>
@@ -14,10 +15,33 @@ std::string ErrorBoxText(const std::string& message)
     return message;
 }
 
-void ShowErrorBox(const std::string& message)
+QString ErrorBoxDetails(const std::exception& failure)
+{
+    const auto* inOut = dynamic_cast<const EInOutError*>(&failure);
+    if (inOut == nullptr || inOut->fileName().empty()) {
+        return {};
+    }
+    const auto decoded = [](const std::string& bytes) {
+        return QString::fromUtf8(bytes.data(), qsizetype(bytes.size()));
+    };
+    QString details = QString("Stopped at \"%1\", to be renamed \"%2\".")
+                          .arg(decoded(inOut->fileName()), decoded(inOut->newName()));
+    if (!inOut->systemText().empty()) {
+        details += '\n' + decoded(ErrorBoxText(inOut->systemText()));
+    }
+    return details;
+}
+
+void ShowErrorBox(const std::string& message, const QString& details)
 {
     MessageBox::show(QApplication::activeWindow(), QMessageBox::Critical, "Numerant",
-                     QString::fromStdString(ErrorBoxText(message)), QMessageBox::Ok);
+                     QString::fromStdString(ErrorBoxText(message)), QMessageBox::Ok,
+                     QMessageBox::NoButton, details);
+}
+
+void ShowFailure(const std::exception& failure)
+{
+    ShowErrorBox(failure.what(), ErrorBoxDetails(failure));
 }
 
 void RunGuarded(const std::function<void()>& command)
@@ -25,6 +49,6 @@ void RunGuarded(const std::function<void()>& command)
     try {
         command();
     } catch (const std::exception& failure) {
-        ShowErrorBox(failure.what());
+        ShowFailure(failure);
     }
 }

@@ -20,7 +20,7 @@ bool NumerantApplication::notify(QObject* receiver, QEvent* event)
     try {
         return QApplication::notify(receiver, event);
     } catch (const std::exception& failure) {
-        ShowErrorBox(failure.what());
+        ShowFailure(failure);
         // Dealt with: the box was the answer to this event.
         return true;
     }

@@ -23,6 +23,13 @@ constexpr const char* kTooFewDigitPlacesText = "Error: More files than digit pla
                                                "name. Increase digit places, or click the "
                                                "[Auto] button.";
 
+constexpr const char* kNoDirectoryText =
+    "Error: No directory chosen. Choose the directory first with the [Directory:] button.";
+
+constexpr const char* kHiddenPrefixText =
+    "Error: New names beginning with this prefix would be hidden files, which the list cannot "
+    "show. Choose a prefix that does not make hidden files.";
+
 // Refuses a run whose digit places cannot write the number of listed files; true when it may go
 // on. Counts files, not numbers: the start value and the filter play no part.
 bool DigitPlacesSuffice(EngineHost& host, std::size_t fileCount)
@@ -204,6 +211,10 @@ bool RenameEligibleFiles(EngineHost& host)
     if (!settings) {
         return false;
     }
+    if (host.MakesHiddenName(settings->prefix)) {
+        host.ShowWarning(kHiddenPrefixText, "Error");
+        return false;
+    }
     // Read only now: the event processing before this may have changed the list or the filter.
     const std::vector<std::string>& names = host.InputList();
     const ExtensionFilter& filter = host.Filter();
@@ -214,7 +225,9 @@ bool RenameEligibleFiles(EngineHost& host)
         [&](std::size_t i, const std::string& newName) {
             if (const int code = host.RenameOnDisk(names[i], newName); code != 0) {
                 host.FinishJournal(StoppedRecord(moveIndex, code));
-                throw EInOutError(code);
+                throw EInOutError(code, names[i], newName,
+                                  InOutErrorHasOwnMessage(code) ? std::string()
+                                                                : host.SystemErrorText(code));
             }
             ++moveIndex;
         },
@@ -272,6 +285,10 @@ void RunRename(EngineHost& host)
 {
     const std::size_t listedCount = host.InputList().size();
     if (listedCount == 0) {
+        return;
+    }
+    if (!host.DirectoryChosen()) {
+        host.ShowWarning(kNoDirectoryText, "Error");
         return;
     }
     if (!DigitPlacesSuffice(host, listedCount)) {

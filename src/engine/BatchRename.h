@@ -7,6 +7,8 @@ class EngineHost;
 void RunPreview(EngineHost& host);
 
 // Moves every eligible file to its new name, in list order, with progress; then re-reads the
-// listing. Throws EConvertError as RunPreview, and EInOutError when a move fails (the batch
-// stops at that file). The settings controls are enabled again on every way out.
+// listing. Refused with a warning, nothing moved, before a directory has been chosen and for a
+// prefix that makes hidden files. Throws EConvertError as RunPreview, and EInOutError naming the
+// file and its new name when a move fails (the batch stops at that file). The settings controls
+// are enabled again on every way out.
 void RunRename(EngineHost& host);

@@ -87,4 +87,11 @@ public:
     // Makes path the listed directory, as choosing it does, and reads it into the input list.
     // Throws EInOutError when it cannot be opened.
     virtual void OpenDirectory(const std::string& path) = 0;
+    // Whether the user has chosen the directory that the input list was read from; until then
+    // the listing may show the start-up directory, which the rename must not touch.
+    virtual bool DirectoryChosen() = 0;
+    // Whether every name that begins with prefix is a hidden file on this system.
+    virtual bool MakesHiddenName(const std::string& prefix) = 0;
+    // The system's own description of an error code, or an empty text.
+    virtual std::string SystemErrorText(int code) = 0;
 };

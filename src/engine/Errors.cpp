@@ -1,5 +1,7 @@
 #include "engine/Errors.h"
 
+#include <utility>
+
 std::string InOutErrorMessage(int code)
 {
     switch (code) {
@@ -22,4 +24,16 @@ std::string InOutErrorMessage(int code)
     }
 }
 
+bool InOutErrorHasOwnMessage(int code)
+{
+    return InOutErrorMessage(code) != "I/O error " + std::to_string(code);
+}
+
 EInOutError::EInOutError(int code) : std::runtime_error(InOutErrorMessage(code)), code_(code) {}
+
+EInOutError::EInOutError(int code, std::string fileName, std::string newName,
+                         std::string systemText)
+    : std::runtime_error(InOutErrorMessage(code)), code_(code), fileName_(std::move(fileName)),
+      newName_(std::move(newName)), systemText_(std::move(systemText))
+{
+}

@@ -33,16 +33,27 @@ inline constexpr int AlreadyExists = 183;
 
 // The message for a system error code: "File not found" for 2 ... "I/O error %d" otherwise.
 std::string InOutErrorMessage(int code);
+// Whether the code has a message of its own rather than "I/O error %d".
+bool InOutErrorHasOwnMessage(int code);
 
-// A file or directory operation failed; code() is the system error code.
+// A file or directory operation failed; code() is the system error code and what() its message.
+// A failed move also names the file and the name it was to get (bytes as the file system holds
+// them) and, for a code without a message of its own, the system's description of the error.
 class EInOutError : public std::runtime_error {
 public:
     explicit EInOutError(int code);
+    EInOutError(int code, std::string fileName, std::string newName, std::string systemText);
 
     int code() const noexcept { return code_; }
+    const std::string& fileName() const noexcept { return fileName_; }
+    const std::string& newName() const noexcept { return newName_; }
+    const std::string& systemText() const noexcept { return systemText_; }
 
 private:
     int code_;
+    std::string fileName_;
+    std::string newName_;
+    std::string systemText_;
 };
 
 // The journal of a batch could not be written or read; the text says which and why. A batch

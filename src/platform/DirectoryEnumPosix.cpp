@@ -1,5 +1,6 @@
 #include "engine/Errors.h"
 #include "platform/DirectoryEnum.h"
+#include "platform/DosAttributes.h"
 #include "platform/PosixFileSystem.h"
 
 #include <cerrno>
@@ -52,7 +53,9 @@ void ListPlainFiles(const DirectoryHandle& directory,
         return;
     }
     // The entry's type comes with the name; only links and file systems that do not fill it in
-    // cost a stat, so a large directory reads about as fast as the system can list it.
+    // cost a stat, so a large directory reads about as fast as the system can list it. Only
+    // file systems with DOS attributes are asked about each file's hidden and system marks.
+    DosAttributes dosAttributes(readFd);
     while (const dirent* entry = ::readdir(stream.get())) {
         if (entry->d_name[0] == '.') {
             continue;
@@ -62,6 +65,9 @@ void ListPlainFiles(const DirectoryHandle& directory,
             struct stat target {};
             plainFile =
                 ::fstatat(readFd, entry->d_name, &target, 0) == 0 && S_ISREG(target.st_mode);
+        }
+        if (plainFile && dosAttributes.asked() && dosAttributes.hiddenOrSystem(entry->d_name)) {
+            plainFile = false;
         }
         if (plainFile) {
             onName(std::string(entry->d_name), entry->d_ino);

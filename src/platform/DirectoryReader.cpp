@@ -135,6 +135,7 @@ void DirectoryReader::OpenDirectory(const std::string& path)
     }
     DirectoryHandle chosen = DirectoryHandle::open(path);
     if (handle_.isOpen() && chosen.sameDirectoryAs(handle_)) {
+        opened_ = true;
         return;
     }
     // Read through the handle first, enter last: a directory that cannot be entered then leaves
@@ -147,6 +148,7 @@ void DirectoryReader::OpenDirectory(const std::string& path)
     inodes_ = std::move(inodes);
     handle_ = std::move(chosen);
     device_ = DirectoryIdentity(handle_).device;
+    opened_ = true;
 }
 
 void DirectoryReader::ReadEntries()

@@ -14,7 +14,8 @@
 // files. Names are the exact bytes the file system gave.
 //
 // Listed: regular files and symlinks to regular files. Not listed: directories (and symlinks to
-// them), names starting with ".", and everything else (sockets, FIFOs, devices, dangling
+// them), names starting with ".", files marked hidden or system on a file system that carries
+// such marks (FAT, NTFS, SMB shares), and everything else (sockets, FIFOs, devices, dangling
 // symlinks).
 // Order: the user locale's collation, letter case ignored, digits as characters; names equal
 // without regard to case keep byte order among themselves.
@@ -32,6 +33,9 @@ public:
     void ReadEntries();
 
     const std::string& directory() const noexcept { return directory_; }
+    // Whether OpenDirectory has succeeded once: the directory was chosen, not inherited from the
+    // start-up.
+    bool opened() const noexcept { return opened_; }
     const std::vector<std::string>& entries() const noexcept { return entries_; }
     // The identity of entry index as the last reading found it, with no stat of its own: when
     // that entry is name and the file system's listing tells identities (EntryInodesAreIdentities).
@@ -50,6 +54,7 @@ private:
     std::vector<std::uint64_t> inodes_;
     std::uint64_t device_ = 0;
     DirectoryHandle handle_;
+    bool opened_ = false;
     std::function<void()> busy_;
     std::function<void()> done_;
 };

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <string>
+#include <vector>
+
+struct stat;
 
 // Helpers shared by the POSIX sources of this layer (and their tests); never built on Windows.
 
@@ -12,12 +15,33 @@ int ErrorCodeFromErrno(int errnoValue);
 // gone as well, FileNotFound otherwise.
 int MissingDirectoryCode(const std::string& path);
 
-using RenameAt2Function = int (*)(int oldDirFd, const char* oldName, int newDirFd,
-                                  const char* newName, unsigned int flags);
+// The system calls the mover makes, gathered so that tests can give each call the result of
+// their choice, including one that took effect and still reported a failure. openAt takes the
+// mode always (the real openat is variadic); fstatAt with AT_EMPTY_PATH and an empty name asks
+// about an open descriptor. listNames reads the directory, for file systems whose inode numbers
+// cannot tell whether two spellings name one file.
+struct FileSystemCalls {
+    int (*renameAt2)(int oldDirFd, const char* oldName, int newDirFd, const char* newName,
+                     unsigned int flags);
+    int (*renameAt)(int oldDirFd, const char* oldName, int newDirFd, const char* newName);
+    int (*linkAt)(int oldDirFd, const char* oldName, int newDirFd, const char* newName, int flags);
+    int (*unlinkAt)(int dirFd, const char* name, int flags);
+    int (*openAt)(int dirFd, const char* name, int flags, unsigned int mode);
+    int (*fstatAt)(int dirFd, const char* name, struct stat* status, int flags);
+    // Every name of the directory, "." and ".." included; false when the listing failed.
+    bool (*listNames)(int dirFd, std::vector<std::string>& names);
+};
 
-// Moves oldName to newName inside dirFd without replacing anything: renameAt2 with
-// RENAME_NOREPLACE, or, where the file system refuses that flag (EINVAL, ENOSYS), a hard link to
-// the new name followed by the removal of the old one. Never falls back to a replacing rename.
-// Returns 0 or the system error code. renameAt2 is ::renameat2 except in tests.
+// The calls of the running system.
+const FileSystemCalls& SystemFileSystemCalls();
+
+// Moves oldName to newName inside dirFd without ever replacing a file or losing a name, and
+// returns 0 or the system error code. In order of preference: renameat2 with RENAME_NOREPLACE;
+// where the file system refuses that flag, a hard link to the new name and the removal of the
+// old one; where it refuses hard links too, an exclusively created placeholder under the new
+// name that the file is then renamed onto. The same name is a success with nothing moved;
+// another spelling of the same file (a case-insensitive file system) is a plain rename. A name
+// is removed only after the file has been seen under the other one; an outcome that cannot be
+// seen is reported as a failure, with every name that may hold the file left in place.
 int MoveNoReplaceAt(int dirFd, const char* oldName, const char* newName,
-                    RenameAt2Function renameAt2);
+                    const FileSystemCalls& calls);

@@ -5,6 +5,7 @@
 #include "engine/UndoRename.h"
 #include "platform/DirectoryEntries.h"
 #include "platform/FileMover.h"
+#include "platform/SystemRules.h"
 #include "platform/UserLocale.h"
 #include "platform/VersionMark.h"
 #include "ui/About.h"
@@ -278,6 +279,15 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
 
     MakeReachable(*this);
     setAcceptDrops(true);
+}
+
+TForm1::~TForm1()
+{
+    // A QPointer keeps its guard block while it points anywhere, even after the object is gone;
+    // cleared here, nothing of this window outlives it.
+    if (CurrentHighlight.isNull() || CurrentHighlight->window() == this) {
+        CurrentHighlight.clear();
+    }
 }
 
 void TForm1::setDialogs(TForm2* form2, TAboutBox* aboutBox)
@@ -600,6 +610,21 @@ std::optional<std::string> TForm1::ReadLastJournal()
 void TForm1::OpenDirectory(const std::string& path)
 {
     ChooseDirectory(QFile::decodeName(QByteArray::fromStdString(path)));
+}
+
+bool TForm1::DirectoryChosen()
+{
+    return FileListBox1.opened();
+}
+
+bool TForm1::MakesHiddenName(const std::string& prefix)
+{
+    return ::MakesHiddenName(prefix);
+}
+
+std::string TForm1::SystemErrorText(int code)
+{
+    return ::SystemErrorText(code);
 }
 
 void TForm1::showEvent(QShowEvent* event)

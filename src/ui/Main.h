@@ -38,6 +38,8 @@ class TForm1 : public QWidget, public EngineHost {
 
 public:
     explicit TForm1(QWidget* parent = nullptr);
+    // Lets go of the highlight rectangle when it is one of this window's.
+    ~TForm1() override;
 
     // The dialogs shown from this window; they must outlive it. form2 keeps a pointer to the
     // input list's names.
@@ -145,6 +147,11 @@ public:
     std::optional<std::string> ReadLastJournal() override;
     // As a choice in the folder browser: the label shows path, and the listing is read.
     void OpenDirectory(const std::string& path) override;
+    // Whether the reader has opened a chosen directory (the folder browser's choice); the label
+    // alone cannot tell, since it shows a new path even when opening it failed.
+    bool DirectoryChosen() override;
+    bool MakesHiddenName(const std::string& prefix) override;
+    std::string SystemErrorText(int code) override;
 
 protected:
     // The reader's first reading of the start-up directory, when the window is first shown.

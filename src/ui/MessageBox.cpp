@@ -21,9 +21,10 @@ QList<MessageBox::Shown>& shownBoxes()
 QMessageBox::StandardButton MessageBox::show(QWidget* parent, QMessageBox::Icon icon,
                                              const QString& caption, const QString& text,
                                              QMessageBox::StandardButtons buttons,
-                                             QMessageBox::StandardButton defaultButton)
+                                             QMessageBox::StandardButton defaultButton,
+                                             const QString& informativeText)
 {
-    shownBoxes().append({icon, caption, text, buttons, defaultButton});
+    shownBoxes().append({icon, caption, text, buttons, defaultButton, informativeText});
     if (!queuedAnswers().isEmpty()) {
         return queuedAnswers().dequeue();
     }
@@ -31,6 +32,7 @@ QMessageBox::StandardButton MessageBox::show(QWidget* parent, QMessageBox::Icon 
     if (defaultButton != QMessageBox::NoButton) {
         box.setDefaultButton(defaultButton);
     }
+    box.setInformativeText(informativeText);
     return static_cast<QMessageBox::StandardButton>(box.exec());
 }
 

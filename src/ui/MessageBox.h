@@ -15,12 +15,15 @@ public:
         QString text;
         QMessageBox::StandardButtons buttons;
         QMessageBox::StandardButton defaultButton;
+        QString informativeText;
     };
 
+    // informativeText, when not empty, is the box's second line of smaller print.
     static QMessageBox::StandardButton
     show(QWidget* parent, QMessageBox::Icon icon, const QString& caption, const QString& text,
          QMessageBox::StandardButtons buttons = QMessageBox::Ok,
-         QMessageBox::StandardButton defaultButton = QMessageBox::NoButton);
+         QMessageBox::StandardButton defaultButton = QMessageBox::NoButton,
+         const QString& informativeText = QString());
 
     static void setNextAnswer(QMessageBox::StandardButton answer);
     // The boxes shown (or answered) since the last clearShown(), oldest first.

@@ -26,6 +26,12 @@ using Calls = std::vector<std::string>;
 const std::string kWarning = "ShowWarning(Error: More files than digit places for new name. "
                              "Increase digit places, or click the [Auto] button.|Error)";
 
+const std::string kNoDirectoryWarning = "ShowWarning(Error: No directory chosen. Choose the "
+                                        "directory first with the [Directory:] button.|Error)";
+const std::string kHiddenPrefixWarning =
+    "ShowWarning(Error: New names beginning with this prefix would be hidden files, which the "
+    "list cannot show. Choose a prefix that does not make hidden files.|Error)";
+
 const char* HighlightName(EngineHost::Highlight shape)
 {
     switch (shape) {
@@ -50,6 +56,7 @@ public:
     // Source names whose move fails, with the code it returns.
     std::map<std::string, int> failingMoves;
     std::function<void(RecordingHost&)> onPendingEvents;
+    bool directoryChosen = true;
     // The output list as the window would show it.
     std::vector<std::string> output{"earlier.jpg"};
     Calls calls;
@@ -211,6 +218,18 @@ public:
     {
         calls.push_back("OpenDirectory(" + path + ")");
     }
+    bool DirectoryChosen() override
+    {
+        calls.push_back("read DirectoryChosen");
+        return directoryChosen;
+    }
+    // As on Linux: a leading dot hides a name.
+    bool MakesHiddenName(const std::string& prefix) override
+    {
+        calls.push_back("read MakesHiddenName(" + prefix + ")");
+        return prefix.starts_with('.');
+    }
+    std::string SystemErrorText(int code) override { return "system text " + std::to_string(code); }
 
 private:
     std::map<std::string, FileIdentity> diskEntries() const
@@ -259,13 +278,26 @@ TEST(RunRenameTest, MovesEligibleFilesInListOrderWithProgress)
 {
     RecordingHost host;
     RunRename(host);
-    EXPECT_EQ(host.calls,
-              (Calls{"read InputList", "read DigitsText", "SetSettingsEnabled(false)",
-                     "ResetProgress(2)", "ProcessPendingEvents", "read DigitsText",
-                     "read PrefixText", "read StartText", "read InputList", "read Filter",
-                     "read ListedDirectory", "RenameOnDisk(a.jpg,p01.jpg)", "Position(0)",
-                     "Position(1)", "RenameOnDisk(c.jpg,p02.jpg)", "Position(2)",
-                     "SetSettingsEnabled(true)", "RefreshListing"}));
+    EXPECT_EQ(host.calls, (Calls{"read InputList",
+                                 "read DirectoryChosen",
+                                 "read DigitsText",
+                                 "SetSettingsEnabled(false)",
+                                 "ResetProgress(2)",
+                                 "ProcessPendingEvents",
+                                 "read DigitsText",
+                                 "read PrefixText",
+                                 "read StartText",
+                                 "read MakesHiddenName(p)",
+                                 "read InputList",
+                                 "read Filter",
+                                 "read ListedDirectory",
+                                 "RenameOnDisk(a.jpg,p01.jpg)",
+                                 "Position(0)",
+                                 "Position(1)",
+                                 "RenameOnDisk(c.jpg,p02.jpg)",
+                                 "Position(2)",
+                                 "SetSettingsEnabled(true)",
+                                 "RefreshListing"}));
     EXPECT_EQ(host.output, Calls{"earlier.jpg"}); // the rename leaves the output list alone
 }
 
@@ -299,11 +331,30 @@ TEST(RunRenameTest, FailedMoveStopsTheBatchAndSkipsTheRefresh)
     } catch (const EInOutError& error) {
         EXPECT_EQ(error.code(), ErrorCode::AlreadyExists);
         EXPECT_STREQ(error.what(), "I/O error 183");
+        EXPECT_EQ(error.fileName(), "b.jpg");
+        EXPECT_EQ(error.newName(), "p2.jpg");
+        EXPECT_EQ(error.systemText(), "system text 183");
     }
     EXPECT_EQ(host.actions(),
               (Calls{"SetSettingsEnabled(false)", "ResetProgress(2)", "ProcessPendingEvents",
                      "RenameOnDisk(a.jpg,p1.jpg)", "Position(0)", "RenameOnDisk(b.jpg,p2.jpg)",
                      "SetSettingsEnabled(true)"}));
+}
+
+// a code with a message of its own needs no description from the system
+TEST(RunRenameTest, FailedMoveWithAMessageOfItsOwnAsksTheSystemForNothing)
+{
+    RecordingHost host;
+    host.failingMoves["a.jpg"] = ErrorCode::AccessDenied;
+    try {
+        RunRename(host);
+        FAIL() << "no EInOutError";
+    } catch (const EInOutError& error) {
+        EXPECT_STREQ(error.what(), "File access denied");
+        EXPECT_EQ(error.fileName(), "a.jpg");
+        EXPECT_EQ(error.newName(), "p01.jpg");
+        EXPECT_EQ(error.systemText(), "");
+    }
 }
 
 // Both operations walk the list with the same counter: the preview shows what the rename gives.
@@ -407,6 +458,16 @@ INSTANTIATE_TEST_SUITE_P(
                    {"SetSettingsEnabled(false)", "ResetProgress(2)", "ProcessPendingEvents",
                     "Position(0)", "Position(1)", "Position(2)", "Flash(ExtnsHighLight)",
                     "SetSettingsEnabled(true)", "RefreshListing"}},
+        // the listing may hold the start-up directory; the preview may show it, nothing moves
+        OutcomeRow{"NoDirectoryChosen",
+                   [](RecordingHost& h) { h.directoryChosen = false; },
+                   {"ClearOutputList", "AddOutputName(p01.jpg)", "AddOutputName(p02.jpg)"},
+                   {kNoDirectoryWarning}},
+        OutcomeRow{"PrefixMakesHiddenNames",
+                   [](RecordingHost& h) { h.prefix = ".p"; },
+                   {"ClearOutputList", "AddOutputName(.p01.jpg)", "AddOutputName(.p02.jpg)"},
+                   {"SetSettingsEnabled(false)", "ResetProgress(2)", "ProcessPendingEvents",
+                    kHiddenPrefixWarning, "SetSettingsEnabled(true)"}},
         OutcomeRow{"EmptyList",
                    [](RecordingHost& h) { h.setList({}); },
                    {"ClearOutputList", "Flash(ExtnsHighLight)"},

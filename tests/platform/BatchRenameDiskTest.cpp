@@ -73,6 +73,34 @@ TEST_F(BatchRenameDiskTest, ExistingTargetStopsTheBatchBeforeAnyMove)
     EXPECT_EQ(host.refreshCount, 0);
 }
 
+// a case-only change asks for a name that, on a case-insensitive file system, is the file's own
+TEST_F(BatchRenameDiskTest, ChangesOnlyTheLetterCase)
+{
+    DiskRenameHost host(work);
+    list(host, {"DSC_0001.JPG", "DSC_0002.JPG"});
+    host.prefix = "dsc_";
+    host.digits = "4";
+    EXPECT_EQ(renameCode(host), 0);
+    if (RunningUnderWine()) {
+        // Wine keeps the old spelling on its Linux folders; Windows shows the new one.
+        EXPECT_EQ(ReadPlainFiles(work),
+                  (Files{{"DSC_0001.JPG", "DSC_0001.JPG"}, {"DSC_0002.JPG", "DSC_0002.JPG"}}));
+        return;
+    }
+    EXPECT_EQ(ReadPlainFiles(work),
+              (Files{{"dsc_0001.JPG", "DSC_0001.JPG"}, {"dsc_0002.JPG", "DSC_0002.JPG"}}));
+}
+
+TEST_F(BatchRenameDiskTest, RunningTheSameNumberingAgainChangesNothing)
+{
+    DiskRenameHost host(work);
+    list(host, {"p1.jpg", "p2.txt", "p3.png"});
+    EXPECT_EQ(renameCode(host), 0);
+    EXPECT_EQ(ReadPlainFiles(work),
+              (Files{{"p1.jpg", "p1.jpg"}, {"p2.txt", "p2.txt"}, {"p3.png", "p3.png"}}));
+    EXPECT_EQ(host.refreshCount, 1);
+}
+
 TEST_F(BatchRenameDiskTest, MissingFileStopsTheBatchThere)
 {
     DiskRenameHost host(work);
@@ -89,6 +117,9 @@ TEST_F(BatchRenameDiskTest, NamesThatAreNotUtf8KeepTheirBytes)
 #endif
     DiskRenameHost host(work);
     list(host, {"\xff\xfe.j\xe9g", "caf\xe9.txt", "plain"});
+    if (!Exists(work + "/caf\xe9.txt")) {
+        GTEST_SKIP() << "skipped: this file system takes only names that are UTF-8";
+    }
     EXPECT_EQ(renameCode(host), 0);
     EXPECT_EQ(ReadPlainFiles(work), (Files{{"p1.j\xe9g", "\xff\xfe.j\xe9g"},
                                            {"p2.txt", "caf\xe9.txt"},
@@ -127,6 +158,12 @@ TEST_P(StoppingRowDiskTest, PreviewMarksWhereTheRenameStops)
     host.start = row.start;
     RunPreview(host);
     EXPECT_EQ(host.stoppingRow, row.stoppingRow);
+    if (MakesHiddenName(row.prefix)) {
+        // The preview marks the row all the same; the rename refuses the prefix before any move.
+        EXPECT_EQ(renameCode(host), 0);
+        EXPECT_TRUE(host.moves.empty());
+        return;
+    }
     const int code = renameCode(host);
     EXPECT_EQ(code, row.stoppingRow ? ErrorCode::AlreadyExists : 0);
     const std::size_t moved = row.stoppingRow ? row.stoppingRow->first : row.listed.size();
@@ -194,7 +231,7 @@ INSTANTIATE_TEST_SUITE_P(
     BatchRename, EscapingPrefixTest,
     testing::Values(
         EscapingPrefixRow{"IntoSubdirectory", [](const std::string&) { return "sub/"; }},
-        EscapingPrefixRow{"IntoParent", [](const std::string&) { return "../"; }},
+        EscapingPrefixRow{"IntoParent", [](const std::string&) { return "sub/../../"; }},
         EscapingPrefixRow{"AbsolutePath", [](const std::string& r) { return r + "/"; }}),
     RowName());
 

@@ -10,6 +10,7 @@
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 #include <vector>
 
@@ -84,6 +85,30 @@ TEST_F(DirectoryReaderTest, ListsPlainFilesAndLinksToThemOnly)
     ::close(socketFd);
 
     EXPECT_EQ(reader.entries(), (Names{"plain.txt", "readonly.txt", "to-file"}));
+}
+
+// desktop.ini and Thumbs.db marked hidden and system would otherwise take numbers from the photos
+TEST_F(DirectoryReaderTest, FilesMarkedHiddenOrSystemAreNotListed)
+{
+    const std::string directory =
+        directoryWith("marked", {"desktop.ini", "Thumbs.db", "secret.jpg", "photo.jpg"});
+    // The attribute word of NTFS through ntfs-3g, big-endian: hidden 2, system 4, archive 32.
+    const auto mark = [&](const char* name, unsigned char attributes) {
+        const unsigned char word[4] = {0, 0, 0, attributes};
+        return ::setxattr((directory + "/" + name).c_str(), "system.ntfs_attrib_be", word,
+                          sizeof word, 0) == 0;
+    };
+    if (!mark("desktop.ini", 0x26)) {
+        GTEST_SKIP() << "skipped: no hidden or system marks can be set on this file system "
+                        "(NTFS through ntfs-3g takes them: scripts/test-filesystems.sh)";
+    }
+    ASSERT_TRUE(mark("Thumbs.db", 0x04));
+    ASSERT_TRUE(mark("secret.jpg", 0x02));
+    ASSERT_TRUE(mark("photo.jpg", 0x21)); // read-only and archive files are listed
+
+    DirectoryReader reader;
+    reader.OpenDirectory(directory);
+    EXPECT_EQ(reader.entries(), Names{"photo.jpg"});
 }
 
 TEST_F(DirectoryReaderTest, DirectoryWithoutPlainFilesListsEmpty)

@@ -281,6 +281,13 @@ void CheckCase(const ScratchDirectory& root, const std::string& caseName, const 
     ASSERT_EQ(host.output.size(), eligible.size());
 
     const int failure = InOutErrorCode([&] { RunRename(host); });
+    if (MakesHiddenName(setup.prefix)) {
+        // a prefix that would make hidden files is refused before any move
+        ASSERT_EQ(failure, 0);
+        ASSERT_TRUE(host.moves.empty());
+        ASSERT_EQ(ReadPlainFiles(directory), before);
+        return;
+    }
 
     // The moves tried: the eligible files in list order, each to its previewed name, up to
     // the first that failed.

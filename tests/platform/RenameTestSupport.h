@@ -6,6 +6,7 @@
 #include "platform/DirectoryHandle.h"
 #include "platform/FileMover.h"
 #include "platform/JournalStore.h"
+#include "platform/SystemRules.h"
 
 #include <filesystem>
 #include <map>
@@ -99,6 +100,9 @@ public:
         directory_ = DirectoryHandle::open(path);
         path_ = path;
     }
+    bool DirectoryChosen() override { return true; }
+    bool MakesHiddenName(const std::string& prefix) override { return ::MakesHiddenName(prefix); }
+    std::string SystemErrorText(int code) override { return ::SystemErrorText(code); }
 
 private:
     DirectoryHandle directory_;

@@ -31,12 +31,28 @@ inline int InOutErrorCode(const std::function<void()>& action)
 #include <sys/wait.h>
 #include <unistd.h>
 
-// A fresh directory under /tmp (or `base`), removed with everything in it at the end. Names are
-// bytes and used unchanged. The process's current directory is put back on destruction, since
-// the directory reader moves it.
+#include "../engine/RowName.h"
+
+// Wine runs only the Windows build of these suites.
+inline bool RunningUnderWine()
+{
+    return false;
+}
+
+// Where scratch directories go: NUMERANT_TEST_ROOT when set (scripts/test-filesystems.sh points it
+// at FAT and NTFS images), else /tmp.
+inline std::string ScratchRoot()
+{
+    const char* root = std::getenv("NUMERANT_TEST_ROOT");
+    return root != nullptr && *root != '\0' ? root : "/tmp";
+}
+
+// A fresh directory under ScratchRoot() (or `base`), removed with everything in it at the end.
+// Names are bytes and used unchanged. The process's current directory is put back on
+// destruction, since the directory reader moves it.
 class ScratchDirectory {
 public:
-    explicit ScratchDirectory(const std::string& base = "/tmp")
+    explicit ScratchDirectory(const std::string& base = ScratchRoot())
         : savedDirectory_(::open(".", O_PATH | O_DIRECTORY | O_CLOEXEC))
     {
         std::string pattern = base + "/numerant-XXXXXX";

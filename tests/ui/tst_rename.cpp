@@ -200,6 +200,7 @@ private slots:
     void settingsDisabledDuringTheBatch();
 
     void startUpDirectoryBeforeAnyChoice();
+    void hiddenPrefixMovesNothing();
     void failedChoiceKeepsTheListedDirectory();
 
     void stoppingRowInThePreview();
@@ -501,22 +502,35 @@ void TestRename::failedMove_data()
     QTest::addColumn<QString>("box");
     QTest::addColumn<Names>("left");
     QTest::addColumn<Names>("listed");
+    // The box's second line: the file, its new name and the system's word where the message
+    // is a bare number.
+    QTest::addColumn<QString>("details");
 
     QTest::addRow("target exists")
         << Names{"a.jpg", "p1.jpg"} << QString() << "p"
-        << "I/O error 183." << Names{"a.jpg", "p1.jpg"} << Names{"a.jpg", "p1.jpg"};
+        << "I/O error 183." << Names{"a.jpg", "p1.jpg"} << Names{"a.jpg", "p1.jpg"}
+        << "Stopped at \"a.jpg\", to be renamed \"p1.jpg\".\nFile exists.";
     // Earlier files keep their new names; the listing is not read again.
     QTest::addRow("stops at the failing file")
         << Names{"a.jpg", "b.jpg", "p2.jpg"} << QString() << "p"
         << "I/O error 183." << Names{"b.jpg", "p1.jpg", "p2.jpg"}
-        << Names{"a.jpg", "b.jpg", "p2.jpg"};
+        << Names{"a.jpg", "b.jpg", "p2.jpg"}
+        << "Stopped at \"b.jpg\", to be renamed \"p2.jpg\".\nFile exists.";
     QTest::addRow("prefix climbs out of the directory")
-        << Names{"a.jpg"} << QString() << "../x"
-        << "I/O error 123." << Names{"a.jpg"} << Names{"a.jpg"};
+        << Names{"a.jpg"} << QString() << "x/../../x"
+        << "I/O error 123." << Names{"a.jpg"} << Names{"a.jpg"}
+        << "Stopped at \"a.jpg\", to be renamed \"x/../../x1.jpg\".";
     QTest::addRow("prefix names a subdirectory")
         << Names{"a.jpg"} << "sub"
         << "sub/x"
-        << "I/O error 123." << Names{"a.jpg", "sub"} << Names{"a.jpg"};
+        << "I/O error 123." << Names{"a.jpg", "sub"} << Names{"a.jpg"}
+        << "Stopped at \"a.jpg\", to be renamed \"sub/x1.jpg\".";
+    // names that are not UTF-8 are shown with replacement characters
+    QTest::addRow("name that is not UTF-8")
+        << Names{"\xff.jpg"} << "p1.jpg"
+        << "p"
+        << "I/O error 183." << Names{"p1.jpg", "\xff.jpg"} << Names{"\xff.jpg"}
+        << "Stopped at \"\uFFFD.jpg\", to be renamed \"p1.jpg\".\nFile exists.";
 }
 
 void TestRename::failedMove()
@@ -527,6 +541,7 @@ void TestRename::failedMove()
     QFETCH(QString, box);
     QFETCH(Names, left);
     QFETCH(Names, listed);
+    QFETCH(QString, details);
 
     QTemporaryDir scratch;
     QVERIFY(scratch.isValid());
@@ -546,6 +561,7 @@ void TestRename::failedMove()
     QCOMPARE(MessageBox::shown().size(), 1);
     QCOMPARE(MessageBox::shown().first().text, box);
     QCOMPARE(MessageBox::shown().first().icon, QMessageBox::Critical);
+    QCOMPARE(MessageBox::shown().first().informativeText, details);
     QCOMPARE(printable(onDisk(bytes(work))), printable(left));
     QCOMPARE(printable(onDisk(bytes(scratch.path()))), QStringList{"work"});
     if (!subdirectory.isEmpty()) {
@@ -669,14 +685,46 @@ void TestRename::startUpDirectoryBeforeAnyChoice()
     windows.chooseFilter(everything());
     windows.setSettings("p", "1", "1");
 
-    // Neither the label (still 19 spaces) nor the current directory says where the rename acts.
+    // The label (still 19 spaces) does not say where the rename would act: it moves nothing
+    // and asks for a directory. The preview may show names.
     QCOMPARE(form.lblDirectory->text(), QString(19, u' '));
     QVERIFY(QDir::setCurrent(elsewhere.path()));
+    QTest::mouseClick(form.SpeedButton3, Qt::LeftButton);
+    QCOMPARE(printable(form.ListBox2Items->names()), QStringList({"p1.jpg", "p2.jpg"}));
+    QTest::mouseClick(form.Rea, Qt::LeftButton);
+    QCOMPARE(printable(onDisk(bytes(start.path()))), QStringList({"a.jpg", "b.jpg"}));
+    QCOMPARE(printable(onDisk(bytes(elsewhere.path()))), QStringList());
+    QCOMPARE(MessageBox::shown().size(), 1);
+    QCOMPARE(MessageBox::shown().first().icon, QMessageBox::Warning);
+    QVERIFY(MessageBox::shown().first().text.contains("Choose the directory first"));
+    QCOMPARE(settingsEnabled(form), AllEnabled);
+
+    // Choosing the start-up directory itself counts as a choice.
+    windows.chooseDirectory(start.path());
+    MessageBox::clearShown();
     QTest::mouseClick(form.Rea, Qt::LeftButton);
     QCOMPARE(printable(onDisk(bytes(start.path()))), QStringList({"p1.jpg", "p2.jpg"}));
-    QCOMPARE(printable(onDisk(bytes(elsewhere.path()))), QStringList());
-    QCOMPARE(printable(form.ListBox1Items->names()), QStringList({"p1.jpg", "p2.jpg"}));
     QVERIFY(MessageBox::shown().isEmpty());
+}
+
+// a leading dot would hide every renamed file from the listing
+void TestRename::hiddenPrefixMovesNothing()
+{
+    QTemporaryDir directory;
+    QVERIFY(directory.isValid());
+    createFiles(bytes(directory.path()), {"a.jpg", "b.jpg"});
+    Windows windows;
+    TForm1& form = windows.form;
+    windows.chooseDirectory(directory.path());
+    windows.chooseFilter(everything());
+    windows.setSettings(".p", "1", "1");
+
+    QTest::mouseClick(form.Rea, Qt::LeftButton);
+    QCOMPARE(printable(onDisk(bytes(directory.path()))), QStringList({"a.jpg", "b.jpg"}));
+    QCOMPARE(MessageBox::shown().size(), 1);
+    QCOMPARE(MessageBox::shown().first().icon, QMessageBox::Warning);
+    QVERIFY(MessageBox::shown().first().text.contains("hidden files"));
+    QCOMPARE(settingsEnabled(form), AllEnabled);
 }
 
 void TestRename::failedChoiceKeepsTheListedDirectory()

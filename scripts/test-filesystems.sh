@@ -1,0 +1,79 @@
+#!/usr/bin/env bash
+# Runs the disk rename suite and the listing cases on the media where photos live: a FAT image
+# through fusefat and an NTFS image through ntfs-3g, both FUSE file systems. Prints a
+# "skipped: ..." line and succeeds when FUSE or the tools are not available; unmounts and removes
+# the images on every way out.
+set -euo pipefail
+build=${1:-build}
+
+skip() {
+    echo "skipped: real file systems: $*"
+    exit 0
+}
+
+[[ -c /dev/fuse && -r /dev/fuse && -w /dev/fuse ]] || skip "/dev/fuse is not usable here"
+for tool in mkfs.vfat fusefat mkntfs ntfs-3g setfattr; do
+    command -v "$tool" >/dev/null || skip "$tool is missing (scripts/install-deps.sh installs it, as root)"
+done
+
+work=$(mktemp -d)
+mounted=()
+cleanup() {
+    for point in "${mounted[@]}"; do
+        # A file system that stopped answering is cut off first, so that the unmount cannot hang.
+        connection=$(mountpoint -d "$point" 2>/dev/null | cut -d: -f2)
+        if [[ -n $connection && -w /sys/fs/fuse/connections/$connection/abort && $failed == 1 ]]; then
+            echo 1 >"/sys/fs/fuse/connections/$connection/abort"
+        fi
+        fusermount -u "$point" 2>/dev/null || umount "$point" 2>/dev/null || umount -l "$point" || true
+    done
+    rm -rf "$work"
+}
+failed=0
+trap cleanup EXIT
+trap 'exit 130' INT TERM
+
+# Mounts the image made by the given commands at $work/<name>; skips when FUSE refuses.
+mount_image() {
+    local name=$1 mount_command=$2
+    mkdir "$work/$name"
+    if ! $mount_command "$work/$name.img" "$work/$name" >"$work/$name.log" 2>&1; then
+        cat "$work/$name.log" >&2
+        skip "$name could not be mounted through FUSE here"
+    fi
+    mounted+=("$work/$name")
+}
+
+truncate -s 16M "$work/fat.img"
+mkfs.vfat -n NUMERANT "$work/fat.img" >/dev/null
+mount_image fat "fusefat -o rw+"
+
+truncate -s 16M "$work/ntfs.img"
+mkntfs -F -f -q "$work/ntfs.img" >/dev/null 2>&1
+mount_image ntfs "ntfs-3g"
+
+# The disk rename suite and the listing cases; the property test stays on /tmp, since its model
+# of names is that of a file system that tells letter case apart and takes any bytes. Each run
+# has a time limit: a FUSE daemon that stops answering must not stall the whole test.
+filter_rename='BatchRenameDiskTest.*:*EscapingPrefixTest*'
+filter_listing='DirectoryReaderTest.FilesMarkedHiddenOrSystemAreNotListed:DirectoryReaderTest.DirectoryWithoutPlainFilesListsEmpty'
+run() {
+    local name=$1 suite=$2 filter=$3
+    if ! NUMERANT_TEST_ROOT="$work/$name" timeout -s KILL 300 \
+        "$build/tests/platform/$suite" --gtest_brief=1 --gtest_filter="$filter"; then
+        failed=1
+        exit 1
+    fi
+}
+for name in fat ntfs; do
+    echo "== on $name ($(stat -f -c %T "$work/$name"))"
+    if [[ $name == fat ]]; then
+        # fusefat 1.0 loops for ever, without an answer, on a rename from one spelling of a file
+        # to another (DSC_0001.JPG to dsc_0001.JPG), so that case is left to vfat and NTFS.
+        echo "skipped: BatchRenameDiskTest.ChangesOnlyTheLetterCase on fusefat, which never answers that rename"
+        run "$name" rename_tests "$filter_rename:-*ChangesOnlyTheLetterCase"
+    else
+        run "$name" rename_tests "$filter_rename"
+    fi
+    run "$name" platform_tests "$filter_listing"
+done

@@ -1,0 +1,27 @@
+#include "platform/PosixFileSystem.h"
+#include "platform/SystemRules.h"
+
+#include <cerrno>
+#include <cstring>
+
+// A leading dot hides a name from listings, the directory reader's included.
+bool MakesHiddenName(const std::string& prefix)
+{
+    return !prefix.empty() && prefix.front() == '.';
+}
+
+// The code came from an errno value; the description is that of the first errno value that
+// gives the code, or of EIO for the code that stands for every error without a closer one.
+std::string SystemErrorText(int code)
+{
+    constexpr int CatchAllCode = 1117;
+    if (code == CatchAllCode) {
+        return std::strerror(EIO);
+    }
+    for (int errnoValue = 1; errnoValue < 256; ++errnoValue) {
+        if (ErrorCodeFromErrno(errnoValue) == code) {
+            return std::strerror(errnoValue);
+        }
+    }
+    return {};
+}

@@ -67,7 +67,7 @@ public:
     {
     }
 
-    const std::vector<std::string>& InputList() override { return kOldNames; }
+    const NameList& InputList() override { return names_; }
     int RenameOnDisk(const std::string& sourceName, const std::string& targetName) override
     {
         return RenameNoReplace(directory_, sourceName, targetName);
@@ -76,6 +76,7 @@ public:
 
 private:
     DirectoryHandle directory_;
+    const NameList names_{kOldNames};
 };
 
 double TimeEngine(const ScratchDirectory& directory)

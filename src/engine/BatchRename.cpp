@@ -88,9 +88,8 @@ std::optional<NamingSettings> ReadNamingSettings(EngineHost& host)
 // acted on it. afterEntry(index) follows every entry. With no eligible entry at all, the
 // extension button's highlight flashes.
 template <typename OnEligible, typename AfterEntry>
-void WalkNewNames(EngineHost& host, const std::vector<std::string>& names,
-                  const ExtensionFilter& filter, const NamingSettings& settings,
-                  OnEligible onEligible, AfterEntry afterEntry)
+void WalkNewNames(EngineHost& host, const NameList& names, const ExtensionFilter& filter,
+                  const NamingSettings& settings, OnEligible onEligible, AfterEntry afterEntry)
 {
     std::int32_t counter = settings.start;
     bool anyEligible = false;
@@ -120,12 +119,12 @@ bool RenameEligibleFiles(EngineHost& host)
         return false;
     }
     // Read only now: the event processing before this may have changed the list or the filter.
-    const std::vector<std::string>& names = host.InputList();
+    const NameList& names = host.InputList();
     const ExtensionFilter& filter = host.Filter();
     WalkNewNames(
         host, names, filter, *settings,
         [&](std::size_t i, const std::string& newName) {
-            if (const int code = host.RenameOnDisk(names[i], newName); code != 0) {
+            if (const int code = host.RenameOnDisk(std::string(names[i]), newName); code != 0) {
                 throw EInOutError(code);
             }
         },
@@ -137,7 +136,7 @@ bool RenameEligibleFiles(EngineHost& host)
 
 void RunPreview(EngineHost& host)
 {
-    const std::vector<std::string>& names = host.InputList();
+    const NameList& names = host.InputList();
     if (!DigitPlacesSuffice(host, names.size())) {
         return;
     }

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "engine/NameList.h"
+
 #include <string>
-#include <vector>
 
 class ExtensionFilter;
 
@@ -18,7 +19,7 @@ public:
     virtual std::string StartText() = 0;
     virtual std::string DigitsText() = 0;
     // Bare file names in listing order; valid until the host's list changes.
-    virtual const std::vector<std::string>& InputList() = 0;
+    virtual const NameList& InputList() = 0;
     virtual const ExtensionFilter& Filter() = 0;
 
     // A modal box with the warning icon and an OK button.

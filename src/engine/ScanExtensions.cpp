@@ -83,12 +83,12 @@ void FoldInto(std::string_view text, std::string& key)
 
 } // namespace
 
-std::vector<std::string> ScanExtensions(std::span<const std::string> names)
+std::vector<std::string> ScanExtensions(const NameList& names)
 {
     std::vector<std::string> extensions;
     std::unordered_set<std::string, TextHash, std::equal_to<>> seen;
     std::string folded;
-    for (const std::string& name : names) {
+    for (const std::string_view name : names) {
         std::string extension = ExtensionOf(name);
         std::string_view key = extension;
         if (!IsOwnKey(extension)) {

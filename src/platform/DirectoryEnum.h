@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 // What the directory reader needs from the system: one implementation per system.
 
@@ -17,7 +18,7 @@ void EnterDirectory(const DirectoryHandle& directory, const std::string& path);
 std::string CurrentDirectoryPath();
 
 // Calls onName with the bytes of every name that the reader lists (plain files and links to
-// them, not hidden), in the order the system gives them. A failure of the enumeration, including
-// a directory that may not be read, ends it quietly.
+// them, not hidden), in the order the system gives them; the bytes are valid during the call. A
+// failure of the enumeration, including a directory that may not be read, ends it quietly.
 void ListPlainFiles(const DirectoryHandle& directory,
-                    const std::function<void(std::string&&)>& onName);
+                    const std::function<void(std::string_view)>& onName);

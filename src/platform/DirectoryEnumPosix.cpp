@@ -40,7 +40,7 @@ std::string CurrentDirectoryPath()
 }
 
 void ListPlainFiles(const DirectoryHandle& directory,
-                    const std::function<void(std::string&&)>& onName)
+                    const std::function<void(std::string_view)>& onName)
 {
     const int readFd = ::openat(directory.fd(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (readFd < 0) {
@@ -64,7 +64,7 @@ void ListPlainFiles(const DirectoryHandle& directory,
                 ::fstatat(readFd, entry->d_name, &target, 0) == 0 && S_ISREG(target.st_mode);
         }
         if (plainFile) {
-            onName(std::string(entry->d_name));
+            onName(entry->d_name);
         }
     }
 }

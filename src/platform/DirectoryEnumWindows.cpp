@@ -22,7 +22,7 @@ std::string CurrentDirectoryPath()
 }
 
 void ListPlainFiles(const DirectoryHandle& directory,
-                    const std::function<void(std::string&&)>& onName)
+                    const std::function<void(std::string_view)>& onName)
 {
     std::wstring pattern = directory.path();
     if (!pattern.empty() && pattern.back() != L'\\') {

@@ -1,15 +1,12 @@
 #include "platform/DirectoryReader.h"
 
+#include "engine/Collation.h"
 #include "platform/DirectoryEnum.h"
 
-#include <QCollator>
-#include <QCollatorSortKey>
 #include <QLocale>
-#include <QString>
 
 #include <algorithm>
-#include <cstdint>
-#include <numeric>
+#include <string_view>
 #include <utility>
 
 namespace {
@@ -49,57 +46,29 @@ private:
     bool shown_ = false;
 };
 
-// The C locale has no alphabet of its own, and its collation compares bytes, letter case
-// included: the order of English, the language-neutral one, stands in for it.
-QLocale CollationLocale()
+// The ICU name of the locale whose collation orders the listing: the user's. The C locale has
+// no alphabet of its own, and its collation compares bytes, letter case included: the order of
+// English, the language-neutral one, stands in for it.
+std::string CollationLocaleName()
 {
     const QLocale user;
-    return user.language() == QLocale::C ? QLocale(QLocale::English) : user;
-}
-
-// The user locale's collation with letter case ignored and digits compared one by one; names
-// whose keys are equal (the same but for case, or for characters the collation ignores) are in
-// byte order. Each name's key is made once, then the keys are sorted: n log n comparisons of
-// bytes. A name that is not valid UTF-8 is decoded with replacement characters for its key only.
-std::vector<std::string> SortedNames(std::vector<std::string> names)
-{
-    QCollator collator{CollationLocale()};
-    collator.setCaseSensitivity(Qt::CaseInsensitive);
-    collator.setNumericMode(false);
-    collator.setIgnorePunctuation(false);
-
-    std::vector<QCollatorSortKey> keys;
-    keys.reserve(names.size());
-    for (const std::string& name : names) {
-        keys.push_back(collator.sortKey(QString::fromUtf8(name.data(), qsizetype(name.size()))));
-    }
-    std::vector<std::uint32_t> order(names.size());
-    std::iota(order.begin(), order.end(), 0U);
-    std::sort(order.begin(), order.end(), [&](std::uint32_t left, std::uint32_t right) {
-        const int byKey = keys[left].compare(keys[right]);
-        return byKey != 0 ? byKey < 0 : names[left] < names[right];
-    });
-
-    std::vector<std::string> sorted;
-    sorted.reserve(names.size());
-    for (const std::uint32_t index : order) {
-        sorted.push_back(std::move(names[index]));
-    }
-    return sorted;
+    const QLocale locale = user.language() == QLocale::C ? QLocale(QLocale::English) : user;
+    std::string name = locale.bcp47Name().toStdString();
+    std::replace(name.begin(), name.end(), '-', '_');
+    return name;
 }
 
 // Lists and sorts the directory's names, with the busy hooks around the reading.
-std::vector<std::string> ReadNames(const DirectoryHandle& directory,
-                                   const std::function<void()>& busy,
-                                   const std::function<void()>& done)
+NameList ReadNames(const DirectoryHandle& directory, const std::string& locale,
+                   const std::function<void()>& busy, const std::function<void()>& done)
 {
     BusyScope busyScope(busy, done);
-    std::vector<std::string> names;
-    ListPlainFiles(directory, [&](std::string&& name) {
-        names.push_back(std::move(name));
+    NameList::Builder names;
+    ListPlainFiles(directory, [&](std::string_view name) {
+        names.push_back(name);
         busyScope.nameCounted(names.size());
     });
-    return SortedNames(std::move(names));
+    return SortedByCollation(names.build(), locale);
 }
 
 } // namespace
@@ -114,13 +83,14 @@ void DirectoryReader::OpenDirectory(const std::string& path)
     if (path.empty()) {
         return;
     }
+    finishReading();
     DirectoryHandle chosen = DirectoryHandle::open(path);
     if (handle_.isOpen() && chosen.sameDirectoryAs(handle_)) {
         return;
     }
     // Read through the handle first, enter last: a directory that cannot be entered then leaves
     // the reader and the current directory as they were, with nothing to undo.
-    std::vector<std::string> names = ReadNames(chosen, busy_, done_);
+    NameList names = ReadNames(chosen, CollationLocaleName(), busy_, done_);
     EnterDirectory(chosen, path);
     directory_ = CurrentDirectoryPath();
     entries_ = std::move(names);
@@ -129,9 +99,35 @@ void DirectoryReader::OpenDirectory(const std::string& path)
 
 void DirectoryReader::ReadEntries()
 {
-    std::vector<std::string> names = ReadNames(handle_, busy_, done_);
+    finishReading();
+    NameList names = ReadNames(handle_, CollationLocaleName(), busy_, done_);
     EnterDirectory(handle_, directory_);
     entries_ = std::move(names);
+}
+
+void DirectoryReader::StartReadingEntries()
+{
+    finishReading();
+    EnterDirectory(handle_, directory_);
+    // The locale is asked here, on the caller's thread; the handle is not replaced before the
+    // reading has been waited for.
+    reading_ =
+        std::async(std::launch::async, [&directory = handle_, locale = CollationLocaleName()] {
+            return ReadNames(directory, locale, {}, {});
+        });
+}
+
+const NameList& DirectoryReader::entries() const
+{
+    finishReading();
+    return entries_;
+}
+
+void DirectoryReader::finishReading() const
+{
+    if (reading_.valid()) {
+        entries_ = reading_.get();
+    }
 }
 
 void DirectoryReader::setBusyHooks(std::function<void()> busy, std::function<void()> done)

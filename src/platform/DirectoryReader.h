@@ -1,10 +1,11 @@
 #pragma once
 
+#include "engine/NameList.h"
 #include "platform/DirectoryHandle.h"
 
 #include <functional>
+#include <future>
 #include <string>
-#include <vector>
 
 // The directory reader behind the input list: a directory and the sorted names of its plain
 // files. Names are the exact bytes the file system gave.
@@ -26,9 +27,15 @@ public:
     // Reads the held directory again: the very directory that was chosen, also after it has been
     // moved. Throws EInOutError with the entries unchanged, also when it has been removed.
     void ReadEntries();
+    // ReadEntries with the reading on a thread of its own, for a reading that nobody waits for
+    // (the start-up's), so that the caller goes on at once. The directory is entered now
+    // (EInOutError as ReadEntries); the busy hooks are not called. Every operation of the reader
+    // that reads or replaces the entries first waits for that reading to end.
+    void StartReadingEntries();
 
     const std::string& directory() const noexcept { return directory_; }
-    const std::vector<std::string>& entries() const noexcept { return entries_; }
+    // A copy shares the names (NameList), so that a list showing them need not hold them twice.
+    const NameList& entries() const;
     // The directory that entries() was read from.
     const DirectoryHandle& handle() const noexcept { return handle_; }
 
@@ -37,9 +44,14 @@ public:
     void setBusyHooks(std::function<void()> busy, std::function<void()> done);
 
 private:
+    // Takes the result of a reading started by StartReadingEntries, once it has ended.
+    void finishReading() const;
+
     std::string directory_;
-    std::vector<std::string> entries_;
+    mutable NameList entries_;
     DirectoryHandle handle_;
     std::function<void()> busy_;
     std::function<void()> done_;
+    // Last, so that it is waited for before the handle that it reads through is closed.
+    mutable std::future<NameList> reading_;
 };

@@ -278,7 +278,7 @@ void TForm1::SpeedButton3Click()
     // However the preview leaves, the names it gave so far are shown.
     const auto showNames = qScopeGuard([this] {
         if (!pendingOutput_.empty()) {
-            ListBox2Items->setNames(std::exchange(pendingOutput_, {}));
+            ListBox2Items->setNames(pendingOutput_.build());
         }
     });
     RunPreview(*this);
@@ -398,7 +398,7 @@ std::string TForm1::DigitsText()
     return Edit3->text().toStdString();
 }
 
-const std::vector<std::string>& TForm1::InputList()
+const NameList& TForm1::InputList()
 {
     return ListBox1Items->names();
 }
@@ -497,7 +497,7 @@ void TForm1::showEvent(QShowEvent* event)
     QWidget::showEvent(event);
     if (!shownBefore_) {
         shownBefore_ = true;
-        FileListBox1.ReadEntries();
+        FileListBox1.StartReadingEntries();
     }
 }
 

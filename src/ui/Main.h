@@ -102,7 +102,7 @@ public:
     std::string PrefixText() override;
     std::string StartText() override;
     std::string DigitsText() override;
-    const std::vector<std::string>& InputList() override;
+    const NameList& InputList() override;
     // NoneChosen until the choose-extensions command sets it; shown on SpeedButton5.
     const ExtensionFilter& Filter() override;
     void ShowWarning(const std::string& text, const std::string& caption) override;
@@ -120,7 +120,9 @@ public:
     int RenameOnDisk(const std::string& sourceName, const std::string& targetName) override;
 
 protected:
-    // The reader's first reading of the start-up directory, when the window is first shown.
+    // The reader's first reading of the start-up directory, started when the window is first
+    // shown and done on another thread, so that the window appears at once however large the
+    // directory; the commands that use the reader's entries wait for it.
     void showEvent(QShowEvent* event) override;
 
 private:
@@ -131,7 +133,7 @@ private:
     bool shownBefore_ = false;
     ExtensionFilter filter_;
     // The preview's new names not yet shown in ListBox2.
-    std::vector<std::string> pendingOutput_;
+    NameList::Builder pendingOutput_;
     // The rename's progress as values of ProgressBar1; see ResetProgress and
     // SetProgressPosition.
     struct Progress {

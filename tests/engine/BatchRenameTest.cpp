@@ -54,7 +54,7 @@ public:
 
     // Puts a new list in place of the old one. The old one stays alive and unchanged, so that a
     // reference taken before the change still reads the old names instead of crashing.
-    void setList(std::vector<std::string> names) { lists_.push_back(std::move(names)); }
+    void setList(const std::vector<std::string>& names) { lists_.emplace_back(names); }
 
     Calls actions() const
     {
@@ -79,7 +79,7 @@ public:
     std::string PrefixText() override { return read("PrefixText", prefix); }
     std::string StartText() override { return read("StartText", start); }
     std::string DigitsText() override { return read("DigitsText", digits); }
-    const std::vector<std::string>& InputList() override
+    const NameList& InputList() override
     {
         calls.push_back("read InputList");
         return lists_.back();
@@ -142,7 +142,7 @@ private:
         return value;
     }
 
-    std::deque<std::vector<std::string>> lists_;
+    std::deque<NameList> lists_;
 };
 
 std::vector<std::string> JpgFiles(int count)

@@ -29,6 +29,12 @@ std::string RealPath(const std::string& path)
     return std::filesystem::canonical(path).string();
 }
 
+// The reader's entries, for comparisons with Names.
+Names Entries(const DirectoryReader& reader)
+{
+    return {reader.entries().begin(), reader.entries().end()};
+}
+
 // f0, f1, ... (count of them).
 Names NumberedNames(int count)
 {
@@ -83,7 +89,7 @@ TEST_F(DirectoryReaderTest, ListsPlainFilesAndLinksToThemOnly)
     reader.OpenDirectory(dir);
     ::close(socketFd);
 
-    EXPECT_EQ(reader.entries(), (Names{"plain.txt", "readonly.txt", "to-file"}));
+    EXPECT_EQ(Entries(reader), (Names{"plain.txt", "readonly.txt", "to-file"}));
 }
 
 TEST_F(DirectoryReaderTest, DirectoryWithoutPlainFilesListsEmpty)
@@ -94,9 +100,9 @@ TEST_F(DirectoryReaderTest, DirectoryWithoutPlainFilesListsEmpty)
 
     DirectoryReader reader;
     reader.OpenDirectory(onlyOthers);
-    EXPECT_EQ(reader.entries(), Names{});
+    EXPECT_EQ(Entries(reader), Names{});
     reader.OpenDirectory(empty);
-    EXPECT_EQ(reader.entries(), Names{});
+    EXPECT_EQ(Entries(reader), Names{});
 }
 
 struct OrderRow {
@@ -111,7 +117,7 @@ TEST_P(ListingOrder, SortsByLocaleIgnoringCase)
 {
     DirectoryReader reader;
     reader.OpenDirectory(directoryWith("d", GetParam().created));
-    EXPECT_EQ(reader.entries(), GetParam().listed);
+    EXPECT_EQ(Entries(reader), GetParam().listed);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -141,7 +147,7 @@ TEST_F(DirectoryReaderTest, CLocaleStillIgnoresCase)
     QLocale::setDefault(QLocale::c());
     DirectoryReader reader;
     reader.OpenDirectory(directoryWith("d", {"c.txt", "B.txt", "a.txt"}));
-    EXPECT_EQ(reader.entries(), (Names{"a.txt", "B.txt", "c.txt"}));
+    EXPECT_EQ(Entries(reader), (Names{"a.txt", "B.txt", "c.txt"}));
 }
 
 struct BusyRow {
@@ -161,7 +167,7 @@ TEST_P(BusyHooks, ShownFromThe101stNameUntilTheEnd)
 
     reader.OpenDirectory(dir);
     EXPECT_EQ(events, GetParam().expectedBusy ? "busy;done;" : "");
-    EXPECT_EQ(reader.entries().size(), std::size_t(GetParam().files));
+    EXPECT_EQ(Entries(reader).size(), std::size_t(GetParam().files));
     events.clear();
     reader.ReadEntries();
     EXPECT_EQ(events, GetParam().expectedBusy ? "busy;done;" : "");
@@ -177,7 +183,7 @@ TEST_F(DirectoryReaderTest, BusyEndsAlsoWhenTheReadingFails)
     const std::string dir = directoryWith("d", NumberedNames(150));
     DirectoryReader reader;
     reader.OpenDirectory(dir);
-    const Names before = reader.entries();
+    const Names before = Entries(reader);
 
     // the directory disappears while it is being read
     std::string events;
@@ -190,7 +196,7 @@ TEST_F(DirectoryReaderTest, BusyEndsAlsoWhenTheReadingFails)
 
     EXPECT_EQ(InOutErrorCode([&] { reader.ReadEntries(); }), ErrorCode::FileNotFound);
     EXPECT_EQ(events, "busy;done;");
-    EXPECT_EQ(reader.entries(), before);
+    EXPECT_EQ(Entries(reader), before);
 }
 
 TEST_F(DirectoryReaderTest, StartsAtTheCurrentDirectoryWithoutReading)
@@ -200,9 +206,9 @@ TEST_F(DirectoryReaderTest, StartsAtTheCurrentDirectoryWithoutReading)
 
     DirectoryReader reader;
     EXPECT_EQ(reader.directory(), RealPath(dir));
-    EXPECT_EQ(reader.entries(), Names{});
+    EXPECT_EQ(Entries(reader), Names{});
     reader.ReadEntries();
-    EXPECT_EQ(reader.entries(), Names{"a.txt"});
+    EXPECT_EQ(Entries(reader), Names{"a.txt"});
 }
 
 TEST_F(DirectoryReaderTest, CurrentDirectoryFollowsTheReader)
@@ -219,7 +225,7 @@ TEST_F(DirectoryReaderTest, CurrentDirectoryFollowsTheReader)
     EXPECT_EQ(CurrentDirectory(), RealPath(first));
     reader.OpenDirectory(second);
     EXPECT_EQ(CurrentDirectory(), RealPath(second));
-    EXPECT_EQ(reader.entries(), Names{"2.txt"});
+    EXPECT_EQ(Entries(reader), Names{"2.txt"});
 }
 
 TEST_F(DirectoryReaderTest, EmptyPathChangesNothing)
@@ -233,7 +239,7 @@ TEST_F(DirectoryReaderTest, EmptyPathChangesNothing)
     reader.OpenDirectory("");
 
     EXPECT_EQ(reader.directory(), RealPath(dir));
-    EXPECT_EQ(reader.entries(), Names{"a.txt"});
+    EXPECT_EQ(Entries(reader), Names{"a.txt"});
     EXPECT_EQ(CurrentDirectory(), RealPath(scratch.path()));
 }
 
@@ -254,11 +260,11 @@ TEST_P(SameDirectoryAgain, KeepsTheLastReadingUntilReadAgain)
     scratch.writeFile("d/b.txt");
 
     reader.OpenDirectory(scratch / GetParam().spelling);
-    EXPECT_EQ(reader.entries(), Names{"a.txt"});
+    EXPECT_EQ(Entries(reader), Names{"a.txt"});
     EXPECT_EQ(reader.directory(), RealPath(dir));
 
     reader.ReadEntries();
-    EXPECT_EQ(reader.entries(), (Names{"a.txt", "b.txt"}));
+    EXPECT_EQ(Entries(reader), (Names{"a.txt", "b.txt"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, SameDirectoryAgain,
@@ -277,7 +283,7 @@ TEST_F(DirectoryReaderTest, DirectoriesDifferingInCaseAreDifferent)
     reader.OpenDirectory(upper);
     reader.OpenDirectory(lower);
 
-    EXPECT_EQ(reader.entries(), Names{"lower.txt"});
+    EXPECT_EQ(Entries(reader), Names{"lower.txt"});
     EXPECT_EQ(reader.directory(), RealPath(lower));
 }
 
@@ -304,7 +310,7 @@ TEST_P(ChoiceFailure, LeavesReaderAndCurrentDirectoryUnchanged)
               GetParam().code);
 
     EXPECT_EQ(reader.directory(), RealPath(held));
-    EXPECT_EQ(reader.entries(), Names{"a.txt"});
+    EXPECT_EQ(Entries(reader), Names{"a.txt"});
     EXPECT_EQ(CurrentDirectory(), RealPath(scratch.path()));
 }
 
@@ -333,7 +339,7 @@ TEST_P(HeldDirectoryRemoved, ReadEntriesFailsWithEntriesUnchanged)
     std::filesystem::remove_all(scratch / GetParam().removed);
 
     EXPECT_EQ(InOutErrorCode([&] { reader.ReadEntries(); }), GetParam().code);
-    EXPECT_EQ(reader.entries(), Names{"a.txt"});
+    EXPECT_EQ(Entries(reader), Names{"a.txt"});
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -354,7 +360,7 @@ TEST_F(DirectoryReaderTest, ReadEntriesFollowsAMovedDirectory)
 
     reader.ReadEntries();
 
-    EXPECT_EQ(reader.entries(), (Names{"a.txt", "b.txt"}));
+    EXPECT_EQ(Entries(reader), (Names{"a.txt", "b.txt"}));
 }
 
 TEST_F(DirectoryReaderTest, PermissionsOfTheChosenDirectory)
@@ -370,7 +376,7 @@ TEST_F(DirectoryReaderTest, PermissionsOfTheChosenDirectory)
         DirectoryReader reader;
         const int code = InOutErrorCode([&] { reader.OpenDirectory(enterOnly); });
         const bool entered =
-            code == 0 && reader.entries().empty() && reader.directory() == RealPath(enterOnly);
+            code == 0 && Entries(reader).empty() && reader.directory() == RealPath(enterOnly);
         return code != 0 ? code : entered ? 0 : 1;
     });
     const int closedResult = ExitStatusUnprivileged([&] {
@@ -378,7 +384,7 @@ TEST_F(DirectoryReaderTest, PermissionsOfTheChosenDirectory)
         reader.OpenDirectory(open);
         const int code = InOutErrorCode([&] { reader.OpenDirectory(closed); });
         const bool unchanged =
-            reader.entries() == Names{"a.txt"} && CurrentDirectory() == RealPath(open);
+            Entries(reader) == Names{"a.txt"} && CurrentDirectory() == RealPath(open);
         return unchanged ? code : 1;
     });
     ::chmod(enterOnly.c_str(), 0755);

@@ -1,11 +1,14 @@
 // Peak memory of the main window over a million names on tmpfs: the listing, two refreshes, the
 // extension button (a third refresh and the dialog's scan, answered "* (Everything)") and two
 // previews. Run in a process of its own, started by this program, so that the peak (VmHWM) is
-// this work's alone. Prints the peak over the empty start, per name and per name beyond the
-// bytes of the names themselves (the listed names and the previewed ones).
+// this work's alone. The program starts as main() starts it. Prints the peak over the empty start,
+// per name and per name beyond the bytes of the names themselves (the listed names and the
+// previewed ones).
 //
 //   memory_bench [tmpfs directory]      (default /dev/shm)
 
+#include "app/NumerantApplication.h"
+#include "app/Startup.h"
 #include "engine/ExtensionFilter.h"
 #include "ui/About.h"
 #include "ui/FolderBrowser.h"
@@ -83,11 +86,11 @@ void ChooseAllFiles(TForm1& form, TForm2& form2)
 
 int Measure(int argc, char** argv, const std::string& directory)
 {
-    QApplication application(argc, argv);
-    TForm2 form2;
-    TAboutBox aboutBox;
-    TForm1 form;
-    form.setDialogs(&form2, &aboutBox);
+    // The program's own start-up, as main() runs it.
+    NumerantApplication application(argc, argv);
+    const ProgramWindows windows = CreateProgramWindows();
+    TForm1& form = *windows.Form1;
+    TForm2& form2 = *windows.Form2;
     form.show();
     QApplication::processEvents();
     const long startKb = StatusKilobytes("VmRSS");

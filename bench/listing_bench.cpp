@@ -218,7 +218,8 @@ void Measure(const std::string& base, const char* place, int count, int runs,
         ListPlainFiles(handle, [&](auto&&) { ++names; });
     });
     const double floorSeconds = BestSeconds(runs, [&] { GetdentsFloor(directory.path()); });
-    const double lsSeconds = BestSeconds(runs, [&] {
+    // ls takes about a minute at a million names: once is enough for a reference.
+    const double lsSeconds = BestSeconds(count >= 1'000'000 ? 1 : runs, [&] {
         RunProgram({"ls", "-1", directory.path()}, lsLocale.environment);
     });
 

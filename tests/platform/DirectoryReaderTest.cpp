@@ -211,6 +211,21 @@ TEST_F(DirectoryReaderTest, StartsAtTheCurrentDirectoryWithoutReading)
     EXPECT_EQ(Entries(reader), Names{"a.txt"});
 }
 
+// The start-up reading runs on a thread of its own; whoever asks for the entries, or chooses
+// that directory again, gets that reading in full.
+TEST_F(DirectoryReaderTest, ReadingStartedAheadIsWaitedFor)
+{
+    const std::string dir = directoryWith("ahead", {"b.txt", "A.txt", "c.txt"});
+    ASSERT_EQ(::chdir(dir.c_str()), 0);
+    DirectoryReader reader;
+    reader.StartReadingEntries();
+    EXPECT_EQ(Entries(reader), (Names{"A.txt", "b.txt", "c.txt"}));
+
+    scratch.writeFile("ahead/d.txt");
+    reader.OpenDirectory(dir);
+    EXPECT_EQ(Entries(reader), (Names{"A.txt", "b.txt", "c.txt"}));
+}
+
 TEST_F(DirectoryReaderTest, CurrentDirectoryFollowsTheReader)
 {
     const std::string first = directoryWith("first", {"1.txt"});

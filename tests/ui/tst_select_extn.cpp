@@ -432,6 +432,15 @@ private slots:
         QTest::addRow("long caption first") << Names{"archive_without_dot", "a.c", "b.h"};
         QTest::addRow("long caption last") << Names{"a.c", "b.h", "c.markdown"};
         QTest::addRow("wide letters, few of them") << Names{"a.iiiiiii", "b.WWWWW", "c.i"};
+        // Only the captions estimated widest are measured exactly.
+        Names many;
+        for (int i = 0; i < 500; ++i) {
+            many.push_back("f." + std::string(1 + i % 7, i % 2 == 0 ? 'i' : 'l') +
+                           std::to_string(i));
+        }
+        many.push_back("g.WMW");
+        many.push_back("h.\xE6\x97\xA5\xE6\x97\xA5");
+        QTest::addRow("more captions than are measured") << many;
     }
 
     void captionsShownWhole()

@@ -113,7 +113,7 @@ struct Record {
 
 } // namespace
 
-NameList SortedByCollation(const NameList& names, const std::string& localeName)
+NameList SortedByCollation(NameList::Builder&& names, const std::string& localeName)
 {
     if (names.size() > UINT32_MAX) {
         throw std::bad_alloc();
@@ -148,5 +148,6 @@ NameList SortedByCollation(const NameList& names, const std::string& localeName)
     for (const Record& record : records) {
         sorted.push_back(names[record.index]);
     }
+    names.clear();
     return sorted.build();
 }

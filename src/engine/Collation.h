@@ -13,4 +13,6 @@
 //
 // Each name's sort key is made once, into one buffer shared by all names, and n log n
 // comparisons of small records follow; nothing per name survives the sort but the result.
-NameList SortedByCollation(const NameList& names, const std::string& localeName);
+// The names are taken as they were collected, without first being copied into a list of their
+// own; the builder is empty afterwards.
+NameList SortedByCollation(NameList::Builder&& names, const std::string& localeName);

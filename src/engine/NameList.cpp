@@ -54,8 +54,8 @@ void NameList::Builder::push_back(std::string_view name)
 
 void NameList::Builder::clear() noexcept
 {
-    bytes_.clear();
-    ends_.clear();
+    std::vector<char>().swap(bytes_);
+    std::vector<std::uint32_t>().swap(ends_);
 }
 
 NameList NameList::Builder::build()

@@ -150,11 +150,13 @@ public:
     void push_back(std::string_view name);
     std::size_t size() const noexcept { return ends_.size(); }
     bool empty() const noexcept { return ends_.empty(); }
+    std::size_t byteCount() const noexcept { return bytes_.size(); }
     std::string_view operator[](std::size_t index) const noexcept
     {
         const std::uint32_t begin = index == 0 ? 0 : ends_[index - 1];
         return {bytes_.data() + begin, ends_[index] - begin};
     }
+    // Empties the builder and gives its memory back.
     void clear() noexcept;
     // The list of the names added, in that order; the builder is empty afterwards.
     NameList build();

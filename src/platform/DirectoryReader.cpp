@@ -58,17 +58,21 @@ std::string CollationLocaleName()
     return name;
 }
 
-// Lists and sorts the directory's names, with the busy hooks around the reading.
+// Lists and sorts the directory's names, with the busy hooks around the reading. The room for
+// them is made ahead after the size of the last reading (likely): growing as they come, the
+// buffers would be copied again and again.
 NameList ReadNames(const DirectoryHandle& directory, const std::string& locale,
-                   const std::function<void()>& busy, const std::function<void()>& done)
+                   const NameList& last, const std::function<void()>& busy,
+                   const std::function<void()>& done)
 {
     BusyScope busyScope(busy, done);
     NameList::Builder names;
+    names.reserve(last.size() + last.size() / 8, last.byteCount() + last.byteCount() / 8);
     ListPlainFiles(directory, [&](std::string_view name) {
         names.push_back(name);
         busyScope.nameCounted(names.size());
     });
-    return SortedByCollation(names.build(), locale);
+    return SortedByCollation(std::move(names), locale);
 }
 
 } // namespace
@@ -90,7 +94,7 @@ void DirectoryReader::OpenDirectory(const std::string& path)
     }
     // Read through the handle first, enter last: a directory that cannot be entered then leaves
     // the reader and the current directory as they were, with nothing to undo.
-    NameList names = ReadNames(chosen, CollationLocaleName(), busy_, done_);
+    NameList names = ReadNames(chosen, CollationLocaleName(), {}, busy_, done_);
     EnterDirectory(chosen, path);
     directory_ = CurrentDirectoryPath();
     entries_ = std::move(names);
@@ -100,7 +104,7 @@ void DirectoryReader::OpenDirectory(const std::string& path)
 void DirectoryReader::ReadEntries()
 {
     finishReading();
-    NameList names = ReadNames(handle_, CollationLocaleName(), busy_, done_);
+    NameList names = ReadNames(handle_, CollationLocaleName(), entries_, busy_, done_);
     EnterDirectory(handle_, directory_);
     entries_ = std::move(names);
 }
@@ -113,7 +117,7 @@ void DirectoryReader::StartReadingEntries()
     // reading has been waited for.
     reading_ =
         std::async(std::launch::async, [&directory = handle_, locale = CollationLocaleName()] {
-            return ReadNames(directory, locale, {}, {});
+            return ReadNames(directory, locale, NameList(), {}, {});
         });
 }
 

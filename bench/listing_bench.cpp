@@ -6,6 +6,7 @@
 //   listing_bench [disk directory] [tmpfs directory]      (defaults /var/tmp and /dev/shm)
 #include "platform/DirectoryEnum.h"
 #include "platform/DirectoryReader.h"
+#include "platform/Heap.h"
 
 #include <QLocale>
 
@@ -241,6 +242,8 @@ void Measure(const std::string& base, const char* place, int count, int runs,
 int main(int argc, char** argv)
 {
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    // As the program runs: for the prototype as well.
+    ReturnLargeBlocksToTheSystem();
     const std::string disk = argc > 1 ? argv[1] : "/var/tmp";
     const std::string tmpfs = argc > 2 ? argv[2] : "/dev/shm";
     try {

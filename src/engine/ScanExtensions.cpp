@@ -3,6 +3,7 @@
 #include "engine/NamingRules.h"
 #include "engine/Utf8.h"
 
+#include <deque>
 #include <functional>
 #include <string_view>
 #include <unicode/uchar.h>
@@ -86,18 +87,25 @@ void FoldInto(std::string_view text, std::string& key)
 std::vector<std::string> ScanExtensions(const NameList& names)
 {
     std::vector<std::string> extensions;
-    std::unordered_set<std::string, TextHash, std::equal_to<>> seen;
+    // Keys are views: into the names themselves (an extension is the end of its name), or into
+    // the folded keys kept aside, whose addresses a deque never moves. No string per name.
+    std::unordered_set<std::string_view, TextHash> seen;
+    std::deque<std::string> foldedKeys;
     std::string folded;
     for (const std::string_view name : names) {
-        std::string extension = ExtensionOf(name);
+        const std::size_t length = ExtensionOf(name).size();
+        const std::string_view extension = name.substr(name.size() - length);
         std::string_view key = extension;
         if (!IsOwnKey(extension)) {
             FoldInto(extension, folded);
             key = folded;
         }
         if (seen.find(key) == seen.end()) {
-            seen.emplace(key);
-            extensions.push_back(std::move(extension));
+            if (key.data() == folded.data()) {
+                key = foldedKeys.emplace_back(folded);
+            }
+            seen.insert(key);
+            extensions.emplace_back(extension);
         }
     }
     return extensions;

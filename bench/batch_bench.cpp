@@ -82,7 +82,7 @@ public:
 
     const DirectoryHandle& listed() override { return reader_.handle(); }
     const DirectoryReader* reader() override { return &reader_; }
-    const std::vector<std::string>& InputList() override { return reader_.entries(); }
+    const NameList& InputList() override { return reader_.entries(); }
     int RenameOnDisk(const std::string& sourceName, const std::string& targetName) override
     {
         if (firstMove == std::chrono::steady_clock::time_point()) {
@@ -105,7 +105,7 @@ struct EngineTimes {
 EngineTimes TimeEngine(const ScratchDirectory& directory, const std::string& journals)
 {
     BenchHost host(directory.path(), journals);
-    if (host.InputList() != kOldNames) {
+    if (host.InputList() != NameList(kOldNames)) {
         throw std::runtime_error("the listing is not the old names in order");
     }
     const auto start = std::chrono::steady_clock::now();

@@ -47,7 +47,7 @@ std::vector<std::string> MixedCaseListing(int distinctExtensions)
 
 void ScanExtensionsMixedCase(benchmark::State& state)
 {
-    const std::vector<std::string> names = MixedCaseListing(static_cast<int>(state.range(0)));
+    const NameList names(MixedCaseListing(static_cast<int>(state.range(0))));
     std::size_t found = 0;
     for (auto _ : state) {
         found = ScanExtensions(names).size();

@@ -1,14 +1,29 @@
-// Reading and sorting large directories with the directory reader, against `ls -1` on the same
-// directory as the reference. Prints one line per directory; no arguments.
+// Reading and sorting large directories with the directory reader, against a standalone listing
+// built in this same program (getdents64, ICU sort keys in one contiguous buffer, small records
+// sorted), against the getdents64 floor (the names listed, nothing else) and against `ls -1` on
+// the same directory. 100,000 and 1,000,000 names, on tmpfs and on disk; one line per figure.
+//
+//   listing_bench [disk directory] [tmpfs directory]      (defaults /var/tmp and /dev/shm)
 #include "platform/DirectoryEnum.h"
 #include "platform/DirectoryReader.h"
+#include "platform/Heap.h"
 
 #include <QLocale>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
+#include <dirent.h>
+#include <fcntl.h>
+#include <memory>
 #include <stdexcept>
 #include <string>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unicode/ucol.h>
+#include <unicode/ustring.h>
+#include <unistd.h>
 #include <vector>
 
 #include "BenchSupport.h"
@@ -29,6 +44,124 @@ std::vector<std::string> MakeNames(int count)
         names.emplace_back(name);
     }
     return names;
+}
+
+// One getdents64 call's worth of entries: what the kernel hands over at best.
+constexpr std::size_t DirentBufferSize = 1 << 20;
+
+struct LinuxDirent64 {
+    std::uint64_t ino;
+    std::int64_t off;
+    unsigned short reclen;
+    unsigned char type;
+    char name[1];
+};
+
+// Calls onEntry(entry) for every entry of the directory, straight from getdents64.
+template <typename OnEntry> void ForEachDirent(const std::string& path, OnEntry onEntry)
+{
+    const int fd = open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) {
+        FailWithErrno("open " + path);
+    }
+    const std::unique_ptr<char[]> buffer(new char[DirentBufferSize]);
+    for (;;) {
+        const long got = syscall(SYS_getdents64, fd, buffer.get(), DirentBufferSize);
+        if (got <= 0) {
+            break;
+        }
+        for (long at = 0; at < got;) {
+            const auto* entry = reinterpret_cast<const LinuxDirent64*>(buffer.get() + at);
+            onEntry(fd, *entry);
+            at += entry->reclen;
+        }
+    }
+    close(fd);
+}
+
+// The floor: every name listed, nothing kept.
+std::size_t GetdentsFloor(const std::string& path)
+{
+    std::size_t count = 0;
+    ForEachDirent(path, [&](int, const LinuxDirent64&) { ++count; });
+    return count;
+}
+
+// The standalone listing: plain files listed as the reader lists them, names in one buffer,
+// ICU sort keys (en_US, secondary strength, normalization on, punctuation not ignored, digits
+// as characters) in one buffer, records {8-byte key prefix, key offset, index} sorted, ties by
+// the whole key and then by the names' bytes. Returns the sorted order's length.
+std::size_t PrototypeListing(const std::string& path)
+{
+    std::string names;
+    std::vector<std::uint32_t> nameStarts;
+    ForEachDirent(path, [&](int fd, const LinuxDirent64& entry) {
+        if (entry.name[0] == '.') {
+            return;
+        }
+        bool plainFile = entry.type == DT_REG;
+        if (entry.type == DT_LNK || entry.type == DT_UNKNOWN) {
+            struct stat target {};
+            plainFile = fstatat(fd, entry.name, &target, 0) == 0 && S_ISREG(target.st_mode);
+        }
+        if (plainFile) {
+            nameStarts.push_back(static_cast<std::uint32_t>(names.size()));
+            names.append(entry.name, std::strlen(entry.name) + 1);
+        }
+    });
+
+    UErrorCode status = U_ZERO_ERROR;
+    UCollator* collator = ucol_open("en_US", &status);
+    ucol_setAttribute(collator, UCOL_NORMALIZATION_MODE, UCOL_ON, &status);
+    ucol_setAttribute(collator, UCOL_STRENGTH, UCOL_SECONDARY, &status);
+    ucol_setAttribute(collator, UCOL_NUMERIC_COLLATION, UCOL_OFF, &status);
+    ucol_setAttribute(collator, UCOL_ALTERNATE_HANDLING, UCOL_NON_IGNORABLE, &status);
+    if (U_FAILURE(status)) {
+        throw std::runtime_error("ucol_open failed");
+    }
+    struct Record {
+        std::uint64_t prefix;
+        std::uint32_t key;
+        std::uint32_t index;
+    };
+    std::vector<Record> records(nameStarts.size());
+    std::vector<std::uint8_t> keys;
+    keys.reserve(nameStarts.size() * 24);
+    std::vector<UChar> text(256);
+    for (std::size_t i = 0; i < nameStarts.size(); ++i) {
+        const char* name = names.data() + nameStarts[i];
+        int32_t length = 0;
+        status = U_ZERO_ERROR;
+        u_strFromUTF8WithSub(text.data(), int32_t(text.size()), &length, name, -1, 0xFFFD, nullptr,
+                             &status);
+        const std::size_t at = keys.size();
+        keys.resize(at + 64);
+        int32_t size = ucol_getSortKey(collator, text.data(), length, keys.data() + at, 64);
+        if (size > 64) {
+            keys.resize(at + std::size_t(size));
+            size = ucol_getSortKey(collator, text.data(), length, keys.data() + at, size);
+        }
+        keys.resize(at + std::size_t(size));
+        std::uint64_t prefix = 0;
+        for (int32_t b = 0; b < 8; ++b) {
+            prefix = (prefix << 8) | (b < size ? keys[at + std::size_t(b)] : 0);
+        }
+        records[i] = {prefix, static_cast<std::uint32_t>(at), static_cast<std::uint32_t>(i)};
+    }
+    ucol_close(collator);
+    const auto* keyBytes = reinterpret_cast<const char*>(keys.data());
+    std::sort(records.begin(), records.end(), [&](const Record& left, const Record& right) {
+        if (left.prefix != right.prefix) {
+            return left.prefix < right.prefix;
+        }
+        const int byKey = std::strcmp(keyBytes + left.key, keyBytes + right.key);
+        if (byKey != 0) {
+            return byKey < 0;
+        }
+        return std::strcmp(names.data() + nameStarts[left.index],
+                           names.data() + nameStarts[right.index]) < 0;
+    });
+    return records.size();
 }
 
 // The environment in which ls sorts by the same locale as the reader: en_US.UTF-8 from the
@@ -57,57 +190,75 @@ void Measure(const std::string& base, const char* place, int count, int runs,
     BenchDirectory directory(base, "listing");
     const double createSeconds = BestSeconds(1, [&] { directory.fill(MakeNames(count)); });
 
+    // The reader and the prototype take turns, so that neither always meets a warmer cache.
     std::size_t listed = 0;
-    const double readSeconds = BestSeconds(runs, [&] {
-        // The reader starts at the current directory, and would not read it again.
-        if (chdir("/") != 0) {
-            std::perror("chdir");
-        }
-        DirectoryReader reader;
-        reader.OpenDirectory(directory.path());
-        listed = reader.entries().size();
-    });
+    std::size_t prototypeListed = 0;
+    double readSeconds = 1e300;
+    double prototypeSeconds = 1e300;
+    for (int run = 0; run < runs; ++run) {
+        readSeconds = std::min(readSeconds, BestSeconds(1, [&] {
+                                   // The reader starts at the current directory, and would not
+                                   // read it again.
+                                   if (chdir("/") != 0) {
+                                       std::perror("chdir");
+                                   }
+                                   DirectoryReader reader;
+                                   reader.OpenDirectory(directory.path());
+                                   listed = reader.entries().size();
+                               }));
+        prototypeSeconds =
+            std::min(prototypeSeconds,
+                     BestSeconds(1, [&] { prototypeListed = PrototypeListing(directory.path()); }));
+    }
+    if (listed != prototypeListed) {
+        throw std::runtime_error("the reader and the prototype listed different counts");
+    }
     const DirectoryHandle handle = DirectoryHandle::open(directory.path());
     const double enumerateSeconds = BestSeconds(runs, [&] {
         std::size_t names = 0;
-        ListPlainFiles(handle, [&](std::string&&, std::uint64_t) { ++names; });
+        ListPlainFiles(handle, [&](std::string_view, std::uint64_t) { ++names; });
     });
-    const double lsSeconds = BestSeconds(runs, [&] {
+    const double floorSeconds = BestSeconds(runs, [&] { GetdentsFloor(directory.path()); });
+    // ls takes about a minute at a million names: once is enough for a reference.
+    const double lsSeconds = BestSeconds(count >= 1'000'000 ? 1 : runs, [&] {
         RunProgram({"ls", "-1", directory.path()}, lsLocale.environment);
     });
-    const double lsBytewiseSeconds = BestSeconds(runs, [&] {
-        RunProgram({"ls", "-1", directory.path()}, {"LC_ALL=C.UTF-8"});
-    });
 
-    std::printf("%-8s %9d names (%zu listed, created in %.1f s)\n", place, count, listed,
+    std::printf("%-6s %9d names (%zu listed, created in %.1f s)\n", place, count, listed,
                 createSeconds);
-    std::printf("    reader %8.1f ms  (enumeration %.1f ms, collation and sort %.1f ms)\n",
+    std::printf("    reader     %8.1f ms  (enumeration %.1f ms, collation and sort %.1f ms)\n",
                 readSeconds * 1e3, enumerateSeconds * 1e3, (readSeconds - enumerateSeconds) * 1e3);
-    std::printf("    ls -1  %8.1f ms  %-40s reader / ls = %.2f\n", lsSeconds * 1e3,
-                lsLocale.description.c_str(), readSeconds / lsSeconds);
-    std::printf("    ls -1  %8.1f ms  %-40s reader / ls = %.2f\n", lsBytewiseSeconds * 1e3,
-                "C.UTF-8 (byte order)", readSeconds / lsBytewiseSeconds);
+    std::printf("    prototype  %8.1f ms  reader / prototype = %.2f   (target: at most 1.10)\n",
+                prototypeSeconds * 1e3, readSeconds / prototypeSeconds);
+    std::printf("    getdents64 %8.1f ms  reader / floor     = %.2f\n", floorSeconds * 1e3,
+                readSeconds / floorSeconds);
+    std::printf("    ls -1      %8.1f ms  reader / ls        = %.2f   (%s)\n", lsSeconds * 1e3,
+                readSeconds / lsSeconds, lsLocale.description.c_str());
     std::fflush(stdout);
 }
 
 } // namespace
 
-int main()
+int main(int argc, char** argv)
 {
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    // As the program runs: for the prototype as well.
+    ReturnLargeBlocksToTheSystem();
+    const std::string disk = argc > 1 ? argv[1] : "/var/tmp";
+    const std::string tmpfs = argc > 2 ? argv[2] : "/dev/shm";
     try {
         BenchDirectory localeDirectory("/tmp", "locale");
         const LsLocale lsLocale = FindLsLocale(localeDirectory.path());
 
-        std::printf("Directory reading, best of the runs, warm cache; reader locale en_US\n");
+        std::printf("Directory reading, best of the runs, warm cache; locale en_US\n");
         PrintLoad();
         struct Place {
-            const char* base;
+            std::string base;
             const char* name;
         };
-        for (const Place place : {Place{"/dev/shm", "tmpfs"}, Place{"/tmp", "disk"}}) {
-            Measure(place.base, place.name, 100'000, 3, lsLocale);
-            Measure(place.base, place.name, 1'000'000, 1, lsLocale);
+        for (const Place& place : {Place{tmpfs, "tmpfs"}, Place{disk, "disk"}}) {
+            Measure(place.base, place.name, 100'000, 5, lsLocale);
+            Measure(place.base, place.name, 1'000'000, 3, lsLocale);
         }
     } catch (const std::exception& error) {
         std::fprintf(stderr, "listing_bench: %s\n", error.what());

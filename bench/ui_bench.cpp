@@ -43,8 +43,7 @@ BENCHMARK(BM_RefreshListing)->Arg(100'000)->Unit(benchmark::kMillisecond)->UseRe
 void BM_MillionNamesInTheList(benchmark::State& state)
 {
     const auto count = static_cast<std::size_t>(state.range(0));
-    const std::vector<std::string> names =
-        NumberedNames("photo%06d.jpg", 0, static_cast<int>(count));
+    const NameList names(NumberedNames("photo%06d.jpg", 0, static_cast<int>(count)));
     TForm1 form;
     form.show();
     QApplication::processEvents();

@@ -70,7 +70,7 @@ public:
 
     const DirectoryHandle& listed() override { return reader_.handle(); }
     const DirectoryReader* reader() override { return &reader_; }
-    const std::vector<std::string>& InputList() override { return names_; }
+    const NameList& InputList() override { return names_; }
     int RenameOnDisk(const std::string& sourceName, const std::string& targetName) override
     {
         return RenameNoReplace(reader_.handle(), sourceName, targetName);
@@ -83,7 +83,7 @@ public:
 
 private:
     DirectoryReader reader_;
-    std::vector<std::string> names_;
+    NameList names_;
 };
 
 // Counts the paint events that reach a widget.

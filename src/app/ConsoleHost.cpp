@@ -77,7 +77,7 @@ std::string ConsoleHost::DigitsText()
     return std::to_string(std::max(AutoDigitPlaces(request_.prefix), needed));
 }
 
-const std::vector<std::string>& ConsoleHost::InputList()
+const NameList& ConsoleHost::InputList()
 {
     return reader_.entries();
 }
@@ -146,7 +146,7 @@ void ConsoleHost::ClearOutputList()
 
 void ConsoleHost::AddOutputName(const std::string& name)
 {
-    const std::vector<std::string>& names = reader_.entries();
+    const NameList& names = reader_.entries();
     while (nextEligible_ < names.size() &&
            !IsEligible(filter_, ExtensionOf(names[nextEligible_]))) {
         ++nextEligible_;

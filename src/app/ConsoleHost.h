@@ -46,7 +46,7 @@ public:
     std::string StartText() override;
     // With --auto: what the window's Auto button proposes for the prefix and the listing.
     std::string DigitsText() override;
-    const std::vector<std::string>& InputList() override;
+    const NameList& InputList() override;
     const ExtensionFilter& Filter() override;
     void ShowWarning(const std::string& text, const std::string& caption) override;
     void FlashHighlight(Highlight shape) override;

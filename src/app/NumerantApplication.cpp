@@ -1,12 +1,14 @@
 #include "app/NumerantApplication.h"
 
 #include "app/ErrorBox.h"
+#include "platform/Heap.h"
 #include "ui/Pictures.h"
 
 #include <exception>
 
 NumerantApplication::NumerantApplication(int& argc, char** argv) : QApplication(argc, argv)
 {
+    ReturnLargeBlocksToTheSystem();
     setApplicationName("Numerant");
     setApplicationDisplayName("Numerant");
     setOrganizationName("Varnholme Software");

@@ -98,7 +98,7 @@ std::optional<NamingSettings> ReadNamingSettings(EngineHost& host)
 // acted on it. afterEntry(index) follows every entry. With no eligible entry at all, the
 // extension button's highlight flashes.
 template <typename OnEligible, typename AfterEntry>
-bool ForEachNewName(const std::vector<std::string>& names, const ExtensionFilter& filter,
+bool ForEachNewName(const NameList& names, const ExtensionFilter& filter,
                     const NamingSettings& settings, OnEligible onEligible, AfterEntry afterEntry)
 {
     std::int32_t counter = settings.start;
@@ -120,9 +120,8 @@ bool ForEachNewName(const std::vector<std::string>& names, const ExtensionFilter
 }
 
 template <typename OnEligible, typename AfterEntry>
-void WalkNewNames(EngineHost& host, const std::vector<std::string>& names,
-                  const ExtensionFilter& filter, const NamingSettings& settings,
-                  OnEligible onEligible, AfterEntry afterEntry)
+void WalkNewNames(EngineHost& host, const NameList& names, const ExtensionFilter& filter,
+                  const NamingSettings& settings, OnEligible onEligible, AfterEntry afterEntry)
 {
     if (!ForEachNewName(names, filter, settings, onEligible, afterEntry)) {
         host.FlashHighlight(EngineHost::Highlight::ExtnsHighLight);
@@ -178,8 +177,8 @@ private:
 // Writes the journal of the batch that the walk will make: the directory and every planned
 // move with the file's identity, flushed to disk. False when the batch moves nothing (then no
 // journal is written). Throws EJournalError when it cannot be written.
-bool WriteBatchJournal(EngineHost& host, const std::vector<std::string>& names,
-                       const ExtensionFilter& filter, const NamingSettings& settings)
+bool WriteBatchJournal(EngineHost& host, const NameList& names, const ExtensionFilter& filter,
+                       const NamingSettings& settings)
 {
     JournalWriter journal(host);
     const EngineHost::Directory directory = host.ListedDirectory();
@@ -216,16 +215,17 @@ bool RenameEligibleFiles(EngineHost& host)
         return false;
     }
     // Read only now: the event processing before this may have changed the list or the filter.
-    const std::vector<std::string>& names = host.InputList();
+    const NameList& names = host.InputList();
     const ExtensionFilter& filter = host.Filter();
     const bool journalled = WriteBatchJournal(host, names, filter, *settings);
     std::size_t moveIndex = 0;
     WalkNewNames(
         host, names, filter, *settings,
         [&](std::size_t i, const std::string& newName) {
-            if (const int code = host.RenameOnDisk(names[i], newName); code != 0) {
+            const std::string source(names[i]);
+            if (const int code = host.RenameOnDisk(source, newName); code != 0) {
                 host.FinishJournal(StoppedRecord(moveIndex, code));
-                throw EInOutError(code, names[i], newName,
+                throw EInOutError(code, source, newName,
                                   InOutErrorHasOwnMessage(code) ? std::string()
                                                                 : host.SystemErrorText(code));
             }
@@ -242,7 +242,7 @@ bool RenameEligibleFiles(EngineHost& host)
 
 void RunPreview(EngineHost& host)
 {
-    const std::vector<std::string>& names = host.InputList();
+    const NameList& names = host.InputList();
     if (!DigitPlacesSuffice(host, names.size())) {
         return;
     }

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "engine/DirectoryIndex.h"
+#include "engine/NameList.h"
 
 #include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 class ExtensionFilter;
 
@@ -23,7 +23,7 @@ public:
     virtual std::string StartText() = 0;
     virtual std::string DigitsText() = 0;
     // Bare file names in listing order; valid until the host's list changes.
-    virtual const std::vector<std::string>& InputList() = 0;
+    virtual const NameList& InputList() = 0;
     virtual const ExtensionFilter& Filter() = 0;
 
     // A modal box with the warning icon and an OK button.

@@ -3,6 +3,7 @@
 #include "engine/NamingRules.h"
 #include "engine/Utf8.h"
 
+#include <deque>
 #include <functional>
 #include <string_view>
 #include <unicode/uchar.h>
@@ -83,21 +84,28 @@ void FoldInto(std::string_view text, std::string& key)
 
 } // namespace
 
-std::vector<std::string> ScanExtensions(std::span<const std::string> names)
+std::vector<std::string> ScanExtensions(const NameList& names)
 {
     std::vector<std::string> extensions;
-    std::unordered_set<std::string, TextHash, std::equal_to<>> seen;
+    // Keys are views: into the names themselves (an extension is the end of its name), or into
+    // the folded keys kept aside, whose addresses a deque never moves. No string per name.
+    std::unordered_set<std::string_view, TextHash> seen;
+    std::deque<std::string> foldedKeys;
     std::string folded;
-    for (const std::string& name : names) {
-        std::string extension = ExtensionOf(name);
+    for (const std::string_view name : names) {
+        const std::size_t length = ExtensionOf(name).size();
+        const std::string_view extension = name.substr(name.size() - length);
         std::string_view key = extension;
         if (!IsOwnKey(extension)) {
             FoldInto(extension, folded);
             key = folded;
         }
         if (seen.find(key) == seen.end()) {
-            seen.emplace(key);
-            extensions.push_back(std::move(extension));
+            if (key.data() == folded.data()) {
+                key = foldedKeys.emplace_back(folded);
+            }
+            seen.insert(key);
+            extensions.emplace_back(extension);
         }
     }
     return extensions;

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <span>
+#include "engine/NameList.h"
+
 #include <string>
 #include <vector>
 
@@ -8,4 +9,4 @@
 // of the first name that brought it. Two extensions are the same when they are equal without
 // regard to case: ASCII letters always, other letters by simple case folding where the text is
 // valid UTF-8; bytes that are not valid UTF-8 compare exactly. Linear in the number of names.
-std::vector<std::string> ScanExtensions(std::span<const std::string> names);
+std::vector<std::string> ScanExtensions(const NameList& names);

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 
 // What the directory reader needs from the system: one implementation per system.
 
@@ -19,7 +20,7 @@ std::string CurrentDirectoryPath();
 
 // Calls onName with the bytes of every name that the reader lists (plain files and links to
 // them, not hidden), in the order the system gives them, and the inode number the enumeration
-// gives with it (0 where it gives none). A failure of the enumeration, including a directory
-// that may not be read, ends it quietly.
+// gives with it (0 where it gives none); the bytes are valid during the call. A failure of the
+// enumeration, including a directory that may not be read, ends it quietly.
 void ListPlainFiles(const DirectoryHandle& directory,
-                    const std::function<void(std::string&&, std::uint64_t inode)>& onName);
+                    const std::function<void(std::string_view, std::uint64_t inode)>& onName);

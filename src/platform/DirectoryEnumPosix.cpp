@@ -41,7 +41,7 @@ std::string CurrentDirectoryPath()
 }
 
 void ListPlainFiles(const DirectoryHandle& directory,
-                    const std::function<void(std::string&&, std::uint64_t inode)>& onName)
+                    const std::function<void(std::string_view, std::uint64_t inode)>& onName)
 {
     const int readFd = ::openat(directory.fd(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (readFd < 0) {
@@ -70,7 +70,7 @@ void ListPlainFiles(const DirectoryHandle& directory,
             plainFile = false;
         }
         if (plainFile) {
-            onName(std::string(entry->d_name), entry->d_ino);
+            onName(entry->d_name, entry->d_ino);
         }
     }
 }

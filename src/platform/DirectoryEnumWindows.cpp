@@ -42,7 +42,7 @@ std::string CurrentDirectoryPath()
 
 // Hidden means the attributes here: a name that starts with "." is an ordinary file.
 void ListPlainFiles(const DirectoryHandle& directory,
-                    const std::function<void(std::string&&, std::uint64_t inode)>& onName)
+                    const std::function<void(std::string_view, std::uint64_t inode)>& onName)
 {
     const PinnedDirectory pinned(directory);
     if (pinned.error() != 0) {

@@ -1,17 +1,16 @@
 #include "platform/DirectoryReader.h"
 
+#include "platform/Collation.h"
 #include "platform/DirectoryEntries.h"
 #include "platform/DirectoryEnum.h"
 
-#include <QCollator>
-#include <QCollatorSortKey>
 #include <QLocale>
-#include <QString>
 
 #include <algorithm>
 #include <cstdint>
-#include <numeric>
+#include <string_view>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -50,75 +49,39 @@ private:
     bool shown_ = false;
 };
 
-// The C locale has no alphabet of its own, and its collation compares bytes, letter case
-// included: the order of English, the language-neutral one, stands in for it.
-QLocale CollationLocale()
+// The ICU name of the locale whose collation orders the listing: the user's. The C locale has
+// no alphabet of its own, and its collation compares bytes, letter case included: the order of
+// English, the language-neutral one, stands in for it.
+std::string CollationLocaleName()
 {
     const QLocale user;
-    return user.language() == QLocale::C ? QLocale(QLocale::English) : user;
-}
-
-// The user locale's collation with letter case ignored and digits compared one by one; names
-// whose keys are equal (the same but for case, or for characters the collation ignores) are in
-// byte order. Each name's key is made once, then the keys are sorted: n log n comparisons of
-// bytes. A name that is not valid UTF-8 is decoded with replacement characters for its key only.
-// inodes, when not empty, go along with their names.
-std::vector<std::string> SortedNames(std::vector<std::string> names,
-                                     std::vector<std::uint64_t>& inodes)
-{
-    QCollator collator{CollationLocale()};
-    collator.setCaseSensitivity(Qt::CaseInsensitive);
-    collator.setNumericMode(false);
-    collator.setIgnorePunctuation(false);
-
-    std::vector<QCollatorSortKey> keys;
-    keys.reserve(names.size());
-    for (const std::string& name : names) {
-        keys.push_back(collator.sortKey(QString::fromUtf8(name.data(), qsizetype(name.size()))));
-    }
-    std::vector<std::uint32_t> order(names.size());
-    std::iota(order.begin(), order.end(), 0U);
-    std::sort(order.begin(), order.end(), [&](std::uint32_t left, std::uint32_t right) {
-        const int byKey = keys[left].compare(keys[right]);
-        return byKey != 0 ? byKey < 0 : names[left] < names[right];
-    });
-
-    std::vector<std::string> sorted;
-    sorted.reserve(names.size());
-    for (const std::uint32_t index : order) {
-        sorted.push_back(std::move(names[index]));
-    }
-    if (!inodes.empty()) {
-        std::vector<std::uint64_t> sortedInodes;
-        sortedInodes.reserve(inodes.size());
-        for (const std::uint32_t index : order) {
-            sortedInodes.push_back(inodes[index]);
-        }
-        inodes = std::move(sortedInodes);
-    }
-    return sorted;
+    const QLocale locale = user.language() == QLocale::C ? QLocale(QLocale::English) : user;
+    std::string name = locale.bcp47Name().toStdString();
+    std::replace(name.begin(), name.end(), '-', '_');
+    return name;
 }
 
 // Lists and sorts the directory's names, with the busy hooks around the reading; inodes gets
-// their inode numbers in the same order where the file system's listing tells identities, and
-// is left empty elsewhere.
-std::vector<std::string> ReadNames(const DirectoryHandle& directory,
-                                   const std::function<void()>& busy,
-                                   const std::function<void()>& done,
-                                   std::vector<std::uint64_t>& inodes)
+// their inode numbers in the same order where the file system's listing tells identities, and is
+// left empty elsewhere. The room for the names is made ahead after the size of the last reading
+// (likely): growing as they come, the buffers would be copied again and again.
+NameList ReadNames(const DirectoryHandle& directory, const std::string& locale,
+                   const NameList& last, const std::function<void()>& busy,
+                   const std::function<void()>& done, std::vector<std::uint64_t>& inodes)
 {
     BusyScope busyScope(busy, done);
     const bool keepInodes = EntryInodesAreIdentities(directory);
-    std::vector<std::string> names;
+    NameList::Builder names;
+    names.reserve(last.size() + last.size() / 8, last.byteCount() + last.byteCount() / 8);
     inodes.clear();
-    ListPlainFiles(directory, [&](std::string&& name, std::uint64_t inode) {
-        names.push_back(std::move(name));
+    ListPlainFiles(directory, [&](std::string_view name, std::uint64_t inode) {
+        names.push_back(name);
         if (keepInodes) {
             inodes.push_back(inode);
         }
         busyScope.nameCounted(names.size());
     });
-    return SortedNames(std::move(names), inodes);
+    return SortedByCollation(std::move(names), locale, inodes);
 }
 
 } // namespace
@@ -133,6 +96,7 @@ void DirectoryReader::OpenDirectory(const std::string& path)
     if (path.empty()) {
         return;
     }
+    finishReading();
     DirectoryHandle chosen = DirectoryHandle::open(path);
     if (handle_.isOpen() && chosen.sameDirectoryAs(handle_)) {
         opened_ = true;
@@ -141,7 +105,7 @@ void DirectoryReader::OpenDirectory(const std::string& path)
     // Read through the handle first, enter last: a directory that cannot be entered then leaves
     // the reader and the current directory as they were, with nothing to undo.
     std::vector<std::uint64_t> inodes;
-    std::vector<std::string> names = ReadNames(chosen, busy_, done_, inodes);
+    NameList names = ReadNames(chosen, CollationLocaleName(), {}, busy_, done_, inodes);
     EnterDirectory(chosen, path);
     directory_ = CurrentDirectoryPath();
     entries_ = std::move(names);
@@ -153,8 +117,9 @@ void DirectoryReader::OpenDirectory(const std::string& path)
 
 void DirectoryReader::ReadEntries()
 {
+    finishReading();
     std::vector<std::uint64_t> inodes;
-    std::vector<std::string> names = ReadNames(handle_, busy_, done_, inodes);
+    NameList names = ReadNames(handle_, CollationLocaleName(), entries_, busy_, done_, inodes);
     EnterDirectory(handle_, directory_);
     entries_ = std::move(names);
     inodes_ = std::move(inodes);
@@ -164,10 +129,41 @@ void DirectoryReader::ReadEntries()
 std::optional<FileIdentity> DirectoryReader::identityOf(std::size_t index,
                                                         std::string_view name) const
 {
+    finishReading();
     if (index >= inodes_.size() || entries_[index] != name) {
         return std::nullopt;
     }
     return FileIdentity{device_, inodes_[index]};
+}
+
+void DirectoryReader::StartReadingEntries()
+{
+    finishReading();
+    EnterDirectory(handle_, directory_);
+    device_ = DirectoryIdentity(handle_).device;
+    // The locale is asked here, on the caller's thread; the handle is not replaced before the
+    // reading has been waited for.
+    reading_ =
+        std::async(std::launch::async, [&directory = handle_, locale = CollationLocaleName()] {
+            Reading reading;
+            reading.names = ReadNames(directory, locale, NameList(), {}, {}, reading.inodes);
+            return reading;
+        });
+}
+
+const NameList& DirectoryReader::entries() const
+{
+    finishReading();
+    return entries_;
+}
+
+void DirectoryReader::finishReading() const
+{
+    if (reading_.valid()) {
+        Reading reading = reading_.get();
+        entries_ = std::move(reading.names);
+        inodes_ = std::move(reading.inodes);
+    }
 }
 
 void DirectoryReader::setBusyHooks(std::function<void()> busy, std::function<void()> done)

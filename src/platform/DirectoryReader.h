@@ -1,10 +1,12 @@
 #pragma once
 
 #include "engine/DirectoryIndex.h"
+#include "engine/NameList.h"
 #include "platform/DirectoryHandle.h"
 
 #include <cstdint>
 #include <functional>
+#include <future>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -31,12 +33,18 @@ public:
     // Reads the held directory again: the very directory that was chosen, also after it has been
     // moved. Throws EInOutError with the entries unchanged, also when it has been removed.
     void ReadEntries();
+    // ReadEntries with the reading on a thread of its own, for a reading that nobody waits for
+    // (the start-up's), so that the caller goes on at once. The directory is entered now
+    // (EInOutError as ReadEntries); the busy hooks are not called. Every operation of the reader
+    // that reads or replaces the entries first waits for that reading to end.
+    void StartReadingEntries();
 
     const std::string& directory() const noexcept { return directory_; }
     // Whether OpenDirectory has succeeded once: the directory was chosen, not inherited from the
     // start-up.
     bool opened() const noexcept { return opened_; }
-    const std::vector<std::string>& entries() const noexcept { return entries_; }
+    // A copy shares the names (NameList), so that a list showing them need not hold them twice.
+    const NameList& entries() const;
     // The identity of entry index as the last reading found it, with no stat of its own: when
     // that entry is name and the file system's listing tells identities (EntryInodesAreIdentities).
     std::optional<FileIdentity> identityOf(std::size_t index, std::string_view name) const;
@@ -48,13 +56,25 @@ public:
     void setBusyHooks(std::function<void()> busy, std::function<void()> done);
 
 private:
+    // The names of a reading and, where the file system's listing tells identities, their inode
+    // numbers in the same order.
+    struct Reading {
+        NameList names;
+        std::vector<std::uint64_t> inodes;
+    };
+
+    // Takes the result of a reading started by StartReadingEntries, once it has ended.
+    void finishReading() const;
+
     std::string directory_;
-    std::vector<std::string> entries_;
+    mutable NameList entries_;
     // The entries' inode numbers, or none; all on device_.
-    std::vector<std::uint64_t> inodes_;
+    mutable std::vector<std::uint64_t> inodes_;
     std::uint64_t device_ = 0;
     DirectoryHandle handle_;
     bool opened_ = false;
     std::function<void()> busy_;
     std::function<void()> done_;
+    // Last, so that it is waited for before the handle that it reads through is closed.
+    mutable std::future<Reading> reading_;
 };

@@ -326,7 +326,7 @@ void TForm1::SpeedButton3Click()
     // However the preview leaves, the names it gave so far are shown.
     const auto showNames = qScopeGuard([this] {
         if (!pendingOutput_.empty()) {
-            ListBox2Items->setNames(std::exchange(pendingOutput_, {}));
+            ListBox2Items->setNames(pendingOutput_.build());
         }
         if (pendingStop_) {
             const auto [row, holder] = *std::exchange(pendingStop_, std::nullopt);
@@ -462,7 +462,7 @@ std::string TForm1::DigitsText()
     return Edit3->text().toStdString();
 }
 
-const std::vector<std::string>& TForm1::InputList()
+const NameList& TForm1::InputList()
 {
     return ListBox1Items->names();
 }
@@ -632,7 +632,7 @@ void TForm1::showEvent(QShowEvent* event)
     QWidget::showEvent(event);
     if (!shownBefore_) {
         shownBefore_ = true;
-        FileListBox1.ReadEntries();
+        FileListBox1.StartReadingEntries();
     }
 }
 

@@ -118,7 +118,7 @@ public:
     std::string PrefixText() override;
     std::string StartText() override;
     std::string DigitsText() override;
-    const std::vector<std::string>& InputList() override;
+    const NameList& InputList() override;
     // NoneChosen until the choose-extensions command sets it; shown on SpeedButton5.
     const ExtensionFilter& Filter() override;
     void ShowWarning(const std::string& text, const std::string& caption) override;
@@ -154,7 +154,9 @@ public:
     std::string SystemErrorText(int code) override;
 
 protected:
-    // The reader's first reading of the start-up directory, when the window is first shown.
+    // The reader's first reading of the start-up directory, started when the window is first
+    // shown and done on another thread, so that the window appears at once however large the
+    // directory; the commands that use the reader's entries wait for it.
     void showEvent(QShowEvent* event) override;
     // The refresh arrow follows the palette: dark blue on light, light blue on dark.
     void changeEvent(QEvent* event) override;
@@ -171,7 +173,7 @@ private:
     ExtensionFilter filter_;
     // The preview's new names not yet shown in ListBox2, and the row where the batch would stop
     // with the name that stops it.
-    std::vector<std::string> pendingOutput_;
+    NameList::Builder pendingOutput_;
     std::optional<std::pair<std::size_t, std::string>> pendingStop_;
     // The rename's progress as values of ProgressBar1; see ResetProgress and
     // SetProgressPosition.

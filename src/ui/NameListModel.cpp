@@ -17,7 +17,7 @@ QVariant NameListModel::data(const QModelIndex& index, int role) const
     }
     switch (role) {
     case Qt::DisplayRole: {
-        const std::string& name = names_[static_cast<std::size_t>(index.row())];
+        const std::string_view name = names_[static_cast<std::size_t>(index.row())];
         return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
     }
     case Qt::SizeHintRole:
@@ -35,7 +35,7 @@ QVariant NameListModel::data(const QModelIndex& index, int role) const
     }
 }
 
-void NameListModel::setNames(std::vector<std::string> names)
+void NameListModel::setNames(NameList names)
 {
     beginResetModel();
     names_ = std::move(names);

@@ -1,9 +1,8 @@
 #pragma once
 
-#include <QAbstractListModel>
+#include "engine/NameList.h"
 
-#include <string>
-#include <vector>
+#include <QAbstractListModel>
 
 // The names of a list box, kept as the exact bytes they came with. They are shown decoded as
 // UTF-8; a byte that is no part of valid UTF-8 shows as U+FFFD, while the name held here, and
@@ -20,11 +19,11 @@ public:
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
 
-    // Replaces every name in one reset, never one insertion per name. names() stays the same
-    // object, so a pointer to it remains valid.
-    void setNames(std::vector<std::string> names);
+    // Replaces every name in one reset, never one insertion per name. The list is shared, not
+    // copied (NameList). names() stays the same object, so a pointer to it remains valid.
+    void setNames(NameList names);
     void clear();
-    const std::vector<std::string>& names() const noexcept { return names_; }
+    const NameList& names() const noexcept { return names_; }
 
     // Marks the row at which a batch would stop: drawn red with stopTip as its tooltip, and
     // every row after it with laterTip; the other rows have none. One row and two texts are
@@ -32,7 +31,7 @@ public:
     void markStoppingRow(int row, const QString& stopTip, const QString& laterTip);
 
 private:
-    std::vector<std::string> names_;
+    NameList names_;
     int stoppingRow_ = -1;
     QString stopTip_;
     QString laterTip_;

@@ -1,6 +1,7 @@
 #include "ui/SelectExtn.h"
 
 #include "engine/ScanExtensions.h"
+#include "engine/Utf8.h"
 #include "ui/DesignFont.h"
 #include "ui/MessageBox.h"
 
@@ -17,7 +18,10 @@
 #include <QStyleOptionViewItem>
 
 #include <algorithm>
-#include <span>
+#include <array>
+#include <cmath>
+#include <functional>
+#include <unordered_map>
 #include <utility>
 
 namespace {
@@ -77,22 +81,84 @@ private:
     QSize itemSize_;
 };
 
-// The size the view's style gives an item showing the widest of the captions in the view's font.
+// Measuring a caption exactly (shaping, kerning, fallback fonts) costs about a microsecond;
+// a million distinct extensions would take seconds. So every caption is first estimated as the
+// sum of its characters' advances, each measured once and kept, and only the captions with the
+// largest estimates are measured exactly.
+class CaptionWidths {
+public:
+    explicit CaptionWidths(const QFont& font) : metrics_(font) { ascii_.fill(-1); }
+
+    qreal estimate(const std::string& extension)
+    {
+        qreal width = 0;
+        for (std::size_t at = 0; at < extension.size();) {
+            const auto byte = static_cast<unsigned char>(extension[at]);
+            if (byte < 0x80) {
+                qreal& advance = ascii_[byte];
+                if (advance < 0) {
+                    advance = metrics_.horizontalAdvance(QChar(byte));
+                }
+                width += advance;
+                ++at;
+                continue;
+            }
+            const Utf8Step step = DecodeUtf8(extension, at);
+            // Shown as U+FFFD, one for each byte that is no part of valid UTF-8.
+            const char32_t codePoint = step.valid ? step.codePoint : U'\uFFFD';
+            auto found = other_.find(codePoint);
+            if (found == other_.end()) {
+                found = other_.emplace(codePoint, exact(QString::fromUcs4(&codePoint, 1))).first;
+            }
+            width += found->second;
+            at += step.length;
+        }
+        return width;
+    }
+
+    qreal exact(const QString& caption) const { return metrics_.horizontalAdvance(caption); }
+
+private:
+    QFontMetricsF metrics_;
+    std::array<qreal, 0x80> ascii_;
+    std::unordered_map<char32_t, qreal> other_;
+};
+
+// How many of the captions with the largest estimates are measured exactly.
+constexpr std::size_t MeasuredCaptions = 64;
+
+// The size the view's style gives an item as wide as the widest of the captions in the view's
+// font. With more captions than are measured, the width is at least the largest estimate, scaled
+// by the most that an exact width exceeded its estimate among those measured (kerning, shaping),
+// so that a caption not measured still fits.
 QSize WidestItemSize(const QListView* view, const std::vector<std::string>& extensions)
 {
-    const QFontMetricsF metrics(view->font());
+    if (extensions.empty()) {
+        return {};
+    }
+    CaptionWidths widths(view->font());
+    std::vector<std::pair<qreal, std::size_t>> estimates;
+    estimates.reserve(extensions.size());
+    for (std::size_t i = 0; i < extensions.size(); ++i) {
+        estimates.emplace_back(widths.estimate(extensions[i]), i);
+    }
+    const std::size_t measured = std::min(MeasuredCaptions, estimates.size());
+    std::partial_sort(estimates.begin(), estimates.begin() + static_cast<std::ptrdiff_t>(measured),
+                      estimates.end(), std::greater<>());
     QString widest;
     qreal widestAdvance = -1;
-    for (const std::string& extension : extensions) {
-        const QString caption = Caption(extension);
-        const qreal advance = metrics.horizontalAdvance(caption);
+    qreal excess = 1;
+    for (std::size_t i = 0; i < measured; ++i) {
+        const auto [estimate, index] = estimates[i];
+        const QString caption = Caption(extensions[index]);
+        const qreal advance = widths.exact(caption);
         if (advance > widestAdvance) {
             widest = caption;
             widestAdvance = advance;
         }
-    }
-    if (widestAdvance < 0) {
-        return {};
+        if (estimate > 0) {
+            excess = std::max(excess, advance / estimate);
+        }
     }
     QStyleOptionViewItem option;
     option.initFrom(view);
@@ -101,7 +167,12 @@ QSize WidestItemSize(const QListView* view, const std::vector<std::string>& exte
     option.features = QStyleOptionViewItem::HasDisplay;
     option.displayAlignment = Qt::AlignLeft | Qt::AlignVCenter;
     option.text = widest;
-    return view->style()->sizeFromContents(QStyle::CT_ItemViewItem, &option, QSize(), view);
+    QSize size = view->style()->sizeFromContents(QStyle::CT_ItemViewItem, &option, QSize(), view);
+    if (measured < estimates.size()) {
+        const qreal bound = estimates.front().first * excess;
+        size.rwidth() += std::max(0, static_cast<int>(std::ceil(bound - widestAdvance)));
+    }
+    return size;
 }
 
 const char* const NoSelectionWarning =
@@ -188,7 +259,7 @@ TForm2::TForm2(QWidget* parent)
     setTabOrder(Button1, Button2);
 }
 
-void TForm2::setInputList(const std::vector<std::string>* names)
+void TForm2::setInputList(const NameList* names)
 {
     names_ = names;
 }
@@ -229,8 +300,8 @@ void TForm2::FormShow()
     Label1->setEnabled(true);
     QCoreApplication::processEvents();
 
-    const std::span<const std::string> names =
-        names_ ? std::span<const std::string>(*names_) : std::span<const std::string>();
+    static const NameList NoNames;
+    const NameList& names = names_ ? *names_ : NoNames;
     // Ranges from 0 to N - 1. Qt draws the range 0 to 0 as a busy bar that moves for ever, so a
     // single name (or none, which the caller never shows) takes the range 0 to 1 and ends full
     // like any other scan.

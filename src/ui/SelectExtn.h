@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/NameList.h"
+
 #include <QDialog>
 
 #include <string>
@@ -25,7 +27,7 @@ class TForm2 : public QDialog {
 public:
     explicit TForm2(QWidget* parent = nullptr);
 
-    void setInputList(const std::vector<std::string>* names);
+    void setInputList(const NameList* names);
 
     // The captions of the selected items in list order, as the exact bytes of the extensions.
     std::vector<std::string> SelectedExtensions() const;
@@ -49,5 +51,5 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    const std::vector<std::string>* names_ = nullptr;
+    const NameList* names_ = nullptr;
 };

@@ -233,7 +233,7 @@ void TestStartup::startDirectoryIsChosenAsTheBrowserWould()
     QCOMPARE(form.lblDirectory->text(), root.path() + "/" + chosen);
     if (box.isEmpty()) {
         QVERIFY(MessageBox::shown().isEmpty());
-        QCOMPARE(form.ListBox1Items->names(), Names({"a.jpg"}));
+        QCOMPARE(form.ListBox1Items->names(), NameList({"a.jpg"}));
         QCOMPARE(current, QDir(root.path() + "/photos").canonicalPath());
     } else {
         QCOMPARE(MessageBox::shown().size(), 1);

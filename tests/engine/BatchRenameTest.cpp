@@ -76,7 +76,7 @@ public:
 
     // Puts a new list in place of the old one. The old one stays alive and unchanged, so that a
     // reference taken before the change still reads the old names instead of crashing.
-    void setList(std::vector<std::string> names) { lists_.push_back(std::move(names)); }
+    void setList(const std::vector<std::string>& names) { lists_.emplace_back(names); }
 
     Calls actions() const
     {
@@ -101,7 +101,7 @@ public:
     std::string PrefixText() override { return read("PrefixText", prefix); }
     std::string StartText() override { return read("StartText", start); }
     std::string DigitsText() override { return read("DigitsText", digits); }
-    const std::vector<std::string>& InputList() override
+    const NameList& InputList() override
     {
         calls.push_back("read InputList");
         return lists_.back();
@@ -239,8 +239,8 @@ private:
         }
         std::map<std::string, FileIdentity> entries;
         std::uint64_t inode = 100;
-        for (const std::string& name : lists_.back()) {
-            entries[name] = {7, inode++};
+        for (const std::string_view name : lists_.back()) {
+            entries[std::string(name)] = {7, inode++};
         }
         return entries;
     }
@@ -251,7 +251,7 @@ private:
         return value;
     }
 
-    std::deque<std::vector<std::string>> lists_;
+    std::deque<NameList> lists_;
 };
 
 std::vector<std::string> JpgFiles(int count)

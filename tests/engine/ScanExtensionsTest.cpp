@@ -22,7 +22,7 @@ class ScanExtensionsTest : public testing::TestWithParam<ScanRow> {};
 
 TEST_P(ScanExtensionsTest, ListsDistinctExtensionsInFirstOccurrenceOrder)
 {
-    EXPECT_EQ(ScanExtensions(GetParam().names), GetParam().extensions);
+    EXPECT_EQ(ScanExtensions(NameList(GetParam().names)), GetParam().extensions);
 }
 
 INSTANTIATE_TEST_SUITE_P(

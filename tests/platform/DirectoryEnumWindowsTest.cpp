@@ -8,6 +8,7 @@
 #include <ostream>
 #include <set>
 #include <string>
+#include <string_view>
 
 #include "ScratchDirectory.h"
 
@@ -16,8 +17,7 @@ namespace {
 std::set<std::string> Listed(const DirectoryHandle& directory)
 {
     std::set<std::string> names;
-    ListPlainFiles(directory,
-                   [&](std::string&& name, std::uint64_t) { names.insert(std::move(name)); });
+    ListPlainFiles(directory, [&](std::string_view name, std::uint64_t) { names.emplace(name); });
     return names;
 }
 

@@ -30,6 +30,12 @@ std::string RealPath(const std::string& path)
     return std::filesystem::canonical(path).string();
 }
 
+// The reader's entries, for comparisons with Names.
+Names Entries(const DirectoryReader& reader)
+{
+    return {reader.entries().begin(), reader.entries().end()};
+}
+
 // f0, f1, ... (count of them).
 Names NumberedNames(int count)
 {
@@ -84,7 +90,7 @@ TEST_F(DirectoryReaderTest, ListsPlainFilesAndLinksToThemOnly)
     reader.OpenDirectory(dir);
     ::close(socketFd);
 
-    EXPECT_EQ(reader.entries(), (Names{"plain.txt", "readonly.txt", "to-file"}));
+    EXPECT_EQ(Entries(reader), (Names{"plain.txt", "readonly.txt", "to-file"}));
 }
 
 // desktop.ini and Thumbs.db marked hidden and system would otherwise take numbers from the photos
@@ -108,7 +114,7 @@ TEST_F(DirectoryReaderTest, FilesMarkedHiddenOrSystemAreNotListed)
 
     DirectoryReader reader;
     reader.OpenDirectory(directory);
-    EXPECT_EQ(reader.entries(), Names{"photo.jpg"});
+    EXPECT_EQ(Entries(reader), Names{"photo.jpg"});
 }
 
 TEST_F(DirectoryReaderTest, DirectoryWithoutPlainFilesListsEmpty)
@@ -119,9 +125,9 @@ TEST_F(DirectoryReaderTest, DirectoryWithoutPlainFilesListsEmpty)
 
     DirectoryReader reader;
     reader.OpenDirectory(onlyOthers);
-    EXPECT_EQ(reader.entries(), Names{});
+    EXPECT_EQ(Entries(reader), Names{});
     reader.OpenDirectory(empty);
-    EXPECT_EQ(reader.entries(), Names{});
+    EXPECT_EQ(Entries(reader), Names{});
 }
 
 struct OrderRow {
@@ -136,7 +142,7 @@ TEST_P(ListingOrder, SortsByLocaleIgnoringCase)
 {
     DirectoryReader reader;
     reader.OpenDirectory(directoryWith("d", GetParam().created));
-    EXPECT_EQ(reader.entries(), GetParam().listed);
+    EXPECT_EQ(Entries(reader), GetParam().listed);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -166,7 +172,7 @@ TEST_F(DirectoryReaderTest, CLocaleStillIgnoresCase)
     QLocale::setDefault(QLocale::c());
     DirectoryReader reader;
     reader.OpenDirectory(directoryWith("d", {"c.txt", "B.txt", "a.txt"}));
-    EXPECT_EQ(reader.entries(), (Names{"a.txt", "B.txt", "c.txt"}));
+    EXPECT_EQ(Entries(reader), (Names{"a.txt", "B.txt", "c.txt"}));
 }
 
 struct BusyRow {
@@ -186,7 +192,7 @@ TEST_P(BusyHooks, ShownFromThe101stNameUntilTheEnd)
 
     reader.OpenDirectory(dir);
     EXPECT_EQ(events, GetParam().expectedBusy ? "busy;done;" : "");
-    EXPECT_EQ(reader.entries().size(), std::size_t(GetParam().files));
+    EXPECT_EQ(Entries(reader).size(), std::size_t(GetParam().files));
     events.clear();
     reader.ReadEntries();
     EXPECT_EQ(events, GetParam().expectedBusy ? "busy;done;" : "");
@@ -202,7 +208,7 @@ TEST_F(DirectoryReaderTest, BusyEndsAlsoWhenTheReadingFails)
     const std::string dir = directoryWith("d", NumberedNames(150));
     DirectoryReader reader;
     reader.OpenDirectory(dir);
-    const Names before = reader.entries();
+    const Names before = Entries(reader);
 
     // the directory disappears while it is being read
     std::string events;
@@ -215,7 +221,7 @@ TEST_F(DirectoryReaderTest, BusyEndsAlsoWhenTheReadingFails)
 
     EXPECT_EQ(InOutErrorCode([&] { reader.ReadEntries(); }), ErrorCode::FileNotFound);
     EXPECT_EQ(events, "busy;done;");
-    EXPECT_EQ(reader.entries(), before);
+    EXPECT_EQ(Entries(reader), before);
 }
 
 TEST_F(DirectoryReaderTest, StartsAtTheCurrentDirectoryWithoutReading)
@@ -225,9 +231,24 @@ TEST_F(DirectoryReaderTest, StartsAtTheCurrentDirectoryWithoutReading)
 
     DirectoryReader reader;
     EXPECT_EQ(reader.directory(), RealPath(dir));
-    EXPECT_EQ(reader.entries(), Names{});
+    EXPECT_EQ(Entries(reader), Names{});
     reader.ReadEntries();
-    EXPECT_EQ(reader.entries(), Names{"a.txt"});
+    EXPECT_EQ(Entries(reader), Names{"a.txt"});
+}
+
+// The start-up reading runs on a thread of its own; whoever asks for the entries, or chooses
+// that directory again, gets that reading in full.
+TEST_F(DirectoryReaderTest, ReadingStartedAheadIsWaitedFor)
+{
+    const std::string dir = directoryWith("ahead", {"b.txt", "A.txt", "c.txt"});
+    ASSERT_EQ(::chdir(dir.c_str()), 0);
+    DirectoryReader reader;
+    reader.StartReadingEntries();
+    EXPECT_EQ(Entries(reader), (Names{"A.txt", "b.txt", "c.txt"}));
+
+    scratch.writeFile("ahead/d.txt");
+    reader.OpenDirectory(dir);
+    EXPECT_EQ(Entries(reader), (Names{"A.txt", "b.txt", "c.txt"}));
 }
 
 TEST_F(DirectoryReaderTest, CurrentDirectoryFollowsTheReader)
@@ -244,7 +265,7 @@ TEST_F(DirectoryReaderTest, CurrentDirectoryFollowsTheReader)
     EXPECT_EQ(CurrentDirectory(), RealPath(first));
     reader.OpenDirectory(second);
     EXPECT_EQ(CurrentDirectory(), RealPath(second));
-    EXPECT_EQ(reader.entries(), Names{"2.txt"});
+    EXPECT_EQ(Entries(reader), Names{"2.txt"});
 }
 
 TEST_F(DirectoryReaderTest, EmptyPathChangesNothing)
@@ -258,7 +279,7 @@ TEST_F(DirectoryReaderTest, EmptyPathChangesNothing)
     reader.OpenDirectory("");
 
     EXPECT_EQ(reader.directory(), RealPath(dir));
-    EXPECT_EQ(reader.entries(), Names{"a.txt"});
+    EXPECT_EQ(Entries(reader), Names{"a.txt"});
     EXPECT_EQ(CurrentDirectory(), RealPath(scratch.path()));
 }
 
@@ -279,11 +300,11 @@ TEST_P(SameDirectoryAgain, KeepsTheLastReadingUntilReadAgain)
     scratch.writeFile("d/b.txt");
 
     reader.OpenDirectory(scratch / GetParam().spelling);
-    EXPECT_EQ(reader.entries(), Names{"a.txt"});
+    EXPECT_EQ(Entries(reader), Names{"a.txt"});
     EXPECT_EQ(reader.directory(), RealPath(dir));
 
     reader.ReadEntries();
-    EXPECT_EQ(reader.entries(), (Names{"a.txt", "b.txt"}));
+    EXPECT_EQ(Entries(reader), (Names{"a.txt", "b.txt"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, SameDirectoryAgain,
@@ -302,7 +323,7 @@ TEST_F(DirectoryReaderTest, DirectoriesDifferingInCaseAreDifferent)
     reader.OpenDirectory(upper);
     reader.OpenDirectory(lower);
 
-    EXPECT_EQ(reader.entries(), Names{"lower.txt"});
+    EXPECT_EQ(Entries(reader), Names{"lower.txt"});
     EXPECT_EQ(reader.directory(), RealPath(lower));
 }
 
@@ -329,7 +350,7 @@ TEST_P(ChoiceFailure, LeavesReaderAndCurrentDirectoryUnchanged)
               GetParam().code);
 
     EXPECT_EQ(reader.directory(), RealPath(held));
-    EXPECT_EQ(reader.entries(), Names{"a.txt"});
+    EXPECT_EQ(Entries(reader), Names{"a.txt"});
     EXPECT_EQ(CurrentDirectory(), RealPath(scratch.path()));
 }
 
@@ -358,7 +379,7 @@ TEST_P(HeldDirectoryRemoved, ReadEntriesFailsWithEntriesUnchanged)
     std::filesystem::remove_all(scratch / GetParam().removed);
 
     EXPECT_EQ(InOutErrorCode([&] { reader.ReadEntries(); }), GetParam().code);
-    EXPECT_EQ(reader.entries(), Names{"a.txt"});
+    EXPECT_EQ(Entries(reader), Names{"a.txt"});
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -379,7 +400,7 @@ TEST_F(DirectoryReaderTest, ReadEntriesFollowsAMovedDirectory)
 
     reader.ReadEntries();
 
-    EXPECT_EQ(reader.entries(), (Names{"a.txt", "b.txt"}));
+    EXPECT_EQ(Entries(reader), (Names{"a.txt", "b.txt"}));
 }
 
 TEST_F(DirectoryReaderTest, PermissionsOfTheChosenDirectory)
@@ -395,7 +416,7 @@ TEST_F(DirectoryReaderTest, PermissionsOfTheChosenDirectory)
         DirectoryReader reader;
         const int code = InOutErrorCode([&] { reader.OpenDirectory(enterOnly); });
         const bool entered =
-            code == 0 && reader.entries().empty() && reader.directory() == RealPath(enterOnly);
+            code == 0 && Entries(reader).empty() && reader.directory() == RealPath(enterOnly);
         return code != 0 ? code : entered ? 0 : 1;
     });
     const int closedResult = ExitStatusUnprivileged([&] {
@@ -403,7 +424,7 @@ TEST_F(DirectoryReaderTest, PermissionsOfTheChosenDirectory)
         reader.OpenDirectory(open);
         const int code = InOutErrorCode([&] { reader.OpenDirectory(closed); });
         const bool unchanged =
-            reader.entries() == Names{"a.txt"} && CurrentDirectory() == RealPath(open);
+            Entries(reader) == Names{"a.txt"} && CurrentDirectory() == RealPath(open);
         return unchanged ? code : 1;
     });
     ::chmod(enterOnly.c_str(), 0755);

@@ -40,6 +40,8 @@ public:
     std::string start = "1";
     std::string digits = "1";
     std::vector<std::string> names;
+    // names as the engine reads them.
+    NameList listed;
     ExtensionFilter filter = ExtensionFilter::allFiles();
     std::vector<std::string> output;
     std::vector<Move> moves;
@@ -51,7 +53,11 @@ public:
     std::string PrefixText() override { return prefix; }
     std::string StartText() override { return start; }
     std::string DigitsText() override { return digits; }
-    const std::vector<std::string>& InputList() override { return names; }
+    const NameList& InputList() override
+    {
+        listed = NameList(names);
+        return listed;
+    }
     const ExtensionFilter& Filter() override { return filter; }
     void ShowWarning(const std::string& text, const std::string& caption) override
     {

@@ -34,8 +34,8 @@ namespace {
 QStringList listed(const TForm1& form)
 {
     QStringList names;
-    for (const std::string& name : form.ListBox1Items->names()) {
-        names << QString::fromStdString(name);
+    for (const std::string_view name : form.ListBox1Items->names()) {
+        names << QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
     }
     return names;
 }
@@ -526,7 +526,7 @@ void TestMain::autoDigitPlaces()
     TForm1 form;
     form.Edit1->setText(prefix);
     form.Edit3->setText(digits);
-    form.ListBox1Items->setNames(Names(static_cast<std::size_t>(count), "name.txt"));
+    form.ListBox1Items->setNames(NameList(Names(static_cast<std::size_t>(count), "name.txt")));
     QSignalSpy changes(form.Edit3, &QLineEdit::textChanged);
     QTest::mouseClick(form.SpeedButton2, Qt::LeftButton);
     QStringList seen;
@@ -564,7 +564,7 @@ void TestMain::startUpDirectoryIsReadButNotListed()
 
     TForm1 form;
     form.show();
-    QCOMPARE(form.FileListBox1.entries(), Names({"one.txt", "two.txt"}));
+    QCOMPARE(form.FileListBox1.entries(), NameList({"one.txt", "two.txt"}));
     QCOMPARE(listed(form), QStringList());
     QCOMPARE(form.lblDirectory->text(), QString(19, u' '));
 
@@ -588,7 +588,7 @@ void TestMain::chooseDirectoryListsSortedNames()
     QCOMPARE(form.lblDirectory->size(), form.lblDirectory->sizeHint());
     QCOMPARE(listed(form), QStringList({"a.txt", "B.txt", "c.txt", "IMG10.jpg", "IMG2.jpg"}));
     QCOMPARE(form.ListBox1->model()->index(1, 0).data().toString(), "B.txt");
-    QCOMPARE(form.ListBox2Items->names(), Names({"kept.txt"}));
+    QCOMPARE(form.ListBox2Items->names(), NameList({"kept.txt"}));
     QCOMPARE(QDir::currentPath(), QDir(directory.path()).canonicalPath());
     QVERIFY(MessageBox::shown().isEmpty());
 }
@@ -693,7 +693,7 @@ void TestMain::nameThatIsNotUtf8KeepsItsBytes()
     TForm1 form;
     FolderBrowser::setNextDirectory(directory.path());
     QTest::mouseClick(form.SpeedButton4, Qt::LeftButton);
-    QCOMPARE(form.ListBox1Items->names(), Names({latin1Name}));
+    QCOMPARE(form.ListBox1Items->names(), NameList({latin1Name}));
     QCOMPARE(form.ListBox1->model()->index(0, 0).data().toString(),
              QString::fromUtf16(u"caf\uFFFD.txt"));
     // QTemporaryDir removes by decoded names, which cannot reach this one.

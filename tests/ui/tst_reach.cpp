@@ -174,9 +174,9 @@ void TestReach::keysReachTheCommands()
     QTest::keySequence(form.Edit1, QKeySequence("Alt+A"));
     QCOMPARE(form.Edit3->text(), "5");
     QTest::keySequence(form.Edit1, QKeySequence("Alt+P"));
-    QCOMPARE(form.ListBox2Items->names(), Names({"pic00000.jpg", "pic00001.txt"}));
+    QCOMPARE(form.ListBox2Items->names(), NameList({"pic00000.jpg", "pic00001.txt"}));
     QTest::keySequence(form.Edit1, QKeySequence("Alt+R"));
-    QCOMPARE(form.ListBox1Items->names(), Names({"pic00000.jpg", "pic00001.txt"}));
+    QCOMPARE(form.ListBox1Items->names(), NameList({"pic00000.jpg", "pic00001.txt"}));
 
     bool aboutShown = false;
     whenShown(aboutBox, [&aboutShown] { aboutShown = true; });
@@ -268,7 +268,7 @@ void TestReach::droppedFolderIsChosen()
     QApplication::sendEvent(&form, &drop);
     if (chosen) {
         QCOMPARE(form.lblDirectory->text(), folder);
-        QCOMPARE(form.ListBox1Items->names(), Names({"a.txt"}));
+        QCOMPARE(form.ListBox1Items->names(), NameList({"a.txt"}));
         QCOMPARE(QDir::currentPath(), QDir(folder).canonicalPath());
     } else {
         QCOMPARE(form.lblDirectory->text(), QString(19, ' '));

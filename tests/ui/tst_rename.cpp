@@ -68,10 +68,10 @@ Names onDisk(const std::string& directory)
 }
 
 // Names for comparisons that print readably: bytes outside ASCII as \xNN.
-QStringList printable(const Names& names)
+template <typename List> QStringList printable(const List& names)
 {
     QStringList shown;
-    for (const std::string& name : names) {
+    for (const std::string_view name : names) {
         QString text;
         for (const unsigned char byte : name) {
             text += byte < 0x80 ? QString(QChar(byte)) : QString("\\x%1").arg(byte, 2, 16);

@@ -156,7 +156,8 @@ private slots:
         QFETCH(QStringList, captions);
         QFETCH(int, last);
         TForm2 dialog;
-        dialog.setInputList(&names);
+        const NameList namesList(names);
+        dialog.setInputList(&namesList);
         dialog.show();
         QCOMPARE(Captions(dialog), captions);
         QCOMPARE(dialog.ProgressBar1->minimum(), 0);
@@ -173,10 +174,12 @@ private slots:
         Names first{"a.txt", "b.doc", "c.png"};
         Names second{"d.gif", "e.bmp"};
         TForm2 dialog;
-        dialog.setInputList(&first);
+        const NameList firstList(first);
+        dialog.setInputList(&firstList);
         dialog.show();
         dialog.hide();
-        dialog.setInputList(&second);
+        const NameList secondList(second);
+        dialog.setInputList(&secondList);
 
         int items = -1, value = -1;
         bool labelEnabled = false;
@@ -220,7 +223,8 @@ private slots:
         QFETCH(Names, selected);
         Names names{"a.JPG", "b.txt", "c.gz"};
         TForm2 dialog;
-        dialog.setInputList(&names);
+        const NameList namesList(names);
+        dialog.setInputList(&namesList);
         const int result = execWith(dialog, [&] {
             QVERIFY(dialog.RadioButton1->isChecked());
             select(dialog);
@@ -248,7 +252,8 @@ private slots:
         QFETCH(bool, secondChecked);
         Names names{"a.txt"};
         TForm2 dialog;
-        dialog.setInputList(&names);
+        const NameList namesList(names);
+        dialog.setInputList(&namesList);
         MessageBox::setNextAnswer(answer);
         const int result = execWith(dialog, [&] {
             Click(dialog.RadioButton2);
@@ -277,7 +282,8 @@ private slots:
     {
         Names names{"a.txt"};
         TForm2 dialog;
-        dialog.setInputList(&names);
+        const NameList namesList(names);
+        dialog.setInputList(&namesList);
         MessageBox::setNextAnswer(QMessageBox::Yes);
         execWith(dialog, [&] {
             Click(dialog.RadioButton2);
@@ -304,7 +310,8 @@ private slots:
         QFETCH(bool, realBox);
         Names names{"a.txt"};
         TForm2 dialog;
-        dialog.setInputList(&names);
+        const NameList namesList(names);
+        dialog.setInputList(&namesList);
         if (!realBox) {
             MessageBox::setNextAnswer(QMessageBox::Cancel);
         }
@@ -346,7 +353,8 @@ private slots:
         QFETCH(Action, closeAction);
         Names names{"a.txt", "b.doc"};
         TForm2 dialog;
-        dialog.setInputList(&names);
+        const NameList namesList(names);
+        dialog.setInputList(&namesList);
         const int result = execWith(dialog, [&] {
             ClickItem(dialog, "doc");
             closeAction(dialog);
@@ -371,7 +379,8 @@ private slots:
         QFETCH(QString, focus);
         Names names{"a.txt"};
         TForm2 dialog;
-        dialog.setInputList(&names);
+        const NameList namesList(names);
+        dialog.setInputList(&namesList);
         MessageBox::setNextAnswer(QMessageBox::No);
         const int result = execWith(dialog, [&] {
             Click(dialog.RadioButton2);
@@ -388,7 +397,8 @@ private slots:
     {
         Names names{"a.txt", "b.doc"};
         TForm2 dialog;
-        dialog.setInputList(&names);
+        const NameList namesList(names);
+        dialog.setInputList(&namesList);
         execWith(dialog, [&] {
             ClickItem(dialog, "doc");
             Click(dialog.Button1);
@@ -404,7 +414,8 @@ private slots:
     {
         Names names{"a.\xff\xfe", "b.caf\xc3\xa9"};
         TForm2 dialog;
-        dialog.setInputList(&names);
+        const NameList namesList(names);
+        dialog.setInputList(&namesList);
         execWith(dialog, [&] {
             dialog.ListView1->selectAll();
             Click(dialog.Button1);
@@ -421,13 +432,23 @@ private slots:
         QTest::addRow("long caption first") << Names{"archive_without_dot", "a.c", "b.h"};
         QTest::addRow("long caption last") << Names{"a.c", "b.h", "c.markdown"};
         QTest::addRow("wide letters, few of them") << Names{"a.iiiiiii", "b.WWWWW", "c.i"};
+        // Only the captions estimated widest are measured exactly.
+        Names many;
+        for (int i = 0; i < 500; ++i) {
+            many.push_back("f." + std::string(1 + i % 7, i % 2 == 0 ? 'i' : 'l') +
+                           std::to_string(i));
+        }
+        many.push_back("g.WMW");
+        many.push_back("h.\xE6\x97\xA5\xE6\x97\xA5");
+        QTest::addRow("more captions than are measured") << many;
     }
 
     void captionsShownWhole()
     {
         QFETCH(Names, names);
         TForm2 dialog;
-        dialog.setInputList(&names);
+        const NameList namesList(names);
+        dialog.setInputList(&namesList);
         dialog.show();
         const QListView* view = dialog.ListView1;
         const QFontMetrics metrics(view->font());
@@ -447,7 +468,8 @@ private slots:
     {
         Names names{"a.txt", "b.doc"};
         TForm2 dialog;
-        dialog.setInputList(&names);
+        const NameList namesList(names);
+        dialog.setInputList(&namesList);
         dialog.show();
         dialog.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&dialog));
@@ -470,7 +492,8 @@ private slots:
     {
         Names names{"a.txt"};
         TForm2 dialog;
-        dialog.setInputList(&names);
+        const NameList namesList(names);
+        dialog.setInputList(&namesList);
         dialog.show();
         QCOMPARE(dialog.pos(), QPoint(223, 141));
         dialog.move(300, 200);

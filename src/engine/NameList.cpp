@@ -1,0 +1,74 @@
+#include "engine/NameList.h"
+
+#include <algorithm>
+#include <cstring>
+#include <limits>
+#include <stdexcept>
+#include <utility>
+
+NameList::NameList(std::initializer_list<std::string_view> names)
+{
+    Builder builder;
+    for (const std::string_view name : names) {
+        builder.push_back(name);
+    }
+    *this = builder.build();
+}
+
+NameList::NameList(NameList&& other) noexcept
+    : storage_(std::move(other.storage_)), bytes_(std::exchange(other.bytes_, nullptr)),
+      ends_(std::exchange(other.ends_, nullptr)), size_(std::exchange(other.size_, 0))
+{
+}
+
+NameList& NameList::operator=(NameList&& other) noexcept
+{
+    if (this != &other) {
+        storage_ = std::move(other.storage_);
+        bytes_ = std::exchange(other.bytes_, nullptr);
+        ends_ = std::exchange(other.ends_, nullptr);
+        size_ = std::exchange(other.size_, 0);
+    }
+    return *this;
+}
+
+bool operator==(const NameList& left, const NameList& right) noexcept
+{
+    return left.size() == right.size() && std::equal(left.begin(), left.end(), right.begin());
+}
+
+void NameList::Builder::reserve(std::size_t names, std::size_t bytes)
+{
+    ends_.reserve(names);
+    bytes_.reserve(bytes);
+}
+
+void NameList::Builder::push_back(std::string_view name)
+{
+    if (name.size() > std::numeric_limits<std::uint32_t>::max() - bytes_.size()) {
+        throw std::length_error("names longer than 4 GiB together");
+    }
+    bytes_.insert(bytes_.end(), name.begin(), name.end());
+    ends_.push_back(static_cast<std::uint32_t>(bytes_.size()));
+}
+
+void NameList::Builder::clear() noexcept
+{
+    std::vector<char>().swap(bytes_);
+    std::vector<std::uint32_t>().swap(ends_);
+}
+
+NameList NameList::Builder::build()
+{
+    // A growing vector may hold up to twice what it needs; the list keeps exactly its bytes.
+    bytes_.shrink_to_fit();
+    ends_.shrink_to_fit();
+    auto storage = std::make_shared<Storage>(Storage{std::move(bytes_), std::move(ends_)});
+    clear();
+    NameList list;
+    list.size_ = storage->ends.size();
+    list.bytes_ = storage->bytes.data();
+    list.ends_ = storage->ends.data();
+    list.storage_ = std::move(storage);
+    return list;
+}

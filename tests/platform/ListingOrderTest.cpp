@@ -1,0 +1,180 @@
+// The listing's order against QCollator's (the user locale, letter case ignored, digits as
+// characters, punctuation counted) with byte order among names the collator finds equal: the
+// order the reader has always given, on random names of every kind, read from a real directory.
+#include "platform/DirectoryReader.h"
+
+#include <QCollator>
+#include <QCollatorSortKey>
+#include <QLocale>
+#include <QString>
+
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <ostream>
+#include <random>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "ScratchDirectory.h"
+
+namespace {
+
+using Names = std::vector<std::string>;
+
+// Pieces of names: letters of both cases, accented letters precomposed and combined, other
+// scripts, digits, punctuation and spaces, four-byte characters, and bytes that are no UTF-8.
+const std::vector<std::string> Pieces = {
+    "a",
+    "A",
+    "b",
+    "B",
+    "e",
+    "E",
+    "o",
+    "O",
+    "s",
+    "S",
+    "z",
+    "Z",
+    "i",
+    "I",
+    "l",
+    "L",
+    "0",
+    "1",
+    "2",
+    "9",
+    "10",
+    " ",
+    "_",
+    "-",
+    ".",
+    ",",
+    "~",
+    "!",
+    "(",
+    ")",
+    "[",
+    "+",
+    "\xC3\xA9",         // é
+    "\xC3\x89",         // É
+    "e\xCC\x81",        // e and a combining acute accent
+    "\xC3\xA5",         // å
+    "\xC3\x85",         // Å
+    "\xC3\xBC",         // ü
+    "\xC3\x9C",         // Ü
+    "\xC3\x9F",         // ß
+    "\xC3\xB8",         // ø
+    "\xC3\xA6",         // æ
+    "\xD0\x96",         // Ж
+    "\xD0\xB6",         // ж
+    "\xCE\xB1",         // α
+    "\xE6\x97\xA5",     // 日
+    "\xF0\x9F\x98\x80", // an emoji, outside the basic plane
+    "\xFF",
+    "\x80",
+    "\xC3",
+    "\xE2\x82",
+    "\xED\xA0\x80",
+    "\xC0\xAF",
+};
+
+// Distinct random names, each also in a case-swapped spelling now and then. None starts with
+// a dot, which would hide it.
+Names RandomNames(std::size_t count)
+{
+    std::mt19937 random(20261214);
+    std::uniform_int_distribution<std::size_t> piece(0, Pieces.size() - 1);
+    std::uniform_int_distribution<int> length(1, 8);
+    std::set<std::string> names;
+    while (names.size() < count) {
+        std::string name;
+        for (int i = length(random); i > 0; --i) {
+            name += Pieces[piece(random)];
+        }
+        if (name.front() == '.') {
+            name.insert(0, "n");
+        }
+        names.insert(name);
+        if (random() % 4 == 0) {
+            std::string swapped = name;
+            for (char& c : swapped) {
+                if (c >= 'a' && c <= 'z') {
+                    c = static_cast<char>(c - 'a' + 'A');
+                } else if (c >= 'A' && c <= 'Z') {
+                    c = static_cast<char>(c - 'A' + 'a');
+                }
+            }
+            names.insert(swapped);
+        }
+    }
+    return {names.begin(), names.end()};
+}
+
+// QCollator's order, set up as the reader always was: the C locale stands for English.
+Names QCollatorOrder(Names names, const QLocale& user)
+{
+    QCollator collator{user.language() == QLocale::C ? QLocale(QLocale::English) : user};
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    collator.setNumericMode(false);
+    collator.setIgnorePunctuation(false);
+    std::vector<std::pair<QCollatorSortKey, std::string>> keyed;
+    for (std::string& name : names) {
+        keyed.emplace_back(
+            collator.sortKey(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()))),
+            std::move(name));
+    }
+    std::sort(keyed.begin(), keyed.end(), [](const auto& left, const auto& right) {
+        const int byKey = left.first.compare(right.first);
+        return byKey != 0 ? byKey < 0 : left.second < right.second;
+    });
+    Names sorted;
+    for (auto& [key, name] : keyed) {
+        sorted.push_back(std::move(name));
+    }
+    return sorted;
+}
+
+struct LocaleRow {
+    const char* name;
+    QLocale locale;
+    friend void PrintTo(const LocaleRow& row, std::ostream* os) { *os << row.name; }
+};
+
+class ListingOrderTest : public testing::TestWithParam<LocaleRow> {
+protected:
+    void TearDown() override
+    {
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    }
+};
+
+TEST_P(ListingOrderTest, RandomNamesInQCollatorOrder)
+{
+    ScratchDirectory scratch;
+    ASSERT_TRUE(scratch.isValid());
+    const Names names = RandomNames(3000);
+    for (const std::string& name : names) {
+        scratch.writeFile(name);
+    }
+    QLocale::setDefault(GetParam().locale);
+    DirectoryReader reader;
+    reader.OpenDirectory(scratch.path());
+    const Names listed(reader.entries().begin(), reader.entries().end());
+    ASSERT_EQ(listed.size(), names.size());
+    const Names expected = QCollatorOrder(names, GetParam().locale);
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        ASSERT_EQ(listed[i], expected[i]) << "at " << i;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Locales, ListingOrderTest,
+    testing::Values(LocaleRow{"English", QLocale(QLocale::English, QLocale::UnitedStates)},
+                    LocaleRow{"German", QLocale(QLocale::German, QLocale::Germany)},
+                    LocaleRow{"Swedish", QLocale(QLocale::Swedish, QLocale::Sweden)},
+                    LocaleRow{"CLocale", QLocale::c()}),
+    RowName());
+
+} // namespace

@@ -104,6 +104,7 @@ void DirectoryReader::OpenDirectory(const std::string& path)
     }
     // Read through the handle first, enter last: a directory that cannot be entered then leaves
     // the reader and the current directory as they were, with nothing to undo.
+    letGoOfInodes();
     std::vector<std::uint64_t> inodes;
     NameList names = ReadNames(chosen, CollationLocaleName(), {}, busy_, done_, inodes);
     EnterDirectory(chosen, path);
@@ -118,6 +119,7 @@ void DirectoryReader::OpenDirectory(const std::string& path)
 void DirectoryReader::ReadEntries()
 {
     finishReading();
+    letGoOfInodes();
     std::vector<std::uint64_t> inodes;
     NameList names = ReadNames(handle_, CollationLocaleName(), entries_, busy_, done_, inodes);
     EnterDirectory(handle_, directory_);
@@ -164,6 +166,11 @@ void DirectoryReader::finishReading() const
         entries_ = std::move(reading.names);
         inodes_ = std::move(reading.inodes);
     }
+}
+
+void DirectoryReader::letGoOfInodes()
+{
+    std::vector<std::uint64_t>().swap(inodes_);
 }
 
 void DirectoryReader::setBusyHooks(std::function<void()> busy, std::function<void()> done)

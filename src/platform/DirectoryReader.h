@@ -63,6 +63,10 @@ private:
         std::vector<std::uint64_t> inodes;
     };
 
+    // Frees the inode numbers before a new reading, so that two sets are never held at once at a
+    // million names. They only spare the rename a stat per file: entries that a failed reading
+    // leaves in place are then identified by that stat (identityOf answers nothing).
+    void letGoOfInodes();
     // Takes the result of a reading started by StartReadingEntries, once it has ended.
     void finishReading() const;
 

@@ -32,6 +32,7 @@
 #include <vector>
 
 #include "BenchSupport.h"
+#include "ChooseAllFiles.h"
 
 namespace {
 
@@ -64,24 +65,6 @@ long StatusKilobytes(const char* field)
         }
     }
     return -1;
-}
-
-// The extension dialog answered "* (Everything)" once it is on screen.
-void ChooseAllFiles(TForm1& form, TForm2& form2)
-{
-    std::function<void()> answer = [&] {
-        if (!form2.windowHandle() || !form2.windowHandle()->isVisible()) {
-            QTimer::singleShot(0, &form2, answer);
-            return;
-        }
-        form2.RadioButton1->setChecked(true);
-        form2.Button1->click();
-    };
-    QTimer::singleShot(0, &form2, answer);
-    form.SpeedButton5Click();
-    if (form.Filter().kind() != ExtensionFilter::AllFiles) {
-        throw std::runtime_error("the dialog did not choose all files");
-    }
 }
 
 int Measure(int argc, char** argv, const std::string& directory)

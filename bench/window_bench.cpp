@@ -33,6 +33,7 @@
 #include <vector>
 
 #include "BenchSupport.h"
+#include "ChooseAllFiles.h"
 
 namespace {
 
@@ -120,24 +121,6 @@ struct Windows {
         form.SpeedButton4Click();
         QApplication::processEvents();
     }
-
-    // The extension dialog answered "* (Everything)", once it is on screen.
-    void chooseAllFiles()
-    {
-        std::function<void()> answer = [&] {
-            if (!form2.windowHandle() || !form2.windowHandle()->isVisible()) {
-                QTimer::singleShot(0, &form2, answer);
-                return;
-            }
-            form2.RadioButton1->setChecked(true);
-            form2.Button1->click();
-        };
-        QTimer::singleShot(0, &form2, answer);
-        form.SpeedButton5Click();
-        if (form.Filter().kind() != ExtensionFilter::AllFiles) {
-            throw std::runtime_error("the dialog did not choose all files");
-        }
-    }
 };
 
 // Also sets up what the renames use: all files, prefix p, numbers from 0 in six places.
@@ -145,7 +128,7 @@ void MeasurePreview(Windows& windows)
 {
     const ScratchFiles files = FilesWithOldNames();
     windows.chooseDirectory(files.path());
-    windows.chooseAllFiles();
+    ChooseAllFiles(windows.form, windows.form2);
     windows.form.Edit1->setText("p");
     windows.form.Edit2->setText("0");
     windows.form.Edit3->setText("6");

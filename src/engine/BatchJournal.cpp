@@ -160,16 +160,22 @@ bool ReadRecord(BatchJournal& journal, std::string_view line, bool first)
     return false;
 }
 
+// "<device> <inode> ", the fields that every identity takes.
+void AppendIdentity(std::string& text, FileIdentity identity)
+{
+    AppendNumber(text, identity.device);
+    text += ' ';
+    AppendNumber(text, identity.inode);
+    text += ' ';
+}
+
 } // namespace
 
 std::string JournalHeader(std::string_view directoryPath, FileIdentity directory)
 {
     std::string text(kMagic);
     text += "\ndirectory ";
-    AppendNumber(text, directory.device);
-    text += ' ';
-    AppendNumber(text, directory.inode);
-    text += ' ';
+    AppendIdentity(text, directory);
     AppendEncoded(text, directoryPath);
     text += '\n';
     return text;
@@ -179,10 +185,7 @@ void AppendMoveRecord(std::string& text, std::string_view oldName, std::string_v
                       FileIdentity file)
 {
     text += "move ";
-    AppendNumber(text, file.device);
-    text += ' ';
-    AppendNumber(text, file.inode);
-    text += ' ';
+    AppendIdentity(text, file);
     AppendEncoded(text, oldName);
     text += ' ';
     AppendEncoded(text, newName);

@@ -58,6 +58,22 @@ void ScanExtensionsMixedCase(benchmark::State& state)
 }
 BENCHMARK(ScanExtensionsMixedCase)->Arg(10)->Arg(10'000)->Unit(benchmark::kMillisecond);
 
+// Every name brings an extension of its own: the scan's worst case, a table of a million keys.
+void ScanExtensionsAllDistinct(benchmark::State& state)
+{
+    std::vector<std::string> listing;
+    listing.reserve(NameCount);
+    for (int i = 0; i < NameCount; ++i) {
+        listing.push_back("file" + std::to_string(i) + (i % 2 ? ".E" : ".e") + std::to_string(i));
+    }
+    const NameList names(listing);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(ScanExtensions(names).size());
+    }
+    state.SetItemsProcessed(state.iterations() * NameCount);
+}
+BENCHMARK(ScanExtensionsAllDistinct)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 BENCHMARK_MAIN();

@@ -3,21 +3,15 @@
 #include "engine/NamingRules.h"
 #include "engine/Utf8.h"
 
-#include <deque>
+#include <algorithm>
+#include <cstdint>
 #include <functional>
+#include <string>
 #include <string_view>
 #include <unicode/uchar.h>
-#include <unordered_set>
+#include <vector>
 
 namespace {
-
-struct TextHash {
-    using is_transparent = void;
-    std::size_t operator()(std::string_view text) const noexcept
-    {
-        return std::hash<std::string_view>{}(text);
-    }
-};
 
 // A marker byte that valid UTF-8 never holds: it stands before each byte that is not part
 // of a valid sequence, so that such bytes can never fold into the key of valid text.
@@ -82,15 +76,73 @@ void FoldInto(std::string_view text, std::string& key)
     }
 }
 
+// The distinct keys seen so far, each with the index of the extension that brought it. Open
+// addressing over one array: at a million distinct extensions a node-based set spends most of
+// its time in the allocator and in cache misses along its bucket chains. Each slot holds the
+// upper half of its key's hash beside the key's index, so that a probe compares bytes only
+// when the hashes agree.
+class KeyTable {
+public:
+    // Adds key when it is new and answers whether it was; a new key takes the next index.
+    bool insert(std::string_view key)
+    {
+        if (2 * (keys_.size() + 1) > slots_.size()) {
+            grow();
+        }
+        const std::uint64_t hash = Hash(key);
+        const auto tag = static_cast<std::uint32_t>(hash >> 32);
+        for (std::size_t at = hash & mask();; at = (at + 1) & mask()) {
+            const std::uint64_t slot = slots_[at];
+            if (slot == Empty) {
+                slots_[at] = Slot(tag, keys_.size());
+                keys_.push_back(key);
+                return true;
+            }
+            if (static_cast<std::uint32_t>(slot >> 32) == tag &&
+                keys_[static_cast<std::uint32_t>(slot) - 1] == key) {
+                return false;
+            }
+        }
+    }
+
+private:
+    static constexpr std::uint64_t Empty = 0;
+
+    static std::uint64_t Hash(std::string_view key) noexcept
+    {
+        return std::hash<std::string_view>{}(key);
+    }
+    // Index 0 is stored as 1, so that an empty slot is zero.
+    static std::uint64_t Slot(std::uint32_t tag, std::size_t index) noexcept
+    {
+        return (std::uint64_t{tag} << 32) | static_cast<std::uint32_t>(index + 1);
+    }
+    std::size_t mask() const noexcept { return slots_.size() - 1; }
+
+    // Doubles the slots (a power of two, kept at most half full) and places every key again.
+    void grow()
+    {
+        slots_.assign(std::max<std::size_t>(16, 2 * slots_.size()), Empty);
+        for (std::size_t index = 0; index < keys_.size(); ++index) {
+            const std::uint64_t hash = Hash(keys_[index]);
+            std::size_t at = hash & mask();
+            while (slots_[at] != Empty) {
+                at = (at + 1) & mask();
+            }
+            slots_[at] = Slot(static_cast<std::uint32_t>(hash >> 32), index);
+        }
+    }
+
+    std::vector<std::uint64_t> slots_;
+    NameList::Builder keys_;
+};
+
 } // namespace
 
-std::vector<std::string> ScanExtensions(const NameList& names)
+NameList ScanExtensions(const NameList& names)
 {
-    std::vector<std::string> extensions;
-    // Keys are views: into the names themselves (an extension is the end of its name), or into
-    // the folded keys kept aside, whose addresses a deque never moves. No string per name.
-    std::unordered_set<std::string_view, TextHash> seen;
-    std::deque<std::string> foldedKeys;
+    NameList::Builder extensions;
+    KeyTable seen;
     std::string folded;
     for (const std::string_view name : names) {
         const std::size_t length = ExtensionOf(name).size();
@@ -100,13 +152,9 @@ std::vector<std::string> ScanExtensions(const NameList& names)
             FoldInto(extension, folded);
             key = folded;
         }
-        if (seen.find(key) == seen.end()) {
-            if (key.data() == folded.data()) {
-                key = foldedKeys.emplace_back(folded);
-            }
-            seen.insert(key);
-            extensions.emplace_back(extension);
+        if (seen.insert(key)) {
+            extensions.push_back(extension);
         }
     }
-    return extensions;
+    return extensions.build();
 }

@@ -21,12 +21,13 @@
 #include <array>
 #include <cmath>
 #include <functional>
+#include <string_view>
 #include <unordered_map>
 #include <utility>
 
 namespace {
 
-QString Caption(const std::string& extension)
+QString Caption(std::string_view extension)
 {
     return QString::fromUtf8(extension.data(), static_cast<qsizetype>(extension.size()));
 }
@@ -40,7 +41,7 @@ public:
     using QAbstractListModel::QAbstractListModel;
 
     // itemSize: the size of the widest item, or an invalid size to let the view measure.
-    void setExtensions(std::vector<std::string> extensions, QSize itemSize)
+    void setExtensions(NameList extensions, QSize itemSize)
     {
         beginResetModel();
         extensions_ = std::move(extensions);
@@ -58,7 +59,7 @@ public:
         if (!index.isValid() || index.row() >= rowCount()) {
             return {};
         }
-        const std::string& extension = extensions_[static_cast<std::size_t>(index.row())];
+        const std::string_view extension = extensions_[static_cast<std::size_t>(index.row())];
         if (role == Qt::DisplayRole) {
             return Caption(extension);
         }
@@ -77,7 +78,7 @@ public:
     }
 
 private:
-    std::vector<std::string> extensions_;
+    NameList extensions_;
     QSize itemSize_;
 };
 
@@ -89,7 +90,7 @@ class CaptionWidths {
 public:
     explicit CaptionWidths(const QFont& font) : metrics_(font) { ascii_.fill(-1); }
 
-    qreal estimate(const std::string& extension)
+    qreal estimate(std::string_view extension)
     {
         qreal width = 0;
         for (std::size_t at = 0; at < extension.size();) {
@@ -131,7 +132,7 @@ constexpr std::size_t MeasuredCaptions = 64;
 // font. With more captions than are measured, the width is at least the largest estimate, scaled
 // by the most that an exact width exceeded its estimate among those measured (kerning, shaping),
 // so that a caption not measured still fits.
-QSize WidestItemSize(const QListView* view, const std::vector<std::string>& extensions)
+QSize WidestItemSize(const QListView* view, const NameList& extensions)
 {
     if (extensions.empty()) {
         return {};
@@ -309,7 +310,7 @@ void TForm2::FormShow()
     ProgressBar1->setRange(0, last);
     {
         const QSignalBlocker quiet(ListView1->selectionModel());
-        std::vector<std::string> extensions = ScanExtensions(names);
+        NameList extensions = ScanExtensions(names);
         const QSize itemSize = WidestItemSize(ListView1, extensions);
         model->setExtensions(std::move(extensions), itemSize);
     }

@@ -22,7 +22,8 @@ class ScanExtensionsTest : public testing::TestWithParam<ScanRow> {};
 
 TEST_P(ScanExtensionsTest, ListsDistinctExtensionsInFirstOccurrenceOrder)
 {
-    EXPECT_EQ(ScanExtensions(NameList(GetParam().names)), GetParam().extensions);
+    const NameList extensions = ScanExtensions(NameList(GetParam().names));
+    EXPECT_EQ(Names(extensions.begin(), extensions.end()), GetParam().extensions);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -53,4 +53,22 @@ INSTANTIATE_TEST_SUITE_P(
                 {"\xC3\x9F", "ss"}}),
     RowName());
 
+// the set of keys grows many times over while it fills; none may be lost or found twice
+TEST(ScanExtensionsGrowth, ThousandsOfDistinctExtensionsEachOnceInOrder)
+{
+    Names names;
+    Names expected;
+    for (int round = 0; round < 2; ++round) {
+        for (int i = 0; i < 5000; ++i) {
+            const std::string extension = (round == 0 ? "e" : "E") + std::to_string(i);
+            names.push_back("f." + extension);
+            if (round == 0) {
+                expected.push_back(extension);
+            }
+        }
+    }
+    const NameList extensions = ScanExtensions(NameList(names));
+    EXPECT_EQ(Names(extensions.begin(), extensions.end()), expected);
+}
+
 } // namespace

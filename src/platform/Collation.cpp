@@ -111,15 +111,10 @@ struct Record {
     std::uint32_t index;
 };
 
-} // namespace
-
-NameList SortedByCollation(NameList::Builder&& names, const std::string& localeName,
-                           std::vector<std::uint64_t>& companions)
+// The order of the names by their keys: the index of the first name, then the second... Only the
+// order leaves: the keys and the records are gone before the caller copies the names into it.
+std::vector<std::uint32_t> CollationOrder(const NameList::Builder& names, const UCollator* collator)
 {
-    if (names.size() > UINT32_MAX) {
-        throw std::bad_alloc();
-    }
-    const Collator collator = OpenCollator(localeName);
     std::vector<Record> records(names.size());
     {
         KeyBuffer keys(names.byteCount());
@@ -127,7 +122,7 @@ NameList SortedByCollation(NameList::Builder&& names, const std::string& localeN
         for (std::size_t i = 0; i < names.size(); ++i) {
             DecodeInto(names[i], text);
             Record& record = records[i];
-            record.keyPrefix = keys.add(collator.get(), text, record.keyRest);
+            record.keyPrefix = keys.add(collator, text, record.keyRest);
             record.index = static_cast<std::uint32_t>(i);
         }
         std::sort(records.begin(), records.end(), [&](const Record& left, const Record& right) {
@@ -144,19 +139,38 @@ NameList SortedByCollation(NameList::Builder&& names, const std::string& localeN
             return names[left.index] < names[right.index];
         });
     }
-    NameList::Builder sorted;
-    sorted.reserve(names.size(), names.byteCount());
+    std::vector<std::uint32_t> order;
+    order.reserve(records.size());
     for (const Record& record : records) {
-        sorted.push_back(names[record.index]);
+        order.push_back(record.index);
     }
-    names.clear();
+    return order;
+}
+
+} // namespace
+
+NameList SortedByCollation(NameList::Builder&& names, const std::string& localeName,
+                           std::vector<std::uint64_t>& companions)
+{
+    if (names.size() > UINT32_MAX) {
+        throw std::bad_alloc();
+    }
+    // A reading's memory peaks while the keys are made, the previous listing still shown; after
+    // that, each step frees what it no longer needs before the next one allocates.
+    const std::vector<std::uint32_t> order = CollationOrder(names, OpenCollator(localeName).get());
     if (!companions.empty()) {
         std::vector<std::uint64_t> reordered;
-        reordered.reserve(records.size());
-        for (const Record& record : records) {
-            reordered.push_back(companions[record.index]);
+        reordered.reserve(order.size());
+        for (const std::uint32_t index : order) {
+            reordered.push_back(companions[index]);
         }
         companions = std::move(reordered);
     }
+    NameList::Builder sorted;
+    sorted.reserve(names.size(), names.byteCount());
+    for (const std::uint32_t index : order) {
+        sorted.push_back(names[index]);
+    }
+    names.clear();
     return sorted.build();
 }

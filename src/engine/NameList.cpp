@@ -58,6 +58,27 @@ void NameList::Builder::clear() noexcept
     std::vector<std::uint32_t>().swap(ends_);
 }
 
+NameList NameList::Builder::buildInOrder(const std::vector<std::uint32_t>& order)
+{
+    // A sorted order reads the names all over the buffer: waiting for memory at each one would
+    // take longer than the copy itself. So each name's end is fetched two strides ahead of its
+    // copy and its bytes one stride ahead, once that end is known.
+    constexpr std::size_t Stride = 16;
+    Builder ordered;
+    ordered.reserve(order.size(), bytes_.size());
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        if (i + 2 * Stride < order.size()) {
+            __builtin_prefetch(&ends_[order[i + 2 * Stride]]);
+        }
+        if (i + Stride < order.size()) {
+            __builtin_prefetch((*this)[order[i + Stride]].data());
+        }
+        ordered.push_back((*this)[order[i]]);
+    }
+    clear();
+    return ordered.build();
+}
+
 NameList NameList::Builder::build()
 {
     // A growing vector may hold up to twice what it needs; the list keeps exactly its bytes.

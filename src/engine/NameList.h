@@ -160,6 +160,9 @@ public:
     void clear() noexcept;
     // The list of the names added, in that order; the builder is empty afterwards.
     NameList build();
+    // The list of the names at the indices in order (each index of the builder once), in that
+    // order; the builder is empty afterwards.
+    NameList buildInOrder(const std::vector<std::uint32_t>& order);
 
 private:
     std::vector<char> bytes_;

@@ -147,6 +147,24 @@ std::vector<std::uint32_t> CollationOrder(const NameList::Builder& names, const 
     return order;
 }
 
+// values[i] becomes what values[order[i]] was, in place: fresh pages cost more than the moves.
+// Each cycle of the permutation is followed once; order is used up (every entry its own index).
+void PutInOrder(std::vector<std::uint64_t>& values, std::vector<std::uint32_t>& order)
+{
+    for (std::size_t start = 0; start < order.size(); ++start) {
+        const std::uint64_t first = values[start];
+        std::size_t at = start;
+        while (order[at] != start) {
+            const std::size_t from = order[at];
+            values[at] = values[from];
+            order[at] = static_cast<std::uint32_t>(at);
+            at = from;
+        }
+        values[at] = first;
+        order[at] = static_cast<std::uint32_t>(at);
+    }
+}
+
 } // namespace
 
 NameList SortedByCollation(NameList::Builder&& names, const std::string& localeName,
@@ -157,20 +175,10 @@ NameList SortedByCollation(NameList::Builder&& names, const std::string& localeN
     }
     // A reading's memory peaks while the keys are made, the previous listing still shown; after
     // that, each step frees what it no longer needs before the next one allocates.
-    const std::vector<std::uint32_t> order = CollationOrder(names, OpenCollator(localeName).get());
+    std::vector<std::uint32_t> order = CollationOrder(names, OpenCollator(localeName).get());
+    NameList sorted = names.buildInOrder(order);
     if (!companions.empty()) {
-        std::vector<std::uint64_t> reordered;
-        reordered.reserve(order.size());
-        for (const std::uint32_t index : order) {
-            reordered.push_back(companions[index]);
-        }
-        companions = std::move(reordered);
+        PutInOrder(companions, order);
     }
-    NameList::Builder sorted;
-    sorted.reserve(names.size(), names.byteCount());
-    for (const std::uint32_t index : order) {
-        sorted.push_back(names[index]);
-    }
-    names.clear();
-    return sorted.build();
+    return sorted;
 }

@@ -1,6 +1,7 @@
 #include "platform/DirectoryEntries.h"
 #include "platform/DirectoryHandle.h"
 
+#include <algorithm>
 #include <dirent.h>
 #include <fcntl.h>
 #include <linux/magic.h>
@@ -40,6 +41,30 @@ bool EntryInodesAreIdentities(const DirectoryHandle& directory)
         return true;
     default:
         return false;
+    }
+}
+
+ListingRoom ListingRoomOf(const DirectoryHandle& directory)
+{
+    struct statfs information {};
+    struct stat status {};
+    if (::fstatfs(directory.fd(), &information) != 0 || ::fstat(directory.fd(), &status) != 0 ||
+        status.st_size <= 0) {
+        return {};
+    }
+    // A directory keeps the size it grew to after its entries are gone: one that once held tens
+    // of millions of names must not ask for gigabytes of address space to list a few.
+    constexpr std::size_t MostNames = std::size_t{1} << 22;
+    constexpr std::size_t MostBytes = std::size_t{1} << 27;
+    const auto size = static_cast<std::size_t>(status.st_size);
+    switch (static_cast<unsigned long>(information.f_type)) {
+    case EXT4_SUPER_MAGIC:
+        return {std::min(size / 12, MostNames), std::min(size, MostBytes)};
+    case TMPFS_MAGIC:
+        // Names are not counted in the size here: twice an entry's share is room for most.
+        return {std::min(size / 20, MostNames), std::min(2 * size, MostBytes)};
+    default:
+        return {};
     }
 }
 

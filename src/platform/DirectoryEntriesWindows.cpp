@@ -41,6 +41,11 @@ bool EntryInodesAreIdentities(const DirectoryHandle&)
     return false;
 }
 
+ListingRoom ListingRoomOf(const DirectoryHandle&)
+{
+    return {};
+}
+
 // Each of these asks by path, so each first pins the directory: a path that now leads to another
 // directory answers as an empty one.
 

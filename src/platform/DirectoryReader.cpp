@@ -63,17 +63,22 @@ std::string CollationLocaleName()
 
 // Lists and sorts the directory's names, with the busy hooks around the reading; inodes gets
 // their inode numbers in the same order where the file system's listing tells identities, and is
-// left empty elsewhere. The room for the names is made ahead after the size of the last reading
-// (likely): growing as they come, the buffers would be copied again and again.
+// left empty elsewhere. The room for the names is made ahead after the directory's size or the
+// last reading: growing as they come, the buffers would be copied again and again.
 NameList ReadNames(const DirectoryHandle& directory, const std::string& locale,
                    const NameList& last, const std::function<void()>& busy,
                    const std::function<void()>& done, std::vector<std::uint64_t>& inodes)
 {
     BusyScope busyScope(busy, done);
     const bool keepInodes = EntryInodesAreIdentities(directory);
+    const ListingRoom room = ListingRoomOf(directory);
+    const std::size_t expectedNames = std::max(last.size() + last.size() / 8, room.names);
     NameList::Builder names;
-    names.reserve(last.size() + last.size() / 8, last.byteCount() + last.byteCount() / 8);
+    names.reserve(expectedNames, std::max(last.byteCount() + last.byteCount() / 8, room.bytes));
     inodes.clear();
+    if (keepInodes) {
+        inodes.reserve(expectedNames);
+    }
     ListPlainFiles(directory, [&](std::string_view name, std::uint64_t inode) {
         names.push_back(name);
         if (keepInodes) {

@@ -130,6 +130,33 @@ TEST_F(DirectoryReaderTest, DirectoryWithoutPlainFilesListsEmpty)
     EXPECT_EQ(Entries(reader), Names{});
 }
 
+// the identities are put into the names' sorted order: each must still be its own file's
+TEST_F(DirectoryReaderTest, EveryListedIdentityIsItsOwnFiles)
+{
+    Names files;
+    for (int i = 0; i < 500; ++i) {
+        files.push_back((i % 3 == 0 ? "B" : "a") + std::to_string((i * 7919) % 500));
+    }
+    const std::string directory = directoryWith("identities", files);
+
+    DirectoryReader reader;
+    reader.OpenDirectory(directory);
+    for (const int reading : {1, 2}) {
+        const NameList& entries = reader.entries();
+        ASSERT_EQ(entries.size(), files.size()) << "reading " << reading;
+        for (std::size_t i = 0; i < entries.size(); ++i) {
+            const std::string name(entries[i]);
+            struct stat status {};
+            ASSERT_EQ(stat((directory + "/" + name).c_str(), &status), 0) << name;
+            const std::optional<FileIdentity> identity = reader.identityOf(i, name);
+            ASSERT_TRUE(identity.has_value()) << name;
+            EXPECT_EQ(identity->inode, status.st_ino) << name;
+            EXPECT_EQ(identity->device, status.st_dev) << name;
+        }
+        reader.ReadEntries();
+    }
+}
+
 struct OrderRow {
     const char* name;
     Names created;

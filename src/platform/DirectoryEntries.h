@@ -17,10 +17,11 @@ class DirectoryHandle;
 bool EntryInodesAreIdentities(const DirectoryHandle& directory);
 
 // Room that a listing of the directory will most likely not outgrow, up to a few million names:
-// at most `names` entries of `bytes` bytes together. Judged from the directory's own size where the file system gives each
-// entry a known least share of it (ext4: 12 bytes, and at least its name's length; tmpfs: 20
-// bytes); nothing (zeros) elsewhere. Making this room ahead costs address space, not memory:
-// pages are taken only as they are written, and the buffers never move while they fill.
+// at most `names` entries of `bytes` bytes together. Judged from the directory's own size where
+// the file system gives each entry a known least share of it (ext4: 12 bytes, and at least its
+// name's length; tmpfs: 20 bytes); nothing (zeros) elsewhere. Making this room ahead costs
+// address space, not memory: pages are taken only as they are written, and the buffers never
+// move while they fill.
 struct ListingRoom {
     std::size_t names = 0;
     std::size_t bytes = 0;

@@ -11,22 +11,22 @@ class DirectoryHandle;
 // What the engine's host asks of a directory beyond listing and moving: identities and every
 // entry's name. One implementation per system.
 
-// Whether the inode numbers that the directory's enumeration gives with the names are the
-// files' identities on the directory's device, so that one listing tells every file's identity
-// instead of a stat of each.
-bool EntryInodesAreIdentities(const DirectoryHandle& directory);
-
-// Room that a listing of the directory will most likely not outgrow, up to a few million names:
-// at most `names` entries of `bytes` bytes together. Judged from the directory's own size where
-// the file system gives each entry a known least share of it (ext4: 12 bytes, and at least its
-// name's length; tmpfs: 20 bytes); nothing (zeros) elsewhere. Making this room ahead costs
-// address space, not memory: pages are taken only as they are written, and the buffers never
-// move while they fill.
-struct ListingRoom {
+// What the directory's file system tells of a listing before it is read, asked of it once.
+struct ListingFacts {
+    // Whether the inode numbers that the enumeration gives with the names are the files'
+    // identities on the directory's device, so that one listing tells every file's identity
+    // instead of a stat of each.
+    bool inodesAreIdentities = false;
+    // Room that the listing will most likely not outgrow, up to a few million names: at most
+    // `names` entries of `bytes` bytes together. Judged from the directory's own size where the
+    // file system gives each entry a known least share of it (ext4: 12 bytes, and at least its
+    // name's length; tmpfs: 20 bytes); zeros elsewhere. Making this room ahead costs address
+    // space, not memory: pages are taken only as they are written, and the buffers never move
+    // while they fill.
     std::size_t names = 0;
     std::size_t bytes = 0;
 };
-ListingRoom ListingRoomOf(const DirectoryHandle& directory);
+ListingFacts ListingFactsOf(const DirectoryHandle& directory);
 
 // The directory's own identity.
 FileIdentity DirectoryIdentity(const DirectoryHandle& directory);

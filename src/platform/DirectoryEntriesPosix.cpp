@@ -23,49 +23,46 @@ FileIdentity IdentityFrom(const struct stat& status)
 
 } // namespace
 
-// So on the local file systems named here, where the inode that readdir gives is the one that
-// stat gives. Not on overlay file systems (whose entries may report a lower layer's inode), FUSE
-// (whose daemon chooses freely), network file systems or any other not known here.
-bool EntryInodesAreIdentities(const DirectoryHandle& directory)
+ListingFacts ListingFactsOf(const DirectoryHandle& directory)
 {
     struct statfs information {};
     if (::fstatfs(directory.fd(), &information) != 0) {
-        return false;
+        return {};
     }
-    switch (static_cast<unsigned long>(information.f_type)) {
+    const auto type = static_cast<unsigned long>(information.f_type);
+    ListingFacts facts;
+    // The inode that readdir gives is the one that stat gives on the local file systems named
+    // here. Not on overlay file systems (whose entries may report a lower layer's inode), FUSE
+    // (whose daemon chooses freely), network file systems or any other not known here.
+    switch (type) {
     case EXT4_SUPER_MAGIC: // also ext2 and ext3
     case XFS_SUPER_MAGIC:
     case BTRFS_SUPER_MAGIC:
     case TMPFS_MAGIC:
     case F2FS_SUPER_MAGIC:
-        return true;
+        facts.inodesAreIdentities = true;
+        break;
     default:
-        return false;
+        break;
     }
-}
-
-ListingRoom ListingRoomOf(const DirectoryHandle& directory)
-{
-    struct statfs information {};
     struct stat status {};
-    if (::fstatfs(directory.fd(), &information) != 0 || ::fstat(directory.fd(), &status) != 0 ||
-        status.st_size <= 0) {
-        return {};
+    if (::fstat(directory.fd(), &status) != 0 || status.st_size <= 0) {
+        return facts;
     }
     // A directory keeps the size it grew to after its entries are gone: one that once held tens
     // of millions of names must not ask for gigabytes of address space to list a few.
     constexpr std::size_t MostNames = std::size_t{1} << 22;
     constexpr std::size_t MostBytes = std::size_t{1} << 27;
     const auto size = static_cast<std::size_t>(status.st_size);
-    switch (static_cast<unsigned long>(information.f_type)) {
-    case EXT4_SUPER_MAGIC:
-        return {std::min(size / 12, MostNames), std::min(size, MostBytes)};
-    case TMPFS_MAGIC:
+    if (type == EXT4_SUPER_MAGIC) {
+        facts.names = std::min(size / 12, MostNames);
+        facts.bytes = std::min(size, MostBytes);
+    } else if (type == TMPFS_MAGIC) {
         // Names are not counted in the size here: twice an entry's share is room for most.
-        return {std::min(size / 20, MostNames), std::min(2 * size, MostBytes)};
-    default:
-        return {};
+        facts.names = std::min(size / 20, MostNames);
+        facts.bytes = std::min(2 * size, MostBytes);
     }
+    return facts;
 }
 
 FileIdentity DirectoryIdentity(const DirectoryHandle& directory)

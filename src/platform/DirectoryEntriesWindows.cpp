@@ -35,13 +35,8 @@ std::wstring PathIn(const DirectoryHandle& directory, const std::wstring& name)
 
 } // namespace
 
-// The search gives no file index with the names.
-bool EntryInodesAreIdentities(const DirectoryHandle&)
-{
-    return false;
-}
-
-ListingRoom ListingRoomOf(const DirectoryHandle&)
+// The search gives no file index with the names, and a directory's size tells nothing of them.
+ListingFacts ListingFactsOf(const DirectoryHandle&)
 {
     return {};
 }

@@ -70,11 +70,11 @@ NameList ReadNames(const DirectoryHandle& directory, const std::string& locale,
                    const std::function<void()>& done, std::vector<std::uint64_t>& inodes)
 {
     BusyScope busyScope(busy, done);
-    const bool keepInodes = EntryInodesAreIdentities(directory);
-    const ListingRoom room = ListingRoomOf(directory);
-    const std::size_t expectedNames = std::max(last.size() + last.size() / 8, room.names);
+    const ListingFacts facts = ListingFactsOf(directory);
+    const bool keepInodes = facts.inodesAreIdentities;
+    const std::size_t expectedNames = std::max(last.size() + last.size() / 8, facts.names);
     NameList::Builder names;
-    names.reserve(expectedNames, std::max(last.byteCount() + last.byteCount() / 8, room.bytes));
+    names.reserve(expectedNames, std::max(last.byteCount() + last.byteCount() / 8, facts.bytes));
     inodes.clear();
     if (keepInodes) {
         inodes.reserve(expectedNames);

@@ -46,7 +46,8 @@ public:
     // A copy shares the names (NameList), so that a list showing them need not hold them twice.
     const NameList& entries() const;
     // The identity of entry index as the last reading found it, with no stat of its own: when
-    // that entry is name and the file system's listing tells identities (EntryInodesAreIdentities).
+    // that entry is name and the file system's listing tells identities
+    // (ListingFacts::inodesAreIdentities).
     std::optional<FileIdentity> identityOf(std::size_t index, std::string_view name) const;
     // The directory that entries() was read from.
     const DirectoryHandle& handle() const noexcept { return handle_; }

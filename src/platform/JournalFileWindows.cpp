@@ -6,28 +6,33 @@
 #include <utility>
 #include <windows.h>
 
-int JournalFile::create(const std::filesystem::path& path)
+namespace {
+
+// Opens path for appending with the given creation disposition into handle; 0 or the Windows
+// error code.
+int OpenForAppending(const std::filesystem::path& path, DWORD disposition, void*& handle)
 {
-    close();
     const HANDLE opened = CreateFileW(path.c_str(), FILE_APPEND_DATA, FILE_SHARE_READ, nullptr,
-                                      CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+                                      disposition, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (opened == INVALID_HANDLE_VALUE) {
         return static_cast<int>(GetLastError());
     }
-    handle_ = opened;
+    handle = opened;
     return 0;
+}
+
+} // namespace
+
+int JournalFile::create(const std::filesystem::path& path)
+{
+    close();
+    return OpenForAppending(path, CREATE_NEW, handle_);
 }
 
 int JournalFile::openForAppend(const std::filesystem::path& path)
 {
     close();
-    const HANDLE opened = CreateFileW(path.c_str(), FILE_APPEND_DATA, FILE_SHARE_READ, nullptr,
-                                      OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (opened == INVALID_HANDLE_VALUE) {
-        return static_cast<int>(GetLastError());
-    }
-    handle_ = opened;
-    return 0;
+    return OpenForAppending(path, OPEN_EXISTING, handle_);
 }
 
 bool JournalFile::isOpen() const noexcept

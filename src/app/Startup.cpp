@@ -3,8 +3,6 @@
 #include "app/ErrorBox.h"
 #include "ui/FolderBrowser.h"
 
-#include <QFile>
-
 ProgramWindows CreateProgramWindows()
 {
     ProgramWindows windows;
@@ -18,7 +16,6 @@ ProgramWindows CreateProgramWindows()
 
 void ChooseStartDirectory(TForm1& form, const std::string& directory)
 {
-    const QString path =
-        FolderBrowser::pathAsChosen(QFile::decodeName(QByteArray::fromStdString(directory)));
+    const std::string path = FolderBrowser::pathAsChosen(directory);
     RunGuarded([&form, &path] { form.ChooseDirectory(path); });
 }

@@ -3,6 +3,9 @@
 #include <QDir>
 #include <QFileDialog>
 
+#include <filesystem>
+#include <system_error>
+
 namespace {
 
 struct QueuedAnswer {
@@ -46,4 +49,20 @@ QString FolderBrowser::pathAsChosen(const QString& path)
 void FolderBrowser::setNextDirectory(std::optional<QString> path)
 {
     queuedAnswer() = {true, std::move(path)};
+}
+
+std::string FolderBrowser::pathAsChosen(const std::string& path)
+{
+    std::error_code noCurrentDirectory;
+    std::filesystem::path chosen =
+        std::filesystem::absolute(path.empty() ? "." : path, noCurrentDirectory);
+    if (chosen.empty()) {
+        return path;
+    }
+    chosen = chosen.lexically_normal();
+    // "a/b/" normalizes to "a/b/" with an empty last part; a root keeps its separator.
+    if (!chosen.has_filename() && chosen.has_relative_path()) {
+        chosen = chosen.parent_path();
+    }
+    return chosen.make_preferred().string();
 }

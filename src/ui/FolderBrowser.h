@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <optional>
+#include <string>
 
 class QWidget;
 
@@ -19,4 +20,7 @@ public:
     // path as the browser would return the folder it names: absolute (a relative path is taken
     // from the current directory), cleaned, without a trailing separator except for a root.
     static QString pathAsChosen(const QString& path);
+    // The same for a path given as bytes (a command line's), on the bytes themselves: a name
+    // that is not UTF-8 comes back unaltered, where text would have replaced its bytes.
+    static std::string pathAsChosen(const std::string& path);
 };

@@ -45,6 +45,7 @@
 #include <initializer_list>
 #include <limits>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -349,11 +350,17 @@ void TForm1::SpeedButton4Click()
 
 void TForm1::ChooseDirectory(const QString& path)
 {
-    lblDirectory->setText(path);
-    lblDirectory->setAccessibleName(path);
+    ChooseDirectory(QFile::encodeName(path).toStdString());
+}
+
+void TForm1::ChooseDirectory(const std::string& path)
+{
+    const QString shown = QFile::decodeName(QByteArray::fromStdString(path));
+    lblDirectory->setText(shown);
+    lblDirectory->setAccessibleName(shown);
     lblDirectory->adjustSize();
     ListBox1Items->clear();
-    FileListBox1.OpenDirectory(QFile::encodeName(path).toStdString());
+    FileListBox1.OpenDirectory(path);
     ListBox1Items->setNames(FileListBox1.entries());
 }
 
@@ -609,7 +616,7 @@ std::optional<std::string> TForm1::ReadLastJournal()
 
 void TForm1::OpenDirectory(const std::string& path)
 {
-    ChooseDirectory(QFile::decodeName(QByteArray::fromStdString(path)));
+    ChooseDirectory(path);
 }
 
 bool TForm1::DirectoryChosen()

@@ -10,7 +10,6 @@
 #include <optional>
 #include <string>
 #include <utility>
-#include <vector>
 
 class ClickableImage;
 class QAction;
@@ -104,9 +103,11 @@ public:
     void UndoLastRenameExecute();
 
     // The directory choice once the folder browser has answered with path (as
-    // FolderBrowser::pathAsChosen gives it); also for a directory given on the command line or
-    // dropped on the window.
+    // FolderBrowser::pathAsChosen gives it); also for a directory dropped on the window.
     void ChooseDirectory(const QString& path);
+    // The same for a path as bytes (a command line's, the undo's), which reach the reader
+    // unaltered; the label shows them decoded.
+    void ChooseDirectory(const std::string& path);
 
     // Blinks shape (one of the three highlight rectangles) for 3500 ms from the first of the
     // flashes that overlap; returns at once.

@@ -13,6 +13,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
+
 #include "../ui/WindowTestSupport.h"
 
 namespace {
@@ -52,6 +54,7 @@ private slots:
     void failingHandlerReachesTheErrorBox();
     void startDirectoryIsChosenAsTheBrowserWould_data();
     void startDirectoryIsChosenAsTheBrowserWould();
+    void directoryNameThatIsNoUtf8ReachesTheReader();
 
 private:
     QTemporaryDir store_;
@@ -239,6 +242,28 @@ void TestStartup::startDirectoryIsChosenAsTheBrowserWould()
         QCOMPARE(MessageBox::shown().size(), 1);
         QCOMPARE(MessageBox::shown().first().text, box);
     }
+}
+
+// a directory named by bytes that are no UTF-8, as given on the command line or read back from
+// the undo's journal: decoded to text and back it would name another, missing directory
+void TestStartup::directoryNameThatIsNoUtf8ReachesTheReader()
+{
+    QTemporaryDir root;
+    QVERIFY(root.isValid());
+    const std::string directory = bytes(root.path()) + "/scans\xFF\xFE";
+    QVERIFY(::mkdir(directory.c_str(), 0700) == 0);
+    createFile(directory, "a.jpg");
+    const QString start = QDir::currentPath();
+    TForm1 fromCommandLine;
+    ChooseStartDirectory(fromCommandLine, directory + "/.");
+    QDir::setCurrent(start);
+    TForm1 fromJournal;
+    fromJournal.OpenDirectory(directory);
+    QDir::setCurrent(start);
+
+    QVERIFY(MessageBox::shown().isEmpty());
+    QCOMPARE(fromCommandLine.ListBox1Items->names(), NameList({"a.jpg"}));
+    QCOMPARE(fromJournal.ListBox1Items->names(), NameList({"a.jpg"}));
 }
 
 NUMERANT_TEST_MAIN(TestStartup)

@@ -173,10 +173,9 @@ int ConsoleHost::RenameOnDisk(const std::string& sourceName, const std::string& 
     return RenameNoReplace(reader_.handle(), sourceName, targetName);
 }
 
-void ConsoleHost::RefreshListing()
-{
-    reader_.ReadEntries();
-}
+// A console host serves one command, and nothing reads its listing after a rename or an undo:
+// reading the directory again would only cost time.
+void ConsoleHost::RefreshListing() {}
 
 EngineHost::Directory ConsoleHost::ListedDirectory()
 {

@@ -15,7 +15,7 @@ struct FileIdentity {
     friend bool operator==(const FileIdentity&, const FileIdentity&) = default;
 };
 
-// The hash by which DirectoryIndex keeps a name.
+// A name's 64-bit hash: DirectoryIndex keeps names by it, the extension scan its keys.
 std::uint64_t NameHash(std::string_view name);
 
 // The entries of one directory as the 64-bit hashes of their names: 8 bytes an entry instead of

@@ -1,11 +1,11 @@
 #include "engine/ScanExtensions.h"
 
+#include "engine/DirectoryIndex.h"
 #include "engine/NamingRules.h"
 #include "engine/Utf8.h"
 
 #include <algorithm>
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <string_view>
 #include <unicode/uchar.h>
@@ -89,7 +89,7 @@ public:
         if (2 * (keys_.size() + 1) > slots_.size()) {
             grow();
         }
-        const std::uint64_t hash = Hash(key);
+        const std::uint64_t hash = NameHash(key);
         const auto tag = static_cast<std::uint32_t>(hash >> 32);
         for (std::size_t at = hash & mask();; at = (at + 1) & mask()) {
             const std::uint64_t slot = slots_[at];
@@ -108,10 +108,6 @@ public:
 private:
     static constexpr std::uint64_t Empty = 0;
 
-    static std::uint64_t Hash(std::string_view key) noexcept
-    {
-        return std::hash<std::string_view>{}(key);
-    }
     // Index 0 is stored as 1, so that an empty slot is zero.
     static std::uint64_t Slot(std::uint32_t tag, std::size_t index) noexcept
     {
@@ -124,7 +120,7 @@ private:
     {
         slots_.assign(std::max<std::size_t>(16, 2 * slots_.size()), Empty);
         for (std::size_t index = 0; index < keys_.size(); ++index) {
-            const std::uint64_t hash = Hash(keys_[index]);
+            const std::uint64_t hash = NameHash(keys_[index]);
             std::size_t at = hash & mask();
             while (slots_[at] != Empty) {
                 at = (at + 1) & mask();

@@ -48,15 +48,16 @@ std::optional<std::string> Restore(EngineHost& host, const JournalMove& move)
     return std::nullopt;
 }
 
-std::string NotRestoredText(const std::vector<std::string>& failures)
+// listed: the texts of the first failures (at most kListedFailures); failed: how many in all.
+std::string NotRestoredText(const std::vector<std::string>& listed, std::size_t failed)
 {
     std::string text = kNotRestoredLeadIn;
-    for (std::size_t i = 0; i < failures.size() && i < kListedFailures; ++i) {
+    for (const std::string& failure : listed) {
         text += '\n';
-        text += failures[i];
+        text += failure;
     }
-    if (failures.size() > kListedFailures) {
-        text += "\n... and " + std::to_string(failures.size() - kListedFailures) + " more.";
+    if (failed > listed.size()) {
+        text += "\n... and " + std::to_string(failed - listed.size()) + " more.";
     }
     return text;
 }
@@ -84,16 +85,20 @@ void RunUndo(EngineHost& host)
         host.ShowWarning(WithPath(kOtherDirectoryText, journal->directoryPath), kUndoCaption);
         return;
     }
-    std::vector<std::string> failures;
+    // Only the texts the warning lists are kept, however many files fail.
+    std::vector<std::string> listed;
+    std::size_t failed = 0;
     for (std::size_t k = made; k-- > 0;) {
         const JournalMove& move = journal->moves[k];
         if (const std::optional<std::string> why = Restore(host, move)) {
-            failures.push_back(move.newName + " (was " + move.oldName + "): " + *why);
+            if (++failed <= kListedFailures) {
+                listed.push_back(move.newName + " (was " + move.oldName + "): " + *why);
+            }
         }
     }
     host.FinishJournal(UndoneRecord());
     host.RefreshListing();
-    if (!failures.empty()) {
-        host.ShowWarning(NotRestoredText(failures), kUndoCaption);
+    if (failed > 0) {
+        host.ShowWarning(NotRestoredText(listed, failed), kUndoCaption);
     }
 }

@@ -243,8 +243,17 @@ int MoveToOtherSpelling(const FileSystemCalls& calls, int dirFd, const char* old
     return 0;
 }
 
-int MoveWithoutReplacing(const FileSystemCalls& calls, int dirFd, const char* oldName,
-                         const char* newName)
+} // namespace
+
+const FileSystemCalls& SystemFileSystemCalls()
+{
+    static const FileSystemCalls calls{&::renameat2, &::renameat, &::linkat, &::unlinkat,
+                                       &OpenAt,      &::fstatat,  &ListNames};
+    return calls;
+}
+
+int MoveNoReplaceAt(int dirFd, const char* oldName, const char* newName,
+                    const FileSystemCalls& calls)
 {
     if (std::strcmp(oldName, newName) == 0) {
         // Nothing to move: a success while the file is there. Names: unchanged.
@@ -265,21 +274,6 @@ int MoveWithoutReplacing(const FileSystemCalls& calls, int dirFd, const char* ol
     // Any other failure is reported, never worked around. Names: oldName, or newName only after
     // a rename that took effect but reported a failure.
     return ErrorCodeFromErrno(error);
-}
-
-} // namespace
-
-const FileSystemCalls& SystemFileSystemCalls()
-{
-    static const FileSystemCalls calls{&::renameat2, &::renameat, &::linkat, &::unlinkat,
-                                       &OpenAt,      &::fstatat,  &ListNames};
-    return calls;
-}
-
-int MoveNoReplaceAt(int dirFd, const char* oldName, const char* newName,
-                    const FileSystemCalls& calls)
-{
-    return MoveWithoutReplacing(calls, dirFd, oldName, newName);
 }
 
 int RenameNoReplace(const DirectoryHandle& directory, const std::string& oldName,

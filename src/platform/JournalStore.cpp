@@ -112,7 +112,7 @@ void JournalStore::create()
             throw EJournalError(WritingFailure(path, code));
         }
     }
-    std::sort(numbers.begin(), numbers.end());
+    // Still in order: the new number is above every other.
     for (std::size_t i = 0; i + kKept < numbers.size(); ++i) {
         std::filesystem::remove(JournalPath(folder, numbers[i]), error);
     }

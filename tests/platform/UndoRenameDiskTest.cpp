@@ -2,6 +2,7 @@
 #include "engine/Errors.h"
 #include "engine/UndoRename.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
@@ -161,6 +162,35 @@ INSTANTIATE_TEST_SUITE_P(
             {{"a.jpg", "another a"}, {"p1.jpg", "a.jpg"}, {"b.jpg", "b.jpg"}, {"c.jpg", "c.jpg"}},
             {kLeadIn + "\np1.jpg (was a.jpg): I/O error 183"}}),
     RowName());
+
+// the warning lists the first thirty files it could not restore, and only counts the rest
+TEST_F(UndoRenameDiskTest, ManyFailuresListThirtyAndCountTheRest)
+{
+    {
+        DiskRenameHost batch(work, journals);
+        batch.digits = "2";
+        batch.names = {"a.jpg", "b.jpg", "c.jpg"};
+        for (int i = 10; i < 42; ++i) {
+            const std::string name = "f" + std::to_string(i) + ".jpg";
+            writeFile(name, name);
+            batch.names.push_back(name);
+        }
+        ASSERT_EQ(InOutErrorCode([&] { RunRename(batch); }), 0);
+        ASSERT_EQ(batch.moves.size(), 35U);
+        for (const DiskRenameHost::Move& move : batch.moves) {
+            replace(move.target, "edited");
+        }
+    }
+
+    const std::vector<std::string> warnings = undo();
+    ASSERT_EQ(warnings.size(), 1U);
+    const std::string& text = warnings.front();
+    EXPECT_EQ(text.rfind(kLeadIn + "\np35.jpg (was f41.jpg): ", 0), 0U) << text;
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 31);
+    EXPECT_TRUE(text.ends_with("\np06.jpg (was f12.jpg): it is no longer the file that was "
+                               "renamed\n... and 5 more."))
+        << text;
+}
 
 TEST_F(UndoRenameDiskTest, NothingToUndoBeforeAnyBatch)
 {

@@ -253,14 +253,8 @@ void RunPreview(EngineHost& host)
     host.ClearOutputList();
     const ExtensionFilter& filter = host.Filter();
     StopFinder stopFinder(
-        host.IndexListedDirectory(),
-        [&](std::size_t i) -> std::optional<std::string_view> {
-            const std::string_view name = names[i];
-            if (!IsEligible(filter, ExtensionOf(name))) {
-                return std::nullopt;
-            }
-            return name;
-        },
+        host.IndexListedDirectory(), names,
+        [&](std::size_t i) { return IsEligible(filter, ExtensionOf(names[i])); },
         [&](const std::string& name) { return host.IdentityOf(name).has_value(); });
     std::size_t row = 0;
     std::optional<std::size_t> stoppingRow;

@@ -2,8 +2,9 @@
 
 #include <algorithm>
 
-StopFinder::StopFinder(DirectoryIndex entries, MovedSource movedSource, Exists exists)
-    : entries_(std::move(entries)), movedSource_(std::move(movedSource)), exists_(std::move(exists))
+StopFinder::StopFinder(DirectoryIndex entries, const NameList& names, Moves moves, Exists exists)
+    : entries_(std::move(entries)), names_(names), moves_(std::move(moves)),
+      exists_(std::move(exists))
 {
 }
 
@@ -27,8 +28,8 @@ void StopFinder::recordSourcesBefore(std::size_t index)
         sourceOfSlot_.assign(entries_.size(), kNoSource);
     }
     for (; recorded_ < index; ++recorded_) {
-        if (const std::optional<std::string_view> source = movedSource_(recorded_)) {
-            recordSource(recorded_, *source);
+        if (moves_(recorded_)) {
+            recordSource(recorded_, names_[recorded_]);
         }
     }
 }
@@ -54,7 +55,8 @@ bool StopFinder::freedBefore(std::string_view target,
 {
     for (std::size_t slot = slots.first; slot < slots.second; ++slot) {
         const std::uint32_t source = sourceOfSlot_[slot];
-        if (source != kNoSource && movedSource_(source) == target) {
+        // Only moved files are recorded: the name is the old name of a move.
+        if (source != kNoSource && names_[source] == target) {
             return true;
         }
     }

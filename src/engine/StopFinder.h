@@ -1,11 +1,11 @@
 #pragma once
 
 #include "engine/DirectoryIndex.h"
+#include "engine/NameList.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <functional>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,12 +21,13 @@
 // answer is exact.
 class StopFinder {
 public:
-    // The old name of list entry index when the batch moves it (it is eligible); else nothing.
-    using MovedSource = std::function<std::optional<std::string_view>(std::size_t index)>;
+    // Whether the batch moves list entry index (it is eligible).
+    using Moves = std::function<bool(std::size_t index)>;
     // Whether an entry of that name exists in the directory now.
     using Exists = std::function<bool(const std::string& name)>;
 
-    StopFinder(DirectoryIndex entries, MovedSource movedSource, Exists exists);
+    // names: the input list, which must outlive the finder.
+    StopFinder(DirectoryIndex entries, const NameList& names, Moves moves, Exists exists);
 
     // The next move of the walk: list entry index, from source to target (index grows with each
     // call); true when it would stop the batch. After the first true, stop asking.
@@ -49,6 +50,7 @@ private:
     // Sources whose hash found every slot of its group taken (names that share a hash with
     // another): kept by name, since no slot can say which file they are. Empty in practice.
     std::vector<std::string> unslotted_;
-    MovedSource movedSource_;
+    const NameList& names_;
+    Moves moves_;
     Exists exists_;
 };

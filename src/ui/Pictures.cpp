@@ -6,6 +6,7 @@
 #include <QSvgRenderer>
 
 #include <cmath>
+#include <memory>
 
 // Q_INIT_RESOURCE may not stand inside a namespace; the resources live in a static library,
 // whose automatic registration the linker may drop, so they are registered before first use.
@@ -29,33 +30,52 @@ QByteArray ForDarkPalette(QByteArray svg)
 
 } // namespace
 
-QPixmap Picture(const char* name, qreal devicePixelRatio, bool dark)
+namespace {
+
+// The named picture's drawing, parsed once for as many sizes as are drawn from it; not valid
+// when there is no such picture.
+std::unique_ptr<QSvgRenderer> Drawing(const char* name, bool dark)
 {
     registerPictures();
     QFile source(QStringLiteral(":/pictures/%1.svg").arg(QLatin1String(name)));
     if (!source.open(QIODevice::ReadOnly)) {
-        return QPixmap();
+        return std::make_unique<QSvgRenderer>();
     }
     const QByteArray svg = source.readAll();
-    QSvgRenderer renderer(dark ? ForDarkPalette(svg) : svg);
-    const QSize size = renderer.defaultSize();
+    return std::make_unique<QSvgRenderer>(dark ? ForDarkPalette(svg) : svg);
+}
+
+QPixmap Drawn(QSvgRenderer& drawing, qreal devicePixelRatio)
+{
+    if (!drawing.isValid()) {
+        return QPixmap();
+    }
+    const QSize size = drawing.defaultSize();
     QPixmap picture(std::lround(size.width() * devicePixelRatio),
                     std::lround(size.height() * devicePixelRatio));
     picture.fill(Qt::transparent);
     QPainter painter(&picture);
-    renderer.render(&painter);
+    drawing.render(&painter);
     painter.end();
     picture.setDevicePixelRatio(devicePixelRatio);
     return picture;
+}
+
+} // namespace
+
+QPixmap Picture(const char* name, qreal devicePixelRatio, bool dark)
+{
+    return Drawn(*Drawing(name, dark), devicePixelRatio);
 }
 
 QIcon PictureIcon(const char* name, bool dark)
 {
     // Each drawing stands for its own pixel size; the icon picks the one that fits the size
     // and scale asked for.
+    const std::unique_ptr<QSvgRenderer> drawing = Drawing(name, dark);
     QIcon icon;
     for (const qreal ratio : {1.0, 1.5, 2.0, 3.0, 4.0, 8.0}) {
-        QPixmap picture = Picture(name, ratio, dark);
+        QPixmap picture = Drawn(*drawing, ratio);
         picture.setDevicePixelRatio(1.0);
         icon.addPixmap(picture);
     }

@@ -13,7 +13,7 @@
 // On a dark palette the refresh arrow is drawn in light blues instead of dark ones.
 QPixmap Picture(const char* name, qreal devicePixelRatio = 1.0, bool dark = false);
 
-// The picture for every scale a screen may have (1x to 3x), for buttons.
+// The picture for every scale a screen may have (1x to 8x), for buttons.
 QIcon PictureIcon(const char* name, bool dark = false);
 
 // The program icon, for the windows and the application.

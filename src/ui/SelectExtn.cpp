@@ -138,28 +138,19 @@ QSize WidestItemSize(const QListView* view, const NameList& extensions)
         return {};
     }
     CaptionWidths widths(view->font());
-    // The captions with the largest estimates, as a heap whose front is the smallest of them:
-    // a million extensions need no list of a million estimates.
-    using Estimate = std::pair<qreal, std::size_t>;
-    std::vector<Estimate> largest;
-    largest.reserve(MeasuredCaptions);
-    qreal largestEstimate = 0;
+    std::vector<std::pair<qreal, std::size_t>> estimates;
+    estimates.reserve(extensions.size());
     for (std::size_t i = 0; i < extensions.size(); ++i) {
-        const Estimate estimate{widths.estimate(extensions[i]), i};
-        largestEstimate = std::max(largestEstimate, estimate.first);
-        if (largest.size() < MeasuredCaptions) {
-            largest.push_back(estimate);
-            std::push_heap(largest.begin(), largest.end(), std::greater<>());
-        } else if (estimate > largest.front()) {
-            std::pop_heap(largest.begin(), largest.end(), std::greater<>());
-            largest.back() = estimate;
-            std::push_heap(largest.begin(), largest.end(), std::greater<>());
-        }
+        estimates.emplace_back(widths.estimate(extensions[i]), i);
     }
+    const std::size_t measured = std::min(MeasuredCaptions, estimates.size());
+    std::partial_sort(estimates.begin(), estimates.begin() + static_cast<std::ptrdiff_t>(measured),
+                      estimates.end(), std::greater<>());
     QString widest;
     qreal widestAdvance = -1;
     qreal excess = 1;
-    for (const auto& [estimate, index] : largest) {
+    for (std::size_t i = 0; i < measured; ++i) {
+        const auto [estimate, index] = estimates[i];
         const QString caption = Caption(extensions[index]);
         const qreal advance = widths.exact(caption);
         if (advance > widestAdvance) {
@@ -178,8 +169,8 @@ QSize WidestItemSize(const QListView* view, const NameList& extensions)
     option.displayAlignment = Qt::AlignLeft | Qt::AlignVCenter;
     option.text = widest;
     QSize size = view->style()->sizeFromContents(QStyle::CT_ItemViewItem, &option, QSize(), view);
-    if (largest.size() < extensions.size()) {
-        const qreal bound = largestEstimate * excess;
+    if (measured < estimates.size()) {
+        const qreal bound = estimates.front().first * excess;
         size.rwidth() += std::max(0, static_cast<int>(std::ceil(bound - widestAdvance)));
     }
     return size;

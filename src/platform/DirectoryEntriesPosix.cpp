@@ -1,20 +1,16 @@
 #include "platform/DirectoryEntries.h"
 #include "platform/DirectoryHandle.h"
+#include "platform/PosixFileSystem.h"
 
 #include <algorithm>
 #include <dirent.h>
 #include <fcntl.h>
 #include <linux/magic.h>
-#include <memory>
 #include <sys/stat.h>
 #include <sys/statfs.h>
 #include <unistd.h>
 
 namespace {
-
-struct CloseStream {
-    void operator()(DIR* stream) const { ::closedir(stream); }
-};
 
 FileIdentity IdentityFrom(const struct stat& status)
 {
@@ -85,21 +81,12 @@ std::optional<FileIdentity> FileIdentityAt(const DirectoryHandle& directory,
 DirectoryIndex IndexDirectory(const DirectoryHandle& directory)
 {
     DirectoryIndex index;
-    const int readFd = ::openat(directory.fd(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (readFd < 0) {
-        return index;
-    }
-    const std::unique_ptr<DIR, CloseStream> stream(::fdopendir(readFd));
-    if (!stream) {
-        ::close(readFd);
-        return index;
-    }
-    while (const dirent* entry = ::readdir(stream.get())) {
-        const char* name = entry->d_name;
+    ForEachEntry(directory.fd(), [&](int, const dirent& entry) {
+        const char* name = entry.d_name;
         if (name[0] != '.' || (name[1] != '\0' && (name[1] != '.' || name[2] != '\0'))) {
             index.add(name);
         }
-    }
+    });
     index.seal();
     return index;
 }

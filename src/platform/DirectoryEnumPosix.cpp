@@ -6,18 +6,9 @@
 #include <cerrno>
 #include <cstdlib>
 #include <dirent.h>
-#include <fcntl.h>
 #include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
-
-namespace {
-
-struct CloseStream {
-    void operator()(DIR* stream) const { ::closedir(stream); }
-};
-
-} // namespace
 
 void EnterDirectory(const DirectoryHandle& directory, const std::string& path)
 {
@@ -43,34 +34,24 @@ std::string CurrentDirectoryPath()
 void ListPlainFiles(const DirectoryHandle& directory,
                     const std::function<void(std::string_view, std::uint64_t inode)>& onName)
 {
-    const int readFd = ::openat(directory.fd(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (readFd < 0) {
-        return;
-    }
-    const std::unique_ptr<DIR, CloseStream> stream(::fdopendir(readFd));
-    if (!stream) {
-        ::close(readFd);
-        return;
-    }
     // The entry's type comes with the name; only links and file systems that do not fill it in
     // cost a stat, so a large directory reads about as fast as the system can list it. Only
     // file systems with DOS attributes are asked about each file's hidden and system marks.
-    DosAttributes dosAttributes(readFd);
-    while (const dirent* entry = ::readdir(stream.get())) {
-        if (entry->d_name[0] == '.') {
-            continue;
+    DosAttributes dosAttributes(directory.fd());
+    ForEachEntry(directory.fd(), [&](int readFd, const dirent& entry) {
+        if (entry.d_name[0] == '.') {
+            return;
         }
-        bool plainFile = entry->d_type == DT_REG;
-        if (entry->d_type == DT_LNK || entry->d_type == DT_UNKNOWN) {
+        bool plainFile = entry.d_type == DT_REG;
+        if (entry.d_type == DT_LNK || entry.d_type == DT_UNKNOWN) {
             struct stat target {};
-            plainFile =
-                ::fstatat(readFd, entry->d_name, &target, 0) == 0 && S_ISREG(target.st_mode);
+            plainFile = ::fstatat(readFd, entry.d_name, &target, 0) == 0 && S_ISREG(target.st_mode);
         }
-        if (plainFile && dosAttributes.asked() && dosAttributes.hiddenOrSystem(entry->d_name)) {
+        if (plainFile && dosAttributes.asked() && dosAttributes.hiddenOrSystem(entry.d_name)) {
             plainFile = false;
         }
         if (plainFile) {
-            onName(entry->d_name, entry->d_ino);
+            onName(entry.d_name, entry.d_ino);
         }
-    }
+    });
 }

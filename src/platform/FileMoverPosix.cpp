@@ -29,22 +29,7 @@ int OpenAt(int dirFd, const char* name, int flags, unsigned int mode)
 
 bool ListNames(int dirFd, std::vector<std::string>& names)
 {
-    const int readFd = ::openat(dirFd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (readFd < 0) {
-        return false;
-    }
-    DIR* stream = ::fdopendir(readFd);
-    if (stream == nullptr) {
-        ::close(readFd);
-        return false;
-    }
-    errno = 0;
-    while (const dirent* entry = ::readdir(stream)) {
-        names.emplace_back(entry->d_name);
-    }
-    const bool complete = errno == 0;
-    ::closedir(stream);
-    return complete;
+    return ForEachEntry(dirFd, [&](int, const dirent& entry) { names.emplace_back(entry.d_name); });
 }
 
 // The identity of a file as the file system reports it. A zero inode number is no identity:

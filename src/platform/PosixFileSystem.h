@@ -1,6 +1,11 @@
 #pragma once
 
+#include <cerrno>
+#include <dirent.h>
+#include <fcntl.h>
+#include <memory>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 struct stat;
@@ -14,6 +19,34 @@ int ErrorCodeFromErrno(int errnoValue);
 // The code for a directory path that names nothing: PathNotFound when the directory above it is
 // gone as well, FileNotFound otherwise.
 int MissingDirectoryCode(const std::string& path);
+
+// Calls onEntry(readFd, entry) for every entry of the directory dirFd, "." and ".." included,
+// through a descriptor of its own (readFd, for lookups next to the entry), so that dirFd is left
+// as it was. False when the directory cannot be opened, or the listing ended on an error.
+template <typename OnEntry> bool ForEachEntry(int dirFd, OnEntry onEntry)
+{
+    const int readFd = ::openat(dirFd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (readFd < 0) {
+        return false;
+    }
+    struct CloseStream {
+        void operator()(DIR* stream) const { ::closedir(stream); }
+    };
+    const std::unique_ptr<DIR, CloseStream> stream(::fdopendir(readFd));
+    if (!stream) {
+        ::close(readFd);
+        return false;
+    }
+    for (;;) {
+        // readdir tells the end from an error only by errno, which onEntry may have set.
+        errno = 0;
+        const dirent* entry = ::readdir(stream.get());
+        if (entry == nullptr) {
+            return errno == 0;
+        }
+        onEntry(readFd, *entry);
+    }
+}
 
 // The system calls the mover makes, gathered so that tests can give each call the result of
 // their choice, including one that took effect and still reported a failure. openAt takes the

@@ -3,6 +3,7 @@
 #include "engine/DirectoryIndex.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -17,6 +18,8 @@ struct ListingFacts {
     // identities on the directory's device, so that one listing tells every file's identity
     // instead of a stat of each.
     bool inodesAreIdentities = false;
+    // The directory's device, which those identities are on.
+    std::uint64_t device = 0;
     // Room that the listing will most likely not outgrow, up to a few million names: at most
     // `names` entries of `bytes` bytes together. Judged from the directory's own size where the
     // file system gives each entry a known least share of it (ext4: 12 bytes, and at least its

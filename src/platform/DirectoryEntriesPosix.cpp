@@ -22,11 +22,13 @@ FileIdentity IdentityFrom(const struct stat& status)
 ListingFacts ListingFactsOf(const DirectoryHandle& directory)
 {
     struct statfs information {};
-    if (::fstatfs(directory.fd(), &information) != 0) {
+    struct stat status {};
+    if (::fstatfs(directory.fd(), &information) != 0 || ::fstat(directory.fd(), &status) != 0) {
         return {};
     }
     const auto type = static_cast<unsigned long>(information.f_type);
     ListingFacts facts;
+    facts.device = IdentityFrom(status).device;
     // The inode that readdir gives is the one that stat gives on the local file systems named
     // here. Not on overlay file systems (whose entries may report a lower layer's inode), FUSE
     // (whose daemon chooses freely), network file systems or any other not known here.
@@ -41,15 +43,11 @@ ListingFacts ListingFactsOf(const DirectoryHandle& directory)
     default:
         break;
     }
-    struct stat status {};
-    if (::fstat(directory.fd(), &status) != 0 || status.st_size <= 0) {
-        return facts;
-    }
     // A directory keeps the size it grew to after its entries are gone: one that once held tens
     // of millions of names must not ask for gigabytes of address space to list a few.
     constexpr std::size_t MostNames = std::size_t{1} << 22;
     constexpr std::size_t MostBytes = std::size_t{1} << 27;
-    const auto size = static_cast<std::size_t>(status.st_size);
+    const auto size = static_cast<std::size_t>(std::max<off_t>(status.st_size, 0));
     if (type == EXT4_SUPER_MAGIC) {
         facts.names = std::min(size / 12, MostNames);
         facts.bytes = std::min(size, MostBytes);

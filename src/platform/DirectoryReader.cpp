@@ -61,34 +61,6 @@ std::string CollationLocaleName()
     return name;
 }
 
-// Lists and sorts the directory's names, with the busy hooks around the reading; inodes gets
-// their inode numbers in the same order where the file system's listing tells identities, and is
-// left empty elsewhere. The room for the names is made ahead after the directory's size or the
-// last reading: growing as they come, the buffers would be copied again and again.
-NameList ReadNames(const DirectoryHandle& directory, const std::string& locale,
-                   const NameList& last, const std::function<void()>& busy,
-                   const std::function<void()>& done, std::vector<std::uint64_t>& inodes)
-{
-    BusyScope busyScope(busy, done);
-    const ListingFacts facts = ListingFactsOf(directory);
-    const bool keepInodes = facts.inodesAreIdentities;
-    const std::size_t expectedNames = std::max(last.size() + last.size() / 8, facts.names);
-    NameList::Builder names;
-    names.reserve(expectedNames, std::max(last.byteCount() + last.byteCount() / 8, facts.bytes));
-    inodes.clear();
-    if (keepInodes) {
-        inodes.reserve(expectedNames);
-    }
-    ListPlainFiles(directory, [&](std::string_view name, std::uint64_t inode) {
-        names.push_back(name);
-        if (keepInodes) {
-            inodes.push_back(inode);
-        }
-        busyScope.nameCounted(names.size());
-    });
-    return SortedByCollation(std::move(names), locale, inodes);
-}
-
 } // namespace
 
 DirectoryReader::DirectoryReader()
@@ -110,14 +82,11 @@ void DirectoryReader::OpenDirectory(const std::string& path)
     // Read through the handle first, enter last: a directory that cannot be entered then leaves
     // the reader and the current directory as they were, with nothing to undo.
     letGoOfInodes();
-    std::vector<std::uint64_t> inodes;
-    NameList names = ReadNames(chosen, CollationLocaleName(), {}, busy_, done_, inodes);
+    Reading reading = ReadNames(chosen, CollationLocaleName(), {}, busy_, done_);
     EnterDirectory(chosen, path);
     directory_ = CurrentDirectoryPath();
-    entries_ = std::move(names);
-    inodes_ = std::move(inodes);
+    take(std::move(reading));
     handle_ = std::move(chosen);
-    device_ = DirectoryIdentity(handle_).device;
     opened_ = true;
 }
 
@@ -125,12 +94,9 @@ void DirectoryReader::ReadEntries()
 {
     finishReading();
     letGoOfInodes();
-    std::vector<std::uint64_t> inodes;
-    NameList names = ReadNames(handle_, CollationLocaleName(), entries_, busy_, done_, inodes);
+    Reading reading = ReadNames(handle_, CollationLocaleName(), entries_, busy_, done_);
     EnterDirectory(handle_, directory_);
-    entries_ = std::move(names);
-    inodes_ = std::move(inodes);
-    device_ = DirectoryIdentity(handle_).device;
+    take(std::move(reading));
 }
 
 std::optional<FileIdentity> DirectoryReader::identityOf(std::size_t index,
@@ -147,14 +113,11 @@ void DirectoryReader::StartReadingEntries()
 {
     finishReading();
     EnterDirectory(handle_, directory_);
-    device_ = DirectoryIdentity(handle_).device;
     // The locale is asked here, on the caller's thread; the handle is not replaced before the
     // reading has been waited for.
     reading_ =
         std::async(std::launch::async, [&directory = handle_, locale = CollationLocaleName()] {
-            Reading reading;
-            reading.names = ReadNames(directory, locale, NameList(), {}, {}, reading.inodes);
-            return reading;
+            return ReadNames(directory, locale, NameList(), {}, {});
         });
 }
 
@@ -167,15 +130,50 @@ const NameList& DirectoryReader::entries() const
 void DirectoryReader::finishReading() const
 {
     if (reading_.valid()) {
-        Reading reading = reading_.get();
-        entries_ = std::move(reading.names);
-        inodes_ = std::move(reading.inodes);
+        take(reading_.get());
     }
+}
+
+void DirectoryReader::take(Reading&& reading) const
+{
+    entries_ = std::move(reading.names);
+    inodes_ = std::move(reading.inodes);
+    device_ = reading.device;
 }
 
 void DirectoryReader::letGoOfInodes()
 {
     std::vector<std::uint64_t>().swap(inodes_);
+}
+
+// The inode numbers come where the file system's listing tells identities. The room for the names
+// is made ahead after the directory's size or the last reading: growing as they come, the buffers
+// would be copied again and again.
+DirectoryReader::Reading DirectoryReader::ReadNames(const DirectoryHandle& directory,
+                                                    const std::string& locale, const NameList& last,
+                                                    const std::function<void()>& busy,
+                                                    const std::function<void()>& done)
+{
+    BusyScope busyScope(busy, done);
+    const ListingFacts facts = ListingFactsOf(directory);
+    const bool keepInodes = facts.inodesAreIdentities;
+    const std::size_t expectedNames = std::max(last.size() + last.size() / 8, facts.names);
+    NameList::Builder names;
+    names.reserve(expectedNames, std::max(last.byteCount() + last.byteCount() / 8, facts.bytes));
+    Reading reading;
+    reading.device = facts.device;
+    if (keepInodes) {
+        reading.inodes.reserve(expectedNames);
+    }
+    ListPlainFiles(directory, [&](std::string_view name, std::uint64_t inode) {
+        names.push_back(name);
+        if (keepInodes) {
+            reading.inodes.push_back(inode);
+        }
+        busyScope.nameCounted(names.size());
+    });
+    reading.names = SortedByCollation(std::move(names), locale, reading.inodes);
+    return reading;
 }
 
 void DirectoryReader::setBusyHooks(std::function<void()> busy, std::function<void()> done)

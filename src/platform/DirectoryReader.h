@@ -58,10 +58,11 @@ public:
 
 private:
     // The names of a reading and, where the file system's listing tells identities, their inode
-    // numbers in the same order.
+    // numbers in the same order, on device.
     struct Reading {
         NameList names;
         std::vector<std::uint64_t> inodes;
+        std::uint64_t device = 0;
     };
 
     // Frees the inode numbers before a new reading, so that two sets are never held at once at a
@@ -70,12 +71,19 @@ private:
     void letGoOfInodes();
     // Takes the result of a reading started by StartReadingEntries, once it has ended.
     void finishReading() const;
+    // Makes the reading's names the entries, with their inode numbers and device.
+    void take(Reading&& reading) const;
+    // Lists and sorts the directory's names, with the busy hooks around the reading; last is the
+    // previous reading, whose size tells the room to make ahead where the directory cannot.
+    static Reading ReadNames(const DirectoryHandle& directory, const std::string& locale,
+                             const NameList& last, const std::function<void()>& busy,
+                             const std::function<void()>& done);
 
     std::string directory_;
     mutable NameList entries_;
     // The entries' inode numbers, or none; all on device_.
     mutable std::vector<std::uint64_t> inodes_;
-    std::uint64_t device_ = 0;
+    mutable std::uint64_t device_ = 0;
     DirectoryHandle handle_;
     bool opened_ = false;
     std::function<void()> busy_;

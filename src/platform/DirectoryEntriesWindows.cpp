@@ -3,6 +3,8 @@
 #include "platform/WindowsFileSystem.h"
 #include "platform/WindowsText.h"
 
+#include <string_view>
+
 namespace {
 
 std::optional<FileIdentity> IdentityOfPath(const std::wstring& path)
@@ -22,15 +24,6 @@ std::optional<FileIdentity> IdentityOfPath(const std::wstring& path)
     return FileIdentity{information.dwVolumeSerialNumber,
                         (std::uint64_t{information.nFileIndexHigh} << 32U) |
                             information.nFileIndexLow};
-}
-
-std::wstring PathIn(const DirectoryHandle& directory, const std::wstring& name)
-{
-    std::wstring path = directory.path();
-    if (!path.empty() && path.back() != L'\\') {
-        path += L'\\';
-    }
-    return path + name;
 }
 
 } // namespace
@@ -70,25 +63,12 @@ std::optional<FileIdentity> FileIdentityAt(const DirectoryHandle& directory,
 DirectoryIndex IndexDirectory(const DirectoryHandle& directory)
 {
     DirectoryIndex index;
-    const PinnedDirectory pinned(directory);
-    if (pinned.error() != 0) {
-        return index;
-    }
-    WIN32_FIND_DATAW found{};
-    const HANDLE search =
-        FindFirstFileExW(PathIn(directory, L"*").c_str(), FindExInfoBasic, &found,
-                         FindExSearchNameMatch, nullptr, FIND_FIRST_EX_LARGE_FETCH);
-    if (search == INVALID_HANDLE_VALUE) {
-        return index;
-    }
-    do {
-        const std::wstring name = found.cFileName;
-        if (name == L"." || name == L"..") {
-            continue;
+    ForEachEntry(directory, [&](const wchar_t* name, unsigned long) {
+        const std::wstring_view entry = name;
+        if (entry != L"." && entry != L"..") {
+            index.add(Utf8FromWide(name));
         }
-        index.add(Utf8FromWide(name));
-    } while (FindNextFileW(search, &found));
-    FindClose(search);
+    });
     index.seal();
     return index;
 }

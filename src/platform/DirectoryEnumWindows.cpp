@@ -44,28 +44,11 @@ std::string CurrentDirectoryPath()
 void ListPlainFiles(const DirectoryHandle& directory,
                     const std::function<void(std::string_view, std::uint64_t inode)>& onName)
 {
-    const PinnedDirectory pinned(directory);
-    if (pinned.error() != 0) {
-        return;
-    }
-    std::wstring pattern = directory.path();
-    if (pattern.back() != L'\\') {
-        pattern += L'\\';
-    }
-    pattern += L'*';
-    WIN32_FIND_DATAW found{};
-    const HANDLE search =
-        FindFirstFileExW(pattern.c_str(), FindExInfoBasic, &found, FindExSearchNameMatch, nullptr,
-                         FIND_FIRST_EX_LARGE_FETCH);
-    if (search == INVALID_HANDLE_VALUE) {
-        return;
-    }
-    constexpr DWORD NotListed =
+    constexpr unsigned long NotListed =
         FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_DIRECTORY;
-    do {
-        if ((found.dwFileAttributes & NotListed) == 0) {
-            onName(Utf8FromWide(found.cFileName), 0);
+    ForEachEntry(directory, [&](const wchar_t* name, unsigned long attributes) {
+        if ((attributes & NotListed) == 0) {
+            onName(Utf8FromWide(name), 0);
         }
-    } while (FindNextFileW(search, &found));
-    FindClose(search);
+    });
 }

@@ -19,15 +19,6 @@ std::optional<std::wstring> PlainName(const std::string& name)
     return WideFromUtf8(name);
 }
 
-std::wstring PathIn(const DirectoryHandle& directory, const std::wstring& name)
-{
-    std::wstring path = directory.path();
-    if (path.back() != L'\\') {
-        path += L'\\';
-    }
-    return path + name;
-}
-
 } // namespace
 
 // Both paths in their long form, so that the system takes every name as it is: a shortened or

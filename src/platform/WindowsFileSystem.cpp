@@ -74,3 +74,32 @@ PinnedDirectory::~PinnedDirectory()
         CloseHandle(handle_);
     }
 }
+
+std::wstring PathIn(const DirectoryHandle& directory, const std::wstring& name)
+{
+    std::wstring path = directory.path();
+    if (!path.empty() && path.back() != L'\\') {
+        path += L'\\';
+    }
+    return path + name;
+}
+
+void ForEachEntry(const DirectoryHandle& directory,
+                  const std::function<void(const wchar_t* name, unsigned long attributes)>& onEntry)
+{
+    const PinnedDirectory pinned(directory);
+    if (pinned.error() != 0) {
+        return;
+    }
+    WIN32_FIND_DATAW found{};
+    const HANDLE search =
+        FindFirstFileExW(PathIn(directory, L"*").c_str(), FindExInfoBasic, &found,
+                         FindExSearchNameMatch, nullptr, FIND_FIRST_EX_LARGE_FETCH);
+    if (search == INVALID_HANDLE_VALUE) {
+        return;
+    }
+    do {
+        onEntry(found.cFileName, found.dwFileAttributes);
+    } while (FindNextFileW(search, &found));
+    FindClose(search);
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 class DirectoryHandle;
@@ -14,6 +15,15 @@ std::wstring LongPath(const std::wstring& fullPath);
 // <>:"/\|?*, no trailing dot or space, and not a device name (CON, PRN, AUX, NUL, CONIN$,
 // CONOUT$, COM1 to COM9, LPT1 to LPT9), with or without an extension.
 bool WindowsHoldsName(const std::wstring& name);
+
+// name inside the directory, as a path under the directory's long path.
+std::wstring PathIn(const DirectoryHandle& directory, const std::wstring& name);
+
+// Calls onEntry(name, attributes) for every entry of the directory, "." and ".." included, while
+// the directory is pinned; nothing when it cannot be pinned or searched.
+void ForEachEntry(
+    const DirectoryHandle& directory,
+    const std::function<void(const wchar_t* name, unsigned long attributes)>& onEntry);
 
 // The opened directory at the path it was opened by, held there for this object's lifetime:
 // this handle does not share deletion, so the directory can be neither moved nor removed

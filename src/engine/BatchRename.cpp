@@ -95,8 +95,7 @@ std::optional<NamingSettings> ReadNamingSettings(EngineHost& host)
 // Walks the input list as the preview and the rename both do. The number text is formed for
 // every entry, eligible or not, so that too many digit places fail even with no eligible file;
 // only an eligible entry takes the counter and moves it on, after onEligible(index, newName) has
-// acted on it. afterEntry(index) follows every entry. With no eligible entry at all, the
-// extension button's highlight flashes.
+// acted on it. afterEntry(index) follows every entry. False when no entry was eligible.
 template <typename OnEligible, typename AfterEntry>
 bool ForEachNewName(const NameList& names, const ExtensionFilter& filter,
                     const NamingSettings& settings, OnEligible onEligible, AfterEntry afterEntry)
@@ -119,6 +118,8 @@ bool ForEachNewName(const NameList& names, const ExtensionFilter& filter,
     return anyEligible;
 }
 
+// The walk of the preview and the rename: with no eligible entry at all, the extension button's
+// highlight flashes.
 template <typename OnEligible, typename AfterEntry>
 void WalkNewNames(EngineHost& host, const NameList& names, const ExtensionFilter& filter,
                   const NamingSettings& settings, OnEligible onEligible, AfterEntry afterEntry)

@@ -2,7 +2,10 @@
 
 #include <utility>
 
-std::string InOutErrorMessage(int code)
+namespace {
+
+// The message the table gives the code; nullptr for a code without one.
+const char* OwnMessage(int code)
 {
     switch (code) {
     case ErrorCode::FileNotFound:
@@ -20,13 +23,21 @@ std::string InOutErrorMessage(int code)
     case ErrorCode::InvalidNumericInput:
         return "Invalid numeric input";
     default:
-        return "I/O error " + std::to_string(code);
+        return nullptr;
     }
+}
+
+} // namespace
+
+std::string InOutErrorMessage(int code)
+{
+    const char* own = OwnMessage(code);
+    return own != nullptr ? own : "I/O error " + std::to_string(code);
 }
 
 bool InOutErrorHasOwnMessage(int code)
 {
-    return InOutErrorMessage(code) != "I/O error " + std::to_string(code);
+    return OwnMessage(code) != nullptr;
 }
 
 EInOutError::EInOutError(int code) : std::runtime_error(InOutErrorMessage(code)), code_(code) {}

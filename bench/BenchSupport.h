@@ -4,7 +4,7 @@
 #include "engine/ExtensionFilter.h"
 #include "platform/DirectoryEntries.h"
 #include "platform/DirectoryHandle.h"
-#include "platform/DirectoryReader.h"
+#include "platform/qt/DirectoryReader.h"
 #include "platform/JournalStore.h"
 
 #include <algorithm>

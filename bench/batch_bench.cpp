@@ -12,7 +12,7 @@
 
 #include "engine/BatchRename.h"
 #include "platform/DirectoryHandle.h"
-#include "platform/DirectoryReader.h"
+#include "platform/qt/DirectoryReader.h"
 #include "platform/FileMover.h"
 
 #include <algorithm>

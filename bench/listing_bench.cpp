@@ -5,7 +5,7 @@
 //
 //   listing_bench [disk directory] [tmpfs directory]      (defaults /var/tmp and /dev/shm)
 #include "platform/DirectoryEnum.h"
-#include "platform/DirectoryReader.h"
+#include "platform/qt/DirectoryReader.h"
 #include "platform/Heap.h"
 
 #include <QLocale>

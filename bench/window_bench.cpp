@@ -6,7 +6,7 @@
 
 #include "engine/BatchRename.h"
 #include "engine/ExtensionFilter.h"
-#include "platform/DirectoryReader.h"
+#include "platform/qt/DirectoryReader.h"
 #include "platform/FileMover.h"
 #include "platform/JournalFile.h"
 #include "ui/About.h"

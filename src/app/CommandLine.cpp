@@ -1,7 +1,7 @@
 #include "app/CommandLine.h"
 
-#include "platform/UserLocale.h"
-#include "platform/VersionMark.h"
+#include "platform/qt/UserLocale.h"
+#include "platform/qt/VersionMark.h"
 #include "ui/WindowKeys.h"
 
 #include <QCommandLineOption>

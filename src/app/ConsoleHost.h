@@ -3,7 +3,7 @@
 #include "app/CommandLine.h"
 #include "engine/EngineHost.h"
 #include "engine/ExtensionFilter.h"
-#include "platform/DirectoryReader.h"
+#include "platform/qt/DirectoryReader.h"
 #include "platform/JournalStore.h"
 
 #include <iosfwd>

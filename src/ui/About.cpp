@@ -1,7 +1,7 @@
 #include "ui/About.h"
 
-#include "platform/UserLocale.h"
-#include "platform/VersionMark.h"
+#include "platform/qt/UserLocale.h"
+#include "platform/qt/VersionMark.h"
 #include "ui/DesignFont.h"
 #include "ui/MessageBox.h"
 #include "ui/Pictures.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/DirectUpdate.h"
+#include "platform/qt/DirectUpdate.h"
 
 #include <QDialog>
 

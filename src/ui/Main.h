@@ -2,7 +2,7 @@
 
 #include "engine/EngineHost.h"
 #include "engine/ExtensionFilter.h"
-#include "platform/DirectoryReader.h"
+#include "platform/qt/DirectoryReader.h"
 #include "platform/JournalStore.h"
 
 #include <QWidget>

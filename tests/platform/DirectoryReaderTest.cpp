@@ -1,4 +1,4 @@
-#include "platform/DirectoryReader.h"
+#include "platform/qt/DirectoryReader.h"
 
 #include "engine/Errors.h"
 

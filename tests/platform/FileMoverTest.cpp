@@ -2,7 +2,7 @@
 
 #include "engine/Errors.h"
 #include "platform/DirectoryHandle.h"
-#include "platform/PosixFileSystem.h"
+#include "platform/posix/PosixFileSystem.h"
 
 #include <cctype>
 #include <cerrno>

@@ -1,7 +1,7 @@
 // The listing's order against QCollator's (the user locale, letter case ignored, digits as
 // characters, punctuation counted) with byte order among names the collator finds equal: the
 // order the reader has always given, on random names of every kind, read from a real directory.
-#include "platform/DirectoryReader.h"
+#include "platform/qt/DirectoryReader.h"
 
 #include <QCollator>
 #include <QCollatorSortKey>

@@ -4,8 +4,8 @@
 // functions, so that names are UTF-8 and reach the disk exactly as written (a name Windows
 // programs cannot make, such as one ending in a dot, included). Paths use "/" or "\".
 
-#include "platform/WindowsFileSystem.h"
-#include "platform/WindowsText.h"
+#include "platform/windows/WindowsFileSystem.h"
+#include "platform/windows/WindowsText.h"
 
 #include <map>
 #include <stdexcept>

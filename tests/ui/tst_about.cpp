@@ -1,5 +1,5 @@
-#include "platform/DirectUpdate.h"
-#include "platform/VersionMark.h"
+#include "platform/qt/DirectUpdate.h"
+#include "platform/qt/VersionMark.h"
 #include "ui/About.h"
 #include "ui/MessageBox.h"
 

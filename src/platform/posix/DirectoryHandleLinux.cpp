@@ -1,6 +1,6 @@
 #include "engine/Errors.h"
 #include "platform/DirectoryHandle.h"
-#include "platform/PosixFileSystem.h"
+#include "platform/posix/PosixFileSystem.h"
 
 #include <cerrno>
 #include <fcntl.h>

@@ -1,7 +1,7 @@
 #include "engine/Errors.h"
 #include "platform/DirectoryEnum.h"
-#include "platform/DosAttributes.h"
-#include "platform/PosixFileSystem.h"
+#include "platform/posix/DosAttributes.h"
+#include "platform/posix/PosixFileSystem.h"
 
 #include <cerrno>
 #include <cstdlib>

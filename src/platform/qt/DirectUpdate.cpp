@@ -1,4 +1,4 @@
-#include "platform/DirectUpdate.h"
+#include "platform/qt/DirectUpdate.h"
 
 #include <QDesktopServices>
 #include <QFileInfo>

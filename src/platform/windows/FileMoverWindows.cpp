@@ -1,8 +1,8 @@
 #include "engine/Errors.h"
 #include "platform/DirectoryHandle.h"
 #include "platform/FileMover.h"
-#include "platform/WindowsFileSystem.h"
-#include "platform/WindowsText.h"
+#include "platform/windows/WindowsFileSystem.h"
+#include "platform/windows/WindowsText.h"
 
 #include <optional>
 

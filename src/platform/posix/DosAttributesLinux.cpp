@@ -1,4 +1,4 @@
-#include "platform/DosAttributes.h"
+#include "platform/posix/DosAttributes.h"
 
 #include <cerrno>
 #include <cstdint>

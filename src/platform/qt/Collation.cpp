@@ -1,4 +1,4 @@
-#include "platform/Collation.h"
+#include "platform/qt/Collation.h"
 
 #include "engine/Utf8.h"
 

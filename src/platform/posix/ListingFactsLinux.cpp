@@ -1,23 +1,11 @@
 #include "platform/DirectoryEntries.h"
 #include "platform/DirectoryHandle.h"
-#include "platform/PosixFileSystem.h"
 
 #include <algorithm>
-#include <dirent.h>
-#include <fcntl.h>
+#include <cstdint>
 #include <linux/magic.h>
 #include <sys/stat.h>
 #include <sys/statfs.h>
-#include <unistd.h>
-
-namespace {
-
-FileIdentity IdentityFrom(const struct stat& status)
-{
-    return {static_cast<std::uint64_t>(status.st_dev), static_cast<std::uint64_t>(status.st_ino)};
-}
-
-} // namespace
 
 ListingFacts ListingFactsOf(const DirectoryHandle& directory)
 {
@@ -28,7 +16,7 @@ ListingFacts ListingFactsOf(const DirectoryHandle& directory)
     }
     const auto type = static_cast<unsigned long>(information.f_type);
     ListingFacts facts;
-    facts.device = IdentityFrom(status).device;
+    facts.device = static_cast<std::uint64_t>(status.st_dev);
     // The inode that readdir gives is the one that stat gives on the local file systems named
     // here. Not on overlay file systems (whose entries may report a lower layer's inode), FUSE
     // (whose daemon chooses freely), network file systems or any other not known here.
@@ -57,34 +45,4 @@ ListingFacts ListingFactsOf(const DirectoryHandle& directory)
         facts.bytes = std::min(2 * size, MostBytes);
     }
     return facts;
-}
-
-FileIdentity DirectoryIdentity(const DirectoryHandle& directory)
-{
-    struct stat status {};
-    return ::fstat(directory.fd(), &status) == 0 ? IdentityFrom(status) : FileIdentity{};
-}
-
-std::optional<FileIdentity> FileIdentityAt(const DirectoryHandle& directory,
-                                           const std::string& name)
-{
-    struct stat status {};
-    if (name.empty() ||
-        ::fstatat(directory.fd(), name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0) {
-        return std::nullopt;
-    }
-    return IdentityFrom(status);
-}
-
-DirectoryIndex IndexDirectory(const DirectoryHandle& directory)
-{
-    DirectoryIndex index;
-    ForEachEntry(directory.fd(), [&](int, const dirent& entry) {
-        const char* name = entry.d_name;
-        if (name[0] != '.' || (name[1] != '\0' && (name[1] != '.' || name[2] != '\0'))) {
-            index.add(name);
-        }
-    });
-    index.seal();
-    return index;
 }

@@ -1,4 +1,4 @@
-#include "platform/UserLocale.h"
+#include "platform/qt/UserLocale.h"
 
 #include <QLocale>
 

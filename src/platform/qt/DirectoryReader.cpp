@@ -1,6 +1,6 @@
-#include "platform/DirectoryReader.h"
+#include "platform/qt/DirectoryReader.h"
 
-#include "platform/Collation.h"
+#include "platform/qt/Collation.h"
 #include "platform/DirectoryEntries.h"
 #include "platform/DirectoryEnum.h"
 

@@ -1,7 +1,7 @@
 #include "engine/Errors.h"
 #include "platform/DirectoryEnum.h"
-#include "platform/WindowsFileSystem.h"
-#include "platform/WindowsText.h"
+#include "platform/windows/WindowsFileSystem.h"
+#include "platform/windows/WindowsText.h"
 
 namespace {
 

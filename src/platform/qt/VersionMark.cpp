@@ -1,4 +1,4 @@
-#include "platform/VersionMark.h"
+#include "platform/qt/VersionMark.h"
 
 #include <QSettings>
 

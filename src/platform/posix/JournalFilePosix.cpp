@@ -1,5 +1,5 @@
 #include "platform/JournalFile.h"
-#include "platform/PosixFileSystem.h"
+#include "platform/posix/PosixFileSystem.h"
 
 #include <cerrno>
 #include <cstdlib>

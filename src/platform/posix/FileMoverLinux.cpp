@@ -1,7 +1,7 @@
 #include "engine/Errors.h"
 #include "platform/DirectoryHandle.h"
 #include "platform/FileMover.h"
-#include "platform/PosixFileSystem.h"
+#include "platform/posix/PosixFileSystem.h"
 
 #include <cerrno>
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "platform/WindowsFileSystem.h"
+#include "platform/windows/WindowsFileSystem.h"
 
 #include "engine/Errors.h"
 #include "platform/DirectoryHandle.h"

@@ -2,10 +2,7 @@
 
 #include "engine/EngineHost.h"
 #include "engine/ExtensionFilter.h"
-#include "platform/DirectoryEntries.h"
-#include "platform/DirectoryHandle.h"
-#include "platform/qt/DirectoryReader.h"
-#include "platform/JournalStore.h"
+#include "platform/qt/ListedFolder.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -16,11 +13,9 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <functional>
-#include <optional>
 #include <spawn.h>
 #include <stdexcept>
 #include <string>
-#include <string_view>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <utility>
@@ -196,40 +191,11 @@ private:
     char start_[4096];
 };
 
-// The engine's host without a window, for timing the batch: all files, prefix p, numbers from 0
-// in six places, nothing shown, journals in journalDirectory. A subclass gives the names, the
-// listed directory's handle, the moves and what reading the listing again does.
+// The window side of the engine without a window, for timing the batch: all files, prefix p,
+// numbers from 0 in six places, nothing shown. A subclass gives the input list and what reading
+// the listing again does; the files are a ListedFolder's, as the window's are.
 class WindowFreeHostBase : public EngineHost {
 public:
-    WindowFreeHostBase(std::string directory, const std::string& journalDirectory)
-        : directory_(std::move(directory)), journals_(journalDirectory)
-    {
-    }
-
-    virtual const DirectoryHandle& listed() = 0;
-    // The reader whose listing the input list is, if any.
-    virtual const DirectoryReader* reader() { return nullptr; }
-
-    Directory ListedDirectory() override { return {directory_, DirectoryIdentity(listed())}; }
-    std::optional<FileIdentity> IdentityOf(const std::string& name) override
-    {
-        return FileIdentityAt(listed(), name);
-    }
-    std::optional<FileIdentity> ListedIdentity(std::size_t index, std::string_view name) override
-    {
-        return reader() != nullptr ? reader()->identityOf(index, name) : std::nullopt;
-    }
-    DirectoryIndex IndexListedDirectory() override { return IndexDirectory(listed()); }
-    void MarkStoppingRow(std::size_t, const std::string&) override {}
-    void CreateJournal() override { journals_.create(); }
-    void AppendJournal(std::string_view bytes) override { journals_.append(bytes); }
-    void SyncJournal() override { journals_.sync(); }
-    void FinishJournal(std::string_view record) override { journals_.finish(record); }
-    std::optional<std::string> ReadLastJournal() override { return journals_.readLast(); }
-    void OpenDirectory(const std::string&) override
-    {
-        throw std::logic_error("the benchmarks' host lists one directory");
-    }
     std::string PrefixText() override { return "p"; }
     std::string StartText() override { return "0"; }
     std::string DigitsText() override { return "6"; }
@@ -242,12 +208,8 @@ public:
     void ProcessPendingEvents() override {}
     void ClearOutputList() override {}
     void AddOutputName(const std::string&) override {}
-    bool DirectoryChosen() override { return true; }
-    bool MakesHiddenName(const std::string&) override { return false; }
-    std::string SystemErrorText(int) override { return {}; }
+    void MarkStoppingRow(std::size_t, const std::string&) override {}
 
 private:
-    std::string directory_;
-    JournalStore journals_;
     ExtensionFilter filter_ = ExtensionFilter::allFiles();
 };

@@ -11,9 +11,7 @@
 // /dev/shm. Every directory made here is removed again, whatever happens.
 
 #include "engine/BatchRename.h"
-#include "platform/DirectoryHandle.h"
-#include "platform/qt/DirectoryReader.h"
-#include "platform/FileMover.h"
+#include "platform/qt/ListedFolder.h"
 
 #include <algorithm>
 #include <chrono>
@@ -66,34 +64,38 @@ private:
     BenchDirectory directory_;
 };
 
-// The least a host can be: the directory's listing (read when the host is made, as the
-// window's is before a batch), the moves through the real mover, the journals in a directory
-// beside the files. It notes when the first move begins: everything before it is the journal's
-// work (the settings are a few fields).
+// The least a host can be: the folder's listing (read when the folder is made, as the window's
+// is before a batch) as the input list, nothing shown.
 class BenchHost : public WindowFreeHostBase {
 public:
-    BenchHost(const std::string& directory, const std::string& journals)
-        : WindowFreeHostBase(directory, journals)
+    explicit BenchHost(ListedFolder& folder) : folder_(folder) {}
+
+    const NameList& InputList() override { return folder_.reader().entries(); }
+    void RefreshListing() override {}
+
+private:
+    ListedFolder& folder_;
+};
+
+// The window's kind of folder with the journals in a directory beside the files. It notes when
+// the first move begins: everything before it is the journal's work (the settings are a few
+// fields).
+class BenchFolder : public ListedFolder {
+public:
+    BenchFolder(const std::string& directory, const std::string& journals) : ListedFolder(journals)
     {
-        reader_.OpenDirectory(directory);
+        OpenDirectory(directory);
     }
 
     std::chrono::steady_clock::time_point firstMove;
 
-    const DirectoryHandle& listed() override { return reader_.handle(); }
-    const DirectoryReader* reader() override { return &reader_; }
-    const NameList& InputList() override { return reader_.entries(); }
     int RenameOnDisk(const std::string& sourceName, const std::string& targetName) override
     {
         if (firstMove == std::chrono::steady_clock::time_point()) {
             firstMove = std::chrono::steady_clock::now();
         }
-        return RenameNoReplace(reader_.handle(), sourceName, targetName);
+        return ListedFolder::RenameOnDisk(sourceName, targetName);
     }
-    void RefreshListing() override {}
-
-private:
-    DirectoryReader reader_;
 };
 
 // The whole batch, and the part of it spent before the first move: the journal's.
@@ -104,16 +106,17 @@ struct EngineTimes {
 
 EngineTimes TimeEngine(const ScratchDirectory& directory, const std::string& journals)
 {
-    BenchHost host(directory.path(), journals);
+    BenchFolder folder(directory.path(), journals);
+    BenchHost host(folder);
     if (host.InputList() != NameList(kOldNames)) {
         throw std::runtime_error("the listing is not the old names in order");
     }
     const auto start = std::chrono::steady_clock::now();
-    RunRename(host);
+    RunRename(host, folder);
     const auto end = std::chrono::steady_clock::now();
     directory.expectRenamed("the engine");
     return {std::chrono::duration<double>(end - start).count(),
-            std::chrono::duration<double>(host.firstMove - start).count()};
+            std::chrono::duration<double>(folder.firstMove - start).count()};
 }
 
 // What taking every file's identity by a stat of its name would cost instead of the inode that

@@ -5,8 +5,8 @@
 //
 //   listing_bench [disk directory] [tmpfs directory]      (defaults /var/tmp and /dev/shm)
 #include "platform/DirectoryEnum.h"
-#include "platform/qt/DirectoryReader.h"
 #include "platform/Heap.h"
+#include "platform/qt/DirectoryReader.h"
 
 #include <QLocale>
 

@@ -6,9 +6,7 @@
 
 #include "engine/BatchRename.h"
 #include "engine/ExtensionFilter.h"
-#include "platform/qt/DirectoryReader.h"
-#include "platform/FileMover.h"
-#include "platform/JournalFile.h"
+#include "platform/qt/ListedFolder.h"
 #include "ui/About.h"
 #include "ui/FolderBrowser.h"
 #include "ui/Main.h"
@@ -58,32 +56,24 @@ ScratchFiles FilesWithOldNames()
     return ScratchFiles("/dev/shm", "window-bench", kOldNames);
 }
 
-// The engine's host without a window, doing the same file work as the main window: the moves
-// through the listed directory's handle and the listing read again at the end.
+// The engine's host without a window, doing the same work as the main window: its input list is
+// a copy of the folder's listing, read again at the end.
 class WindowFreeHost : public WindowFreeHostBase {
 public:
-    WindowFreeHost(const std::string& directory, const std::string& journals)
-        : WindowFreeHostBase(directory, journals)
+    explicit WindowFreeHost(ListedFolder& folder)
+        : folder_(folder), names_(folder.reader().entries())
     {
-        reader_.OpenDirectory(directory);
-        names_ = reader_.entries();
     }
 
-    const DirectoryHandle& listed() override { return reader_.handle(); }
-    const DirectoryReader* reader() override { return &reader_; }
     const NameList& InputList() override { return names_; }
-    int RenameOnDisk(const std::string& sourceName, const std::string& targetName) override
-    {
-        return RenameNoReplace(reader_.handle(), sourceName, targetName);
-    }
     void RefreshListing() override
     {
-        reader_.ReadEntries();
-        names_ = reader_.entries();
+        folder_.reader().ReadEntries();
+        names_ = folder_.reader().entries();
     }
 
 private:
-    DirectoryReader reader_;
+    ListedFolder& folder_;
     NameList names_;
 };
 
@@ -161,13 +151,15 @@ void MeasureRename(Windows& windows)
         const ScratchFiles forWindow = FilesWithOldNames();
         const ScratchFiles forEngine = FilesWithOldNames();
         windows.chooseDirectory(forWindow.path());
-        WindowFreeHost host(forEngine.path(), JournalDirectory().string());
+        ListedFolder folder;
+        folder.OpenDirectory(forEngine.path());
+        WindowFreeHost host(folder);
         const auto timeWindow = [&] {
             window = std::min(window, BestSeconds(1, [&] { windows.form.ReaClick(); }));
             ExpectRenamed(forWindow.path(), kNewNames, "ReaClick");
         };
         const auto timeEngine = [&] {
-            engine = std::min(engine, BestSeconds(1, [&] { RunRename(host); }));
+            engine = std::min(engine, BestSeconds(1, [&] { RunRename(host, folder); }));
             ExpectRenamed(forEngine.path(), kNewNames, "RunRename");
         };
         // Alternate which goes first, so that neither always meets a warmer cache.

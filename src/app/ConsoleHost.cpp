@@ -4,11 +4,9 @@
 #include "engine/Errors.h"
 #include "engine/NamingRules.h"
 #include "engine/UndoRename.h"
-#include "platform/DirectoryEntries.h"
-#include "platform/FileMover.h"
-#include "platform/SystemRules.h"
 
 #include <algorithm>
+#include <memory>
 #include <ostream>
 
 namespace {
@@ -21,12 +19,33 @@ ExtensionFilter RequestedFilter(const RenameRequest& request)
                               : ExtensionFilter::allFiles();
 }
 
+// The undo's dry run: each move is written to out as "old name<TAB>new name" instead of being
+// made, and the journal is left as it was, since nothing was undone.
+class UndoDryRunFolder : public ListedFolder {
+public:
+    explicit UndoDryRunFolder(std::ostream& out) : out_(out) {}
+
+    int RenameOnDisk(const std::string& sourceName, const std::string& targetName) override
+    {
+        // The mover's own refusal of a taken name, without moving.
+        if (IdentityOf(targetName)) {
+            return ErrorCode::AlreadyExists;
+        }
+        out_ << sourceName << '\t' << targetName << '\n';
+        return 0;
+    }
+    void FinishJournal(std::string_view) override {}
+
+private:
+    std::ostream& out_;
+};
+
 } // namespace
 
-ConsoleHost::ConsoleHost(const RenameRequest& request, std::ostream& out, std::ostream& err,
-                         bool progressShown, bool movesShown)
-    : request_(request), out_(out), err_(err), progressShown_(progressShown),
-      movesShown_(movesShown), filter_(RequestedFilter(request))
+ConsoleHost::ConsoleHost(const RenameRequest& request, ListedFolder& folder, std::ostream& out,
+                         std::ostream& err, bool progressShown)
+    : request_(request), folder_(folder), out_(out), err_(err), progressShown_(progressShown),
+      filter_(RequestedFilter(request))
 {
 }
 
@@ -73,13 +92,13 @@ std::string ConsoleHost::DigitsText()
     if (!request_.autoDigits) {
         return request_.digits;
     }
-    const int needed = DigitsNeeded(static_cast<int>(reader_.entries().size()));
+    const int needed = DigitsNeeded(static_cast<int>(folder_.reader().entries().size()));
     return std::to_string(std::max(AutoDigitPlaces(request_.prefix), needed));
 }
 
 const NameList& ConsoleHost::InputList()
 {
-    return reader_.entries();
+    return folder_.reader().entries();
 }
 
 const ExtensionFilter& ConsoleHost::Filter()
@@ -146,7 +165,7 @@ void ConsoleHost::ClearOutputList()
 
 void ConsoleHost::AddOutputName(const std::string& name)
 {
-    const NameList& names = reader_.entries();
+    const NameList& names = folder_.reader().entries();
     while (nextEligible_ < names.size() &&
            !IsEligible(filter_, ExtensionOf(names[nextEligible_]))) {
         ++nextEligible_;
@@ -160,106 +179,27 @@ void ConsoleHost::AddOutputName(const std::string& name)
     outputLineEnds_.push_back(outputLines_.size());
 }
 
-int ConsoleHost::RenameOnDisk(const std::string& sourceName, const std::string& targetName)
-{
-    if (movesShown_) {
-        // The mover's own refusal of a taken name, without moving.
-        if (IdentityOf(targetName)) {
-            return ErrorCode::AlreadyExists;
-        }
-        out_ << sourceName << '\t' << targetName << '\n';
-        return 0;
-    }
-    return RenameNoReplace(reader_.handle(), sourceName, targetName);
-}
-
 // A console host serves one command, and nothing reads its listing after a rename or an undo:
 // reading the directory again would only cost time.
 void ConsoleHost::RefreshListing() {}
-
-EngineHost::Directory ConsoleHost::ListedDirectory()
-{
-    return {reader_.directory(), DirectoryIdentity(reader_.handle())};
-}
-
-std::optional<FileIdentity> ConsoleHost::IdentityOf(const std::string& name)
-{
-    return FileIdentityAt(reader_.handle(), name);
-}
-
-std::optional<FileIdentity> ConsoleHost::ListedIdentity(std::size_t index, std::string_view name)
-{
-    return reader_.identityOf(index, name);
-}
-
-DirectoryIndex ConsoleHost::IndexListedDirectory()
-{
-    return IndexDirectory(reader_.handle());
-}
 
 void ConsoleHost::MarkStoppingRow(std::size_t row, const std::string& holder)
 {
     stoppingRow_.emplace(row, holder);
 }
 
-void ConsoleHost::CreateJournal()
-{
-    journals_.create();
-}
-
-void ConsoleHost::AppendJournal(std::string_view bytes)
-{
-    journals_.append(bytes);
-}
-
-void ConsoleHost::SyncJournal()
-{
-    journals_.sync();
-}
-
-void ConsoleHost::FinishJournal(std::string_view record)
-{
-    if (!movesShown_) {
-        journals_.finish(record);
-    }
-}
-
-std::optional<std::string> ConsoleHost::ReadLastJournal()
-{
-    return journals_.readLast();
-}
-
-void ConsoleHost::OpenDirectory(const std::string& path)
-{
-    reader_.OpenDirectory(path);
-}
-
-bool ConsoleHost::DirectoryChosen()
-{
-    return reader_.opened();
-}
-
-bool ConsoleHost::MakesHiddenName(const std::string& prefix)
-{
-    return ::MakesHiddenName(prefix);
-}
-
-std::string ConsoleHost::SystemErrorText(int code)
-{
-    return ::SystemErrorText(code);
-}
-
 int RunRenameCommand(const RenameRequest& request, std::ostream& out, std::ostream& err,
                      bool progressShown)
 {
-    ConsoleHost host(request, out, err, progressShown);
+    ListedFolder folder;
+    ConsoleHost host(request, folder, out, err, progressShown);
     try {
-        host.OpenDirectory(request.directory);
+        folder.OpenDirectory(request.directory);
         if (request.dryRun) {
-            RunPreview(host);
+            RunPreview(host, folder);
             host.WriteOutputLines();
         } else {
-            RunRename(host);
+            RunRename(host, folder);
         }
         host.FinishProgress();
     } catch (const EConvertError& error) {
@@ -289,9 +229,11 @@ int RunRenameCommand(const RenameRequest& request, std::ostream& out, std::ostre
 int RunUndoCommand(const UndoRequest& request, std::ostream& out, std::ostream& err)
 {
     const RenameRequest noSettings;
-    ConsoleHost host(noSettings, out, err, false, request.dryRun);
+    const std::unique_ptr<ListedFolder> folder =
+        request.dryRun ? std::make_unique<UndoDryRunFolder>(out) : std::make_unique<ListedFolder>();
+    ConsoleHost host(noSettings, *folder, out, err, false);
     try {
-        RunUndo(host);
+        RunUndo(host, *folder);
     } catch (const std::exception& error) {
         err << Program << error.what() << '\n';
         return ExitStatus::OperationFailed;

@@ -3,8 +3,7 @@
 #include "app/CommandLine.h"
 #include "engine/EngineHost.h"
 #include "engine/ExtensionFilter.h"
-#include "platform/qt/DirectoryReader.h"
-#include "platform/JournalStore.h"
+#include "platform/qt/ListedFolder.h"
 
 #include <iosfwd>
 #include <optional>
@@ -21,19 +20,15 @@ inline constexpr int Refused = 2;
 } // namespace ExitStatus
 
 // The engine's host for `numerant rename` and `numerant undo`: the settings come from the command
-// line, the input list from the directory reader, moves go through the same no-replace mover as
-// the window's, and batches are journalled in the same store, so that either front end undoes
-// the other's. What the window shows in boxes and highlights goes to the error stream; the dry
-// run's names go to the output stream, byte for byte. One host serves one command.
-//
-// The disk operations are one-line delegations to the platform, as in TForm1, so that a new
-// EngineHost operation is added here the same way.
+// line and the input list is the folder's listing. The folder is the window's kind, with the same
+// mover and the same journal store, so that either front end undoes the other's. What the window
+// shows in boxes and highlights goes to the error stream; the dry run's names go to the output
+// stream, byte for byte. One host serves one command.
 class ConsoleHost : public EngineHost {
 public:
-    // progressShown: write the rename's progress to err (when err is a terminal). movesShown:
-    // moves are written to out as "old name<TAB>new name" and not made (an undo's dry run).
-    ConsoleHost(const RenameRequest& request, std::ostream& out, std::ostream& err,
-                bool progressShown, bool movesShown = false);
+    // progressShown: write the rename's progress to err (when err is a terminal).
+    ConsoleHost(const RenameRequest& request, ListedFolder& folder, std::ostream& out,
+                std::ostream& err, bool progressShown);
 
     // A warning or a refusal of the settings was reported.
     bool refused() const noexcept { return refused_; }
@@ -58,33 +53,16 @@ public:
     // Holds "old name<TAB>new name" for WriteOutputLines: the preview names eligible files in
     // list order, so the n-th new name belongs to the n-th eligible entry.
     void AddOutputName(const std::string& name) override;
-    int RenameOnDisk(const std::string& sourceName, const std::string& targetName) override;
     void RefreshListing() override;
-    Directory ListedDirectory() override;
-    std::optional<FileIdentity> IdentityOf(const std::string& name) override;
-    std::optional<FileIdentity> ListedIdentity(std::size_t index, std::string_view name) override;
-    DirectoryIndex IndexListedDirectory() override;
     // Adds a third column to the dry run's lines from that row on.
     void MarkStoppingRow(std::size_t row, const std::string& holder) override;
-    void CreateJournal() override;
-    void AppendJournal(std::string_view bytes) override;
-    void SyncJournal() override;
-    // With movesShown, the journal is left as it was: nothing was undone.
-    void FinishJournal(std::string_view record) override;
-    std::optional<std::string> ReadLastJournal() override;
-    void OpenDirectory(const std::string& path) override;
-    bool DirectoryChosen() override;
-    bool MakesHiddenName(const std::string& prefix) override;
-    std::string SystemErrorText(int code) override;
 
 private:
     const RenameRequest& request_;
+    ListedFolder& folder_;
     std::ostream& out_;
     std::ostream& err_;
     bool progressShown_;
-    bool movesShown_;
-    DirectoryReader reader_;
-    JournalStore journals_;
     ExtensionFilter filter_;
     bool refused_ = false;
     // The next entry AddOutputName may pair with.

@@ -4,6 +4,7 @@
 #include "engine/EngineHost.h"
 #include "engine/Errors.h"
 #include "engine/ExtensionFilter.h"
+#include "engine/Folder.h"
 #include "engine/NamingRules.h"
 #include "engine/StopFinder.h"
 
@@ -134,7 +135,7 @@ void WalkNewNames(EngineHost& host, const NameList& names, const ExtensionFilter
 // end. Nothing is written for a batch without a move.
 class JournalWriter {
 public:
-    explicit JournalWriter(EngineHost& host) : host_(host) {}
+    explicit JournalWriter(Folder& folder) : folder_(folder) {}
 
     std::string& text() { return text_; }
     // Hands the text over once it has grown to a chunk.
@@ -149,7 +150,7 @@ public:
     {
         write();
         if (created_) {
-            host_.SyncJournal();
+            folder_.SyncJournal();
         }
         return created_;
     }
@@ -163,14 +164,14 @@ private:
             return;
         }
         if (!created_) {
-            host_.CreateJournal();
+            folder_.CreateJournal();
             created_ = true;
         }
-        host_.AppendJournal(text_);
+        folder_.AppendJournal(text_);
         text_.clear();
     }
 
-    EngineHost& host_;
+    Folder& folder_;
     std::string text_;
     bool created_ = false;
 };
@@ -178,11 +179,11 @@ private:
 // Writes the journal of the batch that the walk will make: the directory and every planned
 // move with the file's identity, flushed to disk. False when the batch moves nothing (then no
 // journal is written). Throws EJournalError when it cannot be written.
-bool WriteBatchJournal(EngineHost& host, const NameList& names, const ExtensionFilter& filter,
+bool WriteBatchJournal(Folder& folder, const NameList& names, const ExtensionFilter& filter,
                        const NamingSettings& settings)
 {
-    JournalWriter journal(host);
-    const EngineHost::Directory directory = host.ListedDirectory();
+    JournalWriter journal(folder);
+    const Folder::Directory directory = folder.ListedDirectory();
     bool anyMove = false;
     ForEachNewName(
         names, filter, settings,
@@ -193,11 +194,11 @@ bool WriteBatchJournal(EngineHost& host, const NameList& names, const ExtensionF
             }
             const std::string_view source = names[i];
             // From the listing where it can tell; {} for a file that is gone: its move fails.
-            const std::optional<FileIdentity> identity = host.ListedIdentity(i, source);
+            const std::optional<FileIdentity> identity = folder.ListedIdentity(i, source);
             AppendMoveRecord(journal.text(), source, newName,
                              identity
                                  ? *identity
-                                 : host.IdentityOf(std::string(source)).value_or(FileIdentity{}));
+                                 : folder.IdentityOf(std::string(source)).value_or(FileIdentity{}));
             journal.chunkDone();
         },
         [](std::size_t) {});
@@ -205,43 +206,43 @@ bool WriteBatchJournal(EngineHost& host, const NameList& names, const ExtensionF
 }
 
 // The rename's work while the settings are disabled. False when refused for an empty prefix.
-bool RenameEligibleFiles(EngineHost& host)
+bool RenameEligibleFiles(EngineHost& host, Folder& folder)
 {
     const std::optional<NamingSettings> settings = ReadNamingSettings(host);
     if (!settings) {
         return false;
     }
-    if (host.MakesHiddenName(settings->prefix)) {
+    if (folder.MakesHiddenName(settings->prefix)) {
         host.ShowWarning(kHiddenPrefixText, "Error");
         return false;
     }
     // Read only now: the event processing before this may have changed the list or the filter.
     const NameList& names = host.InputList();
     const ExtensionFilter& filter = host.Filter();
-    const bool journalled = WriteBatchJournal(host, names, filter, *settings);
+    const bool journalled = WriteBatchJournal(folder, names, filter, *settings);
     std::size_t moveIndex = 0;
     WalkNewNames(
         host, names, filter, *settings,
         [&](std::size_t i, const std::string& newName) {
             const std::string source(names[i]);
-            if (const int code = host.RenameOnDisk(source, newName); code != 0) {
-                host.FinishJournal(StoppedRecord(moveIndex, code));
+            if (const int code = folder.RenameOnDisk(source, newName); code != 0) {
+                folder.FinishJournal(StoppedRecord(moveIndex, code));
                 throw EInOutError(code, source, newName,
                                   InOutErrorHasOwnMessage(code) ? std::string()
-                                                                : host.SystemErrorText(code));
+                                                                : folder.SystemErrorText(code));
             }
             ++moveIndex;
         },
         [&](std::size_t i) { host.SetProgressPosition(static_cast<int>(i)); });
     if (journalled) {
-        host.FinishJournal(DoneRecord());
+        folder.FinishJournal(DoneRecord());
     }
     return true;
 }
 
 } // namespace
 
-void RunPreview(EngineHost& host)
+void RunPreview(EngineHost& host, Folder& folder)
 {
     const NameList& names = host.InputList();
     if (!DigitPlacesSuffice(host, names.size())) {
@@ -254,9 +255,9 @@ void RunPreview(EngineHost& host)
     host.ClearOutputList();
     const ExtensionFilter& filter = host.Filter();
     StopFinder stopFinder(
-        host.IndexListedDirectory(), names,
+        folder.IndexListedDirectory(), names,
         [&](std::size_t i) { return IsEligible(filter, ExtensionOf(names[i])); },
-        [&](const std::string& name) { return host.IdentityOf(name).has_value(); });
+        [&](const std::string& name) { return folder.IdentityOf(name).has_value(); });
     std::size_t row = 0;
     std::optional<std::size_t> stoppingRow;
     std::string holder;
@@ -276,13 +277,13 @@ void RunPreview(EngineHost& host)
     }
 }
 
-void RunRename(EngineHost& host)
+void RunRename(EngineHost& host, Folder& folder)
 {
     const std::size_t listedCount = host.InputList().size();
     if (listedCount == 0) {
         return;
     }
-    if (!host.DirectoryChosen()) {
+    if (!folder.DirectoryChosen()) {
         host.ShowWarning(kNoDirectoryText, "Error");
         return;
     }
@@ -295,7 +296,7 @@ void RunRename(EngineHost& host)
         const SettingsReenabler reenabler(host);
         host.ResetProgress(static_cast<int>(listedCount) - 1);
         host.ProcessPendingEvents();
-        batchRan = RenameEligibleFiles(host);
+        batchRan = RenameEligibleFiles(host, folder);
     }
     // Only after a batch that ran to its end: after a failure the listing keeps the names it
     // showed.

@@ -3,6 +3,7 @@
 #include "engine/BatchJournal.h"
 #include "engine/EngineHost.h"
 #include "engine/Errors.h"
+#include "engine/Folder.h"
 
 #include <optional>
 #include <string>
@@ -34,15 +35,15 @@ std::size_t MovesMade(const BatchJournal& journal)
 }
 
 // Why move could not be undone; nothing when its file has its old name again (or never lost it).
-std::optional<std::string> Restore(EngineHost& host, const JournalMove& move)
+std::optional<std::string> Restore(Folder& folder, const JournalMove& move)
 {
-    if (host.IdentityOf(move.oldName) == move.file) {
+    if (folder.IdentityOf(move.oldName) == move.file) {
         return std::nullopt;
     }
-    if (host.IdentityOf(move.newName) != move.file) {
+    if (folder.IdentityOf(move.newName) != move.file) {
         return kChangedSinceText;
     }
-    if (const int code = host.RenameOnDisk(move.newName, move.oldName); code != 0) {
+    if (const int code = folder.RenameOnDisk(move.newName, move.oldName); code != 0) {
         return InOutErrorMessage(code);
     }
     return std::nullopt;
@@ -64,9 +65,9 @@ std::string NotRestoredText(const std::vector<std::string>& listed, std::size_t 
 
 } // namespace
 
-void RunUndo(EngineHost& host)
+void RunUndo(EngineHost& host, Folder& folder)
 {
-    const std::optional<std::string> text = host.ReadLastJournal();
+    const std::optional<std::string> text = folder.ReadLastJournal();
     if (!text) {
         host.ShowWarning(kNothingToUndoText, kUndoCaption);
         return;
@@ -80,8 +81,8 @@ void RunUndo(EngineHost& host)
         host.ShowWarning(kNothingToUndoText, kUndoCaption);
         return;
     }
-    host.OpenDirectory(journal->directoryPath);
-    if (host.ListedDirectory().identity != journal->directory) {
+    folder.OpenDirectory(journal->directoryPath);
+    if (folder.ListedDirectory().identity != journal->directory) {
         host.ShowWarning(WithPath(kOtherDirectoryText, journal->directoryPath), kUndoCaption);
         return;
     }
@@ -90,13 +91,13 @@ void RunUndo(EngineHost& host)
     std::size_t failed = 0;
     for (std::size_t k = made; k-- > 0;) {
         const JournalMove& move = journal->moves[k];
-        if (const std::optional<std::string> why = Restore(host, move)) {
+        if (const std::optional<std::string> why = Restore(folder, move)) {
             if (++failed <= kListedFailures) {
                 listed.push_back(move.newName + " (was " + move.oldName + "): " + *why);
             }
         }
     }
-    host.FinishJournal(UndoneRecord());
+    folder.FinishJournal(UndoneRecord());
     host.RefreshListing();
     if (failed > 0) {
         host.ShowWarning(NotRestoredText(listed, failed), kUndoCaption);

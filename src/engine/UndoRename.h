@@ -1,6 +1,7 @@
 #pragma once
 
 class EngineHost;
+class Folder;
 
 // Gives the files of the most recent batch that has not been undone their old names again,
 // newest move first, in the directory the batch acted in, which becomes the listed one. A file is
@@ -11,7 +12,7 @@ class EngineHost;
 // cut short (the disk then shows which moves happened). With nothing to undo, a warning says so.
 // Throws EJournalError when the journal cannot be read, EInOutError when its directory cannot be
 // opened.
-void RunUndo(EngineHost& host);
+void RunUndo(EngineHost& host, Folder& folder);
 
 // The caption of the undo's warnings.
 inline constexpr const char* kUndoCaption = "Undo last rename";

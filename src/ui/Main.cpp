@@ -3,9 +3,6 @@
 #include "engine/BatchRename.h"
 #include "engine/NamingRules.h"
 #include "engine/UndoRename.h"
-#include "platform/DirectoryEntries.h"
-#include "platform/FileMover.h"
-#include "platform/SystemRules.h"
 #include "platform/qt/UserLocale.h"
 #include "platform/qt/VersionMark.h"
 #include "ui/About.h"
@@ -262,6 +259,17 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
 
     FileListBox1.setBusyHooks([] { QGuiApplication::setOverrideCursor(Qt::WaitCursor); },
                               [] { QGuiApplication::restoreOverrideCursor(); });
+    // The label shows the chosen path even when opening it fails; the input list is emptied
+    // first and filled only from a reading.
+    Files.setChoiceHooks(
+        [this](const std::string& path) {
+            const QString shown = QFile::decodeName(QByteArray::fromStdString(path));
+            lblDirectory->setText(shown);
+            lblDirectory->setAccessibleName(shown);
+            lblDirectory->adjustSize();
+            ListBox1Items->clear();
+        },
+        [this] { ListBox1Items->setNames(FileListBox1.entries()); });
 
     connect(Image1, &ClickableImage::clicked, this, &TForm1::Image1Click);
     connect(SpeedButton1, &QToolButton::clicked, this, &TForm1::SpeedButton1Click);
@@ -335,7 +343,7 @@ void TForm1::SpeedButton3Click()
                                            LaterTip(holder));
         }
     });
-    RunPreview(*this);
+    RunPreview(*this, Files);
 }
 
 void TForm1::SpeedButton4Click()
@@ -355,13 +363,7 @@ void TForm1::ChooseDirectory(const QString& path)
 
 void TForm1::ChooseDirectory(const std::string& path)
 {
-    const QString shown = QFile::decodeName(QByteArray::fromStdString(path));
-    lblDirectory->setText(shown);
-    lblDirectory->setAccessibleName(shown);
-    lblDirectory->adjustSize();
-    ListBox1Items->clear();
-    FileListBox1.OpenDirectory(path);
-    ListBox1Items->setNames(FileListBox1.entries());
+    Files.OpenDirectory(path);
 }
 
 void TForm1::SpeedButton5Click()
@@ -397,7 +399,7 @@ void TForm1::ReaClick()
 {
     // However the rename leaves, the bar shows the last position it reached.
     const auto showPosition = qScopeGuard([this] { ShowProgressValue(); });
-    RunRename(*this);
+    RunRename(*this, Files);
 }
 
 void TForm1::Edit1Change()
@@ -417,7 +419,7 @@ void TForm1::Edit3Change()
 
 void TForm1::UndoLastRenameExecute()
 {
-    RunUndo(*this);
+    RunUndo(*this, Files);
 }
 
 void TForm1::FlashHighlight(Shape* shape)
@@ -559,79 +561,9 @@ void TForm1::AddOutputName(const std::string& name)
     pendingOutput_.push_back(name);
 }
 
-int TForm1::RenameOnDisk(const std::string& sourceName, const std::string& targetName)
-{
-    return RenameNoReplace(FileListBox1.handle(), sourceName, targetName);
-}
-
-EngineHost::Directory TForm1::ListedDirectory()
-{
-    return {FileListBox1.directory(), DirectoryIdentity(FileListBox1.handle())};
-}
-
-std::optional<FileIdentity> TForm1::IdentityOf(const std::string& name)
-{
-    return FileIdentityAt(FileListBox1.handle(), name);
-}
-
-std::optional<FileIdentity> TForm1::ListedIdentity(std::size_t index, std::string_view name)
-{
-    return FileListBox1.identityOf(index, name);
-}
-
-DirectoryIndex TForm1::IndexListedDirectory()
-{
-    return IndexDirectory(FileListBox1.handle());
-}
-
 void TForm1::MarkStoppingRow(std::size_t row, const std::string& holder)
 {
     pendingStop_.emplace(row, holder);
-}
-
-void TForm1::CreateJournal()
-{
-    Journals.create();
-}
-
-void TForm1::AppendJournal(std::string_view bytes)
-{
-    Journals.append(bytes);
-}
-
-void TForm1::SyncJournal()
-{
-    Journals.sync();
-}
-
-void TForm1::FinishJournal(std::string_view record)
-{
-    Journals.finish(record);
-}
-
-std::optional<std::string> TForm1::ReadLastJournal()
-{
-    return Journals.readLast();
-}
-
-void TForm1::OpenDirectory(const std::string& path)
-{
-    ChooseDirectory(path);
-}
-
-bool TForm1::DirectoryChosen()
-{
-    return FileListBox1.opened();
-}
-
-bool TForm1::MakesHiddenName(const std::string& prefix)
-{
-    return ::MakesHiddenName(prefix);
-}
-
-std::string TForm1::SystemErrorText(int code)
-{
-    return ::SystemErrorText(code);
 }
 
 void TForm1::showEvent(QShowEvent* event)

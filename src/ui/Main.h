@@ -2,8 +2,7 @@
 
 #include "engine/EngineHost.h"
 #include "engine/ExtensionFilter.h"
-#include "platform/qt/DirectoryReader.h"
-#include "platform/JournalStore.h"
+#include "platform/qt/ListedFolder.h"
 
 #include <QWidget>
 
@@ -30,8 +29,8 @@ class UpDown;
 // The main window: the chosen directory, the input and output lists, the naming settings and
 // the commands on them. Its state lives in its controls; every handler reads them afresh.
 // Failures leave a handler as exceptions, for the top-level error box. It hosts the engine: the
-// preview and the rename read the settings, lists and filter and act through its EngineHost
-// operations.
+// preview and the rename read the settings, lists and filter and show their work through its
+// EngineHost operations, and act on the files through its folder.
 class TForm1 : public QWidget, public EngineHost {
     Q_OBJECT
 
@@ -79,12 +78,13 @@ public:
     // The items of the two lists: the input list (the listing) and the output list.
     NameListModel* ListBox1Items;
     NameListModel* ListBox2Items;
-    // The directory reader behind the input list; a reader without a window.
-    DirectoryReader FileListBox1;
+    // The chosen directory as the engine's folder, with the journals of the batches where the
+    // environment says (JournalDirectory()). The label and the input list follow its choices.
+    ListedFolder Files;
+    // The directory reader behind the input list, the folder's; a reader without a window.
+    DirectoryReader& FileListBox1 = Files.reader();
     // "Undo last rename": Ctrl+Z in the window and the context menu of both lists.
     QAction* UndoLastRename;
-    // The journals of the batches, where the environment says (JournalDirectory()).
-    JournalStore Journals;
 
     // Writes the version mark; start-up runs it once the controls exist.
     void FormCreate();
@@ -105,8 +105,8 @@ public:
     // The directory choice once the folder browser has answered with path (as
     // FolderBrowser::pathAsChosen gives it); also for a directory dropped on the window.
     void ChooseDirectory(const QString& path);
-    // The same for a path as bytes (a command line's, the undo's), which reach the reader
-    // unaltered; the label shows them decoded.
+    // The same for a path as bytes (a command line's), which reach the reader unaltered; the label
+    // shows them decoded.
     void ChooseDirectory(const std::string& path);
 
     // Blinks shape (one of the three highlight rectangles) for 3500 ms from the first of the
@@ -132,27 +132,8 @@ public:
     // the preview command returns, in one reset of the list instead of a row insertion each.
     void ClearOutputList() override;
     void AddOutputName(const std::string& name) override;
-    // Both bare names in the directory the input list was read from, which the label may no
-    // longer show.
-    int RenameOnDisk(const std::string& sourceName, const std::string& targetName) override;
-    Directory ListedDirectory() override;
-    std::optional<FileIdentity> IdentityOf(const std::string& name) override;
-    std::optional<FileIdentity> ListedIdentity(std::size_t index, std::string_view name) override;
-    DirectoryIndex IndexListedDirectory() override;
     // Held back with the preview's names, and shown with them.
     void MarkStoppingRow(std::size_t row, const std::string& holder) override;
-    void CreateJournal() override;
-    void AppendJournal(std::string_view bytes) override;
-    void SyncJournal() override;
-    void FinishJournal(std::string_view record) override;
-    std::optional<std::string> ReadLastJournal() override;
-    // As a choice in the folder browser: the label shows path, and the listing is read.
-    void OpenDirectory(const std::string& path) override;
-    // Whether the reader has opened a chosen directory (the folder browser's choice); the label
-    // alone cannot tell, since it shows a new path even when opening it failed.
-    bool DirectoryChosen() override;
-    bool MakesHiddenName(const std::string& prefix) override;
-    std::string SystemErrorText(int code) override;
 
 protected:
     // The reader's first reading of the start-up directory, started when the window is first

@@ -258,7 +258,7 @@ void TestStartup::directoryNameThatIsNoUtf8ReachesTheReader()
     ChooseStartDirectory(fromCommandLine, directory + "/.");
     QDir::setCurrent(start);
     TForm1 fromJournal;
-    fromJournal.OpenDirectory(directory);
+    fromJournal.Files.OpenDirectory(directory);
     QDir::setCurrent(start);
 
     QVERIFY(MessageBox::shown().isEmpty());

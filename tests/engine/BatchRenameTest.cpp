@@ -4,6 +4,7 @@
 #include "engine/EngineHost.h"
 #include "engine/Errors.h"
 #include "engine/ExtensionFilter.h"
+#include "engine/Folder.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -45,23 +46,102 @@ const char* HighlightName(EngineHost::Highlight shape)
     return "?";
 }
 
-// Records every call in order; reads of an input are recorded as "read <name>", so that
-// actions() can leave them out.
+// The window side: its inputs and what it shows.
 class RecordingHost : public EngineHost {
 public:
     std::string prefix = "p";
     std::string start = "1";
     std::string digits = "2";
     ExtensionFilter filter = ExtensionFilter::chosenList({"jpg"});
-    // Source names whose move fails, with the code it returns.
-    std::map<std::string, int> failingMoves;
     std::function<void(RecordingHost&)> onPendingEvents;
-    bool directoryChosen = true;
     // The output list as the window would show it.
     std::vector<std::string> output{"earlier.jpg"};
-    Calls calls;
-    // The listed directory's entries; unset, the names of the list, each with an identity of its
-    // own.
+
+    explicit RecordingHost(Calls& calls) : calls_(calls) { setList({"a.jpg", "b.txt", "c.jpg"}); }
+
+    // Puts a new list in place of the old one. The old one stays alive and unchanged, so that a
+    // reference taken before the change still reads the old names instead of crashing.
+    void setList(const std::vector<std::string>& names) { lists_.emplace_back(names); }
+    // The list as it stands, read without a call being recorded.
+    const NameList& currentList() const { return lists_.back(); }
+
+    std::string PrefixText() override { return read("PrefixText", prefix); }
+    std::string StartText() override { return read("StartText", start); }
+    std::string DigitsText() override { return read("DigitsText", digits); }
+    const NameList& InputList() override
+    {
+        calls_.push_back("read InputList");
+        return lists_.back();
+    }
+    const ExtensionFilter& Filter() override
+    {
+        calls_.push_back("read Filter");
+        return filter;
+    }
+
+    void ShowWarning(const std::string& text, const std::string& caption) override
+    {
+        calls_.push_back("ShowWarning(" + text + "|" + caption + ")");
+    }
+    void FlashHighlight(Highlight shape) override
+    {
+        calls_.push_back(std::string("Flash(") + HighlightName(shape) + ")");
+    }
+    void SetSettingsEnabled(bool enabled) override
+    {
+        calls_.push_back(enabled ? "SetSettingsEnabled(true)" : "SetSettingsEnabled(false)");
+    }
+    void ResetProgress(int maximum) override
+    {
+        calls_.push_back("ResetProgress(" + std::to_string(maximum) + ")");
+    }
+    void SetProgressPosition(int position) override
+    {
+        calls_.push_back("Position(" + std::to_string(position) + ")");
+    }
+    void ProcessPendingEvents() override
+    {
+        calls_.push_back("ProcessPendingEvents");
+        if (onPendingEvents) {
+            onPendingEvents(*this);
+        }
+    }
+    void ClearOutputList() override
+    {
+        calls_.push_back("ClearOutputList");
+        output.clear();
+    }
+    void AddOutputName(const std::string& name) override
+    {
+        calls_.push_back("AddOutputName(" + name + ")");
+        output.push_back(name);
+    }
+    void RefreshListing() override { calls_.push_back("RefreshListing"); }
+    void MarkStoppingRow(std::size_t row, const std::string& holder) override
+    {
+        calls_.push_back("MarkStoppingRow(" + std::to_string(row) + "," + holder + ")");
+    }
+
+private:
+    std::string read(const char* name, const std::string& value)
+    {
+        calls_.push_back(std::string("read ") + name);
+        return value;
+    }
+
+    Calls& calls_;
+    std::deque<NameList> lists_;
+};
+
+// The file side. Its entries follow the host's list as it stands at each call, as a directory
+// read again would.
+class RecordingFolder : public Folder {
+public:
+    // Source names whose move fails, with the code it returns.
+    std::map<std::string, int> failingMoves;
+    bool directoryChosen = true;
+    // The listed directory's entries; unset, the names of the host's list, each with an identity
+    // of its own.
     std::optional<std::map<std::string, FileIdentity>> disk;
     // The journal as written, and the journal operations in order.
     std::string journal;
@@ -72,101 +152,25 @@ public:
     // The journal operations made before the first move.
     std::optional<Calls> journalAtFirstMove;
 
-    RecordingHost() { setList({"a.jpg", "b.txt", "c.jpg"}); }
+    RecordingFolder(Calls& calls, const RecordingHost& host) : calls_(calls), host_(host) {}
 
-    // Puts a new list in place of the old one. The old one stays alive and unchanged, so that a
-    // reference taken before the change still reads the old names instead of crashing.
-    void setList(const std::vector<std::string>& names) { lists_.emplace_back(names); }
-
-    Calls actions() const
-    {
-        Calls result;
-        std::copy_if(calls.begin(), calls.end(), std::back_inserter(result),
-                     [](const std::string& call) { return !call.starts_with("read "); });
-        return result;
-    }
-
-    Calls renamedTargets() const
-    {
-        Calls targets;
-        for (const std::string& call : calls) {
-            if (call.starts_with("RenameOnDisk(")) {
-                targets.push_back(call.substr(call.find(',') + 1, std::string::npos));
-                targets.back().pop_back();
-            }
-        }
-        return targets;
-    }
-
-    std::string PrefixText() override { return read("PrefixText", prefix); }
-    std::string StartText() override { return read("StartText", start); }
-    std::string DigitsText() override { return read("DigitsText", digits); }
-    const NameList& InputList() override
-    {
-        calls.push_back("read InputList");
-        return lists_.back();
-    }
-    const ExtensionFilter& Filter() override
-    {
-        calls.push_back("read Filter");
-        return filter;
-    }
-
-    void ShowWarning(const std::string& text, const std::string& caption) override
-    {
-        calls.push_back("ShowWarning(" + text + "|" + caption + ")");
-    }
-    void FlashHighlight(Highlight shape) override
-    {
-        calls.push_back(std::string("Flash(") + HighlightName(shape) + ")");
-    }
-    void SetSettingsEnabled(bool enabled) override
-    {
-        calls.push_back(enabled ? "SetSettingsEnabled(true)" : "SetSettingsEnabled(false)");
-    }
-    void ResetProgress(int maximum) override
-    {
-        calls.push_back("ResetProgress(" + std::to_string(maximum) + ")");
-    }
-    void SetProgressPosition(int position) override
-    {
-        calls.push_back("Position(" + std::to_string(position) + ")");
-    }
-    void ProcessPendingEvents() override
-    {
-        calls.push_back("ProcessPendingEvents");
-        if (onPendingEvents) {
-            onPendingEvents(*this);
-        }
-    }
-    void ClearOutputList() override
-    {
-        calls.push_back("ClearOutputList");
-        output.clear();
-    }
-    void AddOutputName(const std::string& name) override
-    {
-        calls.push_back("AddOutputName(" + name + ")");
-        output.push_back(name);
-    }
     int RenameOnDisk(const std::string& sourceName, const std::string& targetName) override
     {
         if (!journalAtFirstMove) {
             journalAtFirstMove = journalCalls;
         }
-        calls.push_back("RenameOnDisk(" + sourceName + "," + targetName + ")");
+        calls_.push_back("RenameOnDisk(" + sourceName + "," + targetName + ")");
         const auto failing = failingMoves.find(sourceName);
         return failing == failingMoves.end() ? 0 : failing->second;
     }
-    void RefreshListing() override { calls.push_back("RefreshListing"); }
     Directory ListedDirectory() override
     {
-        calls.push_back("read ListedDirectory");
+        calls_.push_back("read ListedDirectory");
         return {"/listed", {1, 2}};
     }
     std::optional<FileIdentity> IdentityOf(const std::string& name) override
     {
-        calls.push_back("read IdentityOf(" + name + ")");
+        calls_.push_back("read IdentityOf(" + name + ")");
         const std::map<std::string, FileIdentity> entries = diskEntries();
         const auto found = entries.find(name);
         return found == entries.end() ? std::nullopt : std::optional(found->second);
@@ -183,17 +187,13 @@ public:
     }
     DirectoryIndex IndexListedDirectory() override
     {
-        calls.push_back("read IndexListedDirectory");
+        calls_.push_back("read IndexListedDirectory");
         DirectoryIndex index;
         for (const auto& entry : diskEntries()) {
             index.add(entry.first);
         }
         index.seal();
         return index;
-    }
-    void MarkStoppingRow(std::size_t row, const std::string& holder) override
-    {
-        calls.push_back("MarkStoppingRow(" + std::to_string(row) + "," + holder + ")");
     }
     void CreateJournal() override
     {
@@ -216,17 +216,17 @@ public:
     std::optional<std::string> ReadLastJournal() override { return journal; }
     void OpenDirectory(const std::string& path) override
     {
-        calls.push_back("OpenDirectory(" + path + ")");
+        calls_.push_back("OpenDirectory(" + path + ")");
     }
     bool DirectoryChosen() override
     {
-        calls.push_back("read DirectoryChosen");
+        calls_.push_back("read DirectoryChosen");
         return directoryChosen;
     }
     // As on Linux: a leading dot hides a name.
     bool MakesHiddenName(const std::string& prefix) override
     {
-        calls.push_back("read MakesHiddenName(" + prefix + ")");
+        calls_.push_back("read MakesHiddenName(" + prefix + ")");
         return prefix.starts_with('.');
     }
     std::string SystemErrorText(int code) override { return "system text " + std::to_string(code); }
@@ -239,19 +239,48 @@ private:
         }
         std::map<std::string, FileIdentity> entries;
         std::uint64_t inode = 100;
-        for (const std::string_view name : lists_.back()) {
+        for (const std::string_view name : host_.currentList()) {
             entries[std::string(name)] = {7, inode++};
         }
         return entries;
     }
 
-    std::string read(const char* name, const std::string& value)
+    Calls& calls_;
+    const RecordingHost& host_;
+};
+
+// Both partners of a run, writing to one log in call order, so that a test sees how the window's
+// calls and the folder's calls interleave. Reads are recorded as "read <name>", so that actions()
+// can leave them out.
+struct Partners {
+    Calls calls;
+    RecordingHost host{calls};
+    RecordingFolder folder{calls, host};
+
+    Partners() = default;
+    // The fakes hold references into this object.
+    Partners(const Partners&) = delete;
+    Partners& operator=(const Partners&) = delete;
+
+    Calls actions() const
     {
-        calls.push_back(std::string("read ") + name);
-        return value;
+        Calls result;
+        std::copy_if(calls.begin(), calls.end(), std::back_inserter(result),
+                     [](const std::string& call) { return !call.starts_with("read "); });
+        return result;
     }
 
-    std::deque<NameList> lists_;
+    Calls renamedTargets() const
+    {
+        Calls targets;
+        for (const std::string& call : calls) {
+            if (call.starts_with("RenameOnDisk(")) {
+                targets.push_back(call.substr(call.find(',') + 1, std::string::npos));
+                targets.back().pop_back();
+            }
+        }
+        return targets;
+    }
 };
 
 std::vector<std::string> JpgFiles(int count)
@@ -265,54 +294,54 @@ std::vector<std::string> JpgFiles(int count)
 
 TEST(RunPreviewTest, ListsEligibleNamesReadingEachInputAtItsStep)
 {
-    RecordingHost host;
-    RunPreview(host);
-    EXPECT_EQ(host.calls, (Calls{"read InputList", "read DigitsText", "read DigitsText",
-                                 "read PrefixText", "read StartText", "ClearOutputList",
-                                 "read Filter", "read IndexListedDirectory",
-                                 "AddOutputName(p01.jpg)", "AddOutputName(p02.jpg)"}));
-    EXPECT_EQ(host.output, (Calls{"p01.jpg", "p02.jpg"}));
+    Partners p;
+    RunPreview(p.host, p.folder);
+    EXPECT_EQ(p.calls, (Calls{"read InputList", "read DigitsText", "read DigitsText",
+                              "read PrefixText", "read StartText", "ClearOutputList", "read Filter",
+                              "read IndexListedDirectory", "AddOutputName(p01.jpg)",
+                              "AddOutputName(p02.jpg)"}));
+    EXPECT_EQ(p.host.output, (Calls{"p01.jpg", "p02.jpg"}));
 }
 
 TEST(RunRenameTest, MovesEligibleFilesInListOrderWithProgress)
 {
-    RecordingHost host;
-    RunRename(host);
-    EXPECT_EQ(host.calls, (Calls{"read InputList",
-                                 "read DirectoryChosen",
-                                 "read DigitsText",
-                                 "SetSettingsEnabled(false)",
-                                 "ResetProgress(2)",
-                                 "ProcessPendingEvents",
-                                 "read DigitsText",
-                                 "read PrefixText",
-                                 "read StartText",
-                                 "read MakesHiddenName(p)",
-                                 "read InputList",
-                                 "read Filter",
-                                 "read ListedDirectory",
-                                 "RenameOnDisk(a.jpg,p01.jpg)",
-                                 "Position(0)",
-                                 "Position(1)",
-                                 "RenameOnDisk(c.jpg,p02.jpg)",
-                                 "Position(2)",
-                                 "SetSettingsEnabled(true)",
-                                 "RefreshListing"}));
-    EXPECT_EQ(host.output, Calls{"earlier.jpg"}); // the rename leaves the output list alone
+    Partners p;
+    RunRename(p.host, p.folder);
+    EXPECT_EQ(p.calls, (Calls{"read InputList",
+                              "read DirectoryChosen",
+                              "read DigitsText",
+                              "SetSettingsEnabled(false)",
+                              "ResetProgress(2)",
+                              "ProcessPendingEvents",
+                              "read DigitsText",
+                              "read PrefixText",
+                              "read StartText",
+                              "read MakesHiddenName(p)",
+                              "read InputList",
+                              "read Filter",
+                              "read ListedDirectory",
+                              "RenameOnDisk(a.jpg,p01.jpg)",
+                              "Position(0)",
+                              "Position(1)",
+                              "RenameOnDisk(c.jpg,p02.jpg)",
+                              "Position(2)",
+                              "SetSettingsEnabled(true)",
+                              "RefreshListing"}));
+    EXPECT_EQ(p.host.output, Calls{"earlier.jpg"}); // the rename leaves the output list alone
 }
 
 TEST(RunRenameTest, ReadsListAndSettingsAfterThePendingEvents)
 {
-    RecordingHost host;
-    host.onPendingEvents = [](RecordingHost& h) {
+    Partners p;
+    p.host.onPendingEvents = [](RecordingHost& h) {
         h.setList({"x.png", "y.jpg"});
         h.prefix = "q";
         h.start = "7";
         h.digits = "3";
         h.filter = ExtensionFilter::allFiles();
     };
-    RunRename(host);
-    EXPECT_EQ(host.actions(),
+    RunRename(p.host, p.folder);
+    EXPECT_EQ(p.actions(),
               (Calls{"SetSettingsEnabled(false)", "ResetProgress(2)", "ProcessPendingEvents",
                      "RenameOnDisk(x.png,q007.png)", "Position(0)", "RenameOnDisk(y.jpg,q008.jpg)",
                      "Position(1)", "SetSettingsEnabled(true)", "RefreshListing"}));
@@ -320,13 +349,13 @@ TEST(RunRenameTest, ReadsListAndSettingsAfterThePendingEvents)
 
 TEST(RunRenameTest, FailedMoveStopsTheBatchAndSkipsTheRefresh)
 {
-    RecordingHost host;
-    host.setList({"a.jpg", "b.jpg", "c.jpg"});
-    host.filter = ExtensionFilter::allFiles();
-    host.digits = "1";
-    host.failingMoves["b.jpg"] = ErrorCode::AlreadyExists;
+    Partners p;
+    p.host.setList({"a.jpg", "b.jpg", "c.jpg"});
+    p.host.filter = ExtensionFilter::allFiles();
+    p.host.digits = "1";
+    p.folder.failingMoves["b.jpg"] = ErrorCode::AlreadyExists;
     try {
-        RunRename(host);
+        RunRename(p.host, p.folder);
         FAIL() << "no EInOutError";
     } catch (const EInOutError& error) {
         EXPECT_EQ(error.code(), ErrorCode::AlreadyExists);
@@ -335,7 +364,7 @@ TEST(RunRenameTest, FailedMoveStopsTheBatchAndSkipsTheRefresh)
         EXPECT_EQ(error.newName(), "p2.jpg");
         EXPECT_EQ(error.systemText(), "system text 183");
     }
-    EXPECT_EQ(host.actions(),
+    EXPECT_EQ(p.actions(),
               (Calls{"SetSettingsEnabled(false)", "ResetProgress(2)", "ProcessPendingEvents",
                      "RenameOnDisk(a.jpg,p1.jpg)", "Position(0)", "RenameOnDisk(b.jpg,p2.jpg)",
                      "SetSettingsEnabled(true)"}));
@@ -344,10 +373,10 @@ TEST(RunRenameTest, FailedMoveStopsTheBatchAndSkipsTheRefresh)
 // a code with a message of its own needs no description from the system
 TEST(RunRenameTest, FailedMoveWithAMessageOfItsOwnAsksTheSystemForNothing)
 {
-    RecordingHost host;
-    host.failingMoves["a.jpg"] = ErrorCode::AccessDenied;
+    Partners p;
+    p.folder.failingMoves["a.jpg"] = ErrorCode::AccessDenied;
     try {
-        RunRename(host);
+        RunRename(p.host, p.folder);
         FAIL() << "no EInOutError";
     } catch (const EInOutError& error) {
         EXPECT_STREQ(error.what(), "File access denied");
@@ -373,15 +402,15 @@ class NumberingTest : public testing::TestWithParam<NumberingRow> {};
 TEST_P(NumberingTest, PreviewAndRenameGiveTheSameNames)
 {
     const NumberingRow& row = GetParam();
-    RecordingHost host;
-    host.setList(JpgFiles(row.fileCount));
-    host.filter = ExtensionFilter::allFiles();
-    host.start = row.start;
-    host.digits = row.digits;
-    RunPreview(host);
-    EXPECT_EQ(host.output, row.expected);
-    RunRename(host);
-    EXPECT_EQ(host.renamedTargets(), row.expected);
+    Partners p;
+    p.host.setList(JpgFiles(row.fileCount));
+    p.host.filter = ExtensionFilter::allFiles();
+    p.host.start = row.start;
+    p.host.digits = row.digits;
+    RunPreview(p.host, p.folder);
+    EXPECT_EQ(p.host.output, row.expected);
+    RunRename(p.host, p.folder);
+    EXPECT_EQ(p.renamedTargets(), row.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -405,7 +434,7 @@ INSTANTIATE_TEST_SUITE_P(
 // Ways a run ends without an error. Base: a.jpg b.txt c.jpg, filter jpg, p, 1, two places.
 struct OutcomeRow {
     std::string name;
-    std::function<void(RecordingHost&)> setUp;
+    std::function<void(Partners&)> setUp;
     Calls previewActions;
     Calls renameActions;
 
@@ -416,18 +445,18 @@ class OutcomeTest : public testing::TestWithParam<OutcomeRow> {};
 
 TEST_P(OutcomeTest, Preview)
 {
-    RecordingHost host;
-    GetParam().setUp(host);
-    RunPreview(host);
-    EXPECT_EQ(host.actions(), GetParam().previewActions);
+    Partners p;
+    GetParam().setUp(p);
+    RunPreview(p.host, p.folder);
+    EXPECT_EQ(p.actions(), GetParam().previewActions);
 }
 
 TEST_P(OutcomeTest, Rename)
 {
-    RecordingHost host;
-    GetParam().setUp(host);
-    RunRename(host);
-    EXPECT_EQ(host.actions(), GetParam().renameActions);
+    Partners p;
+    GetParam().setUp(p);
+    RunRename(p.host, p.folder);
+    EXPECT_EQ(p.actions(), GetParam().renameActions);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -435,41 +464,41 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         // neither the start number nor the filter plays a part in the check
         OutcomeRow{"TenFilesOneDigitPlace",
-                   [](RecordingHost& h) {
-                       h.setList(JpgFiles(10));
-                       h.digits = "1";
-                       h.start = "0";
-                       h.filter = ExtensionFilter();
+                   [](Partners& p) {
+                       p.host.setList(JpgFiles(10));
+                       p.host.digits = "1";
+                       p.host.start = "0";
+                       p.host.filter = ExtensionFilter();
                    },
                    {kWarning, "Flash(AutoHighLight)"},
                    {kWarning, "Flash(AutoHighLight)"}},
         // the start text is not even read with an empty prefix
         OutcomeRow{"EmptyPrefix",
-                   [](RecordingHost& h) {
-                       h.prefix.clear();
-                       h.start = "bad";
+                   [](Partners& p) {
+                       p.host.prefix.clear();
+                       p.host.start = "bad";
                    },
                    {"Flash(FilenameHighlight)"},
                    {"SetSettingsEnabled(false)", "ResetProgress(2)", "ProcessPendingEvents",
                     "Flash(FilenameHighlight)", "SetSettingsEnabled(true)"}},
         OutcomeRow{"NothingEligibleBeforeAnyChoice",
-                   [](RecordingHost& h) { h.filter = ExtensionFilter(); },
+                   [](Partners& p) { p.host.filter = ExtensionFilter(); },
                    {"ClearOutputList", "Flash(ExtnsHighLight)"},
                    {"SetSettingsEnabled(false)", "ResetProgress(2)", "ProcessPendingEvents",
                     "Position(0)", "Position(1)", "Position(2)", "Flash(ExtnsHighLight)",
                     "SetSettingsEnabled(true)", "RefreshListing"}},
         // the listing may hold the start-up directory; the preview may show it, nothing moves
         OutcomeRow{"NoDirectoryChosen",
-                   [](RecordingHost& h) { h.directoryChosen = false; },
+                   [](Partners& p) { p.folder.directoryChosen = false; },
                    {"ClearOutputList", "AddOutputName(p01.jpg)", "AddOutputName(p02.jpg)"},
                    {kNoDirectoryWarning}},
         OutcomeRow{"PrefixMakesHiddenNames",
-                   [](RecordingHost& h) { h.prefix = ".p"; },
+                   [](Partners& p) { p.host.prefix = ".p"; },
                    {"ClearOutputList", "AddOutputName(.p01.jpg)", "AddOutputName(.p02.jpg)"},
                    {"SetSettingsEnabled(false)", "ResetProgress(2)", "ProcessPendingEvents",
                     kHiddenPrefixWarning, "SetSettingsEnabled(true)"}},
         OutcomeRow{"EmptyList",
-                   [](RecordingHost& h) { h.setList({}); },
+                   [](Partners& p) { p.host.setList({}); },
                    {"ClearOutputList", "Flash(ExtnsHighLight)"},
                    {}}),
     RowName());
@@ -478,7 +507,7 @@ INSTANTIATE_TEST_SUITE_P(
 // text cannot depend on a file being eligible.
 struct ConversionErrorRow {
     std::string name;
-    std::function<void(RecordingHost&)> setUp;
+    std::function<void(Partners&)> setUp;
     std::string message;
     Calls previewActions;
     Calls renameActions;
@@ -490,51 +519,51 @@ class ConversionErrorTest : public testing::TestWithParam<ConversionErrorRow> {
 protected:
     void SetUp() override
     {
-        host.filter = ExtensionFilter();
-        GetParam().setUp(host);
+        p.host.filter = ExtensionFilter();
+        GetParam().setUp(p);
     }
 
-    void expectConvertError(void (*run)(EngineHost&))
+    void expectConvertError(void (*run)(EngineHost&, Folder&))
     {
         try {
-            run(host);
+            run(p.host, p.folder);
             FAIL() << "no EConvertError";
         } catch (const EConvertError& error) {
             EXPECT_EQ(error.what(), GetParam().message);
         }
     }
 
-    RecordingHost host;
+    Partners p;
 };
 
 TEST_P(ConversionErrorTest, Preview)
 {
     expectConvertError(RunPreview);
-    EXPECT_EQ(host.actions(), GetParam().previewActions);
+    EXPECT_EQ(p.actions(), GetParam().previewActions);
 }
 
 TEST_P(ConversionErrorTest, Rename)
 {
     expectConvertError(RunRename);
-    EXPECT_EQ(host.actions(), GetParam().renameActions);
+    EXPECT_EQ(p.actions(), GetParam().renameActions);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     BatchRename, ConversionErrorTest,
     testing::Values(ConversionErrorRow{"DigitsNotAnInteger",
-                                       [](RecordingHost& h) { h.digits = "2x"; },
+                                       [](Partners& p) { p.host.digits = "2x"; },
                                        "'2x' is not a valid integer value",
                                        {},
                                        {}},
                     ConversionErrorRow{"StartNotAnInteger",
-                                       [](RecordingHost& h) { h.start = "one"; },
+                                       [](Partners& p) { p.host.start = "one"; },
                                        "'one' is not a valid integer value",
                                        {},
                                        {"SetSettingsEnabled(false)", "ResetProgress(2)",
                                         "ProcessPendingEvents", "SetSettingsEnabled(true)"}},
                     // raised by the first entry's number text, after the output list was emptied
                     ConversionErrorRow{"TooManyDigitPlaces",
-                                       [](RecordingHost& h) { h.digits = "225"; },
+                                       [](Partners& p) { p.host.digits = "225"; },
                                        "Format string too long",
                                        {"ClearOutputList"},
                                        {"SetSettingsEnabled(false)", "ResetProgress(2)",
@@ -559,11 +588,11 @@ class StoppingRowTest : public testing::TestWithParam<StoppingRowRow> {};
 TEST_P(StoppingRowTest, Preview)
 {
     const StoppingRowRow& row = GetParam();
-    RecordingHost host;
-    host.setList(row.listed);
-    host.filter = ExtensionFilter::allFiles();
-    host.digits = "1";
-    host.start = row.start;
+    Partners p;
+    p.host.setList(row.listed);
+    p.host.filter = ExtensionFilter::allFiles();
+    p.host.digits = "1";
+    p.host.start = row.start;
     std::map<std::string, FileIdentity> disk;
     std::uint64_t inode = 1;
     for (const auto* names : {&row.listed, &row.extra}) {
@@ -571,10 +600,10 @@ TEST_P(StoppingRowTest, Preview)
             disk[name] = {1, inode++};
         }
     }
-    host.disk = disk;
-    RunPreview(host);
+    p.folder.disk = disk;
+    RunPreview(p.host, p.folder);
     Calls marks;
-    std::copy_if(host.calls.begin(), host.calls.end(), std::back_inserter(marks),
+    std::copy_if(p.calls.begin(), p.calls.end(), std::back_inserter(marks),
                  [](const std::string& call) { return call.starts_with("MarkStoppingRow"); });
     EXPECT_EQ(marks, row.marks);
 }
@@ -604,7 +633,7 @@ INSTANTIATE_TEST_SUITE_P(
 // Base: a.jpg b.txt c.jpg, filter jpg, p, 1, two places; each listed name has identity 7:100+i.
 struct JournalRow {
     std::string name;
-    std::function<void(RecordingHost&)> setUp;
+    std::function<void(Partners&)> setUp;
     std::string journal;
     Calls journalCalls;
 
@@ -616,16 +645,16 @@ class RenameJournalTest : public testing::TestWithParam<JournalRow> {};
 TEST_P(RenameJournalTest, WrittenWholeBeforeTheFirstMove)
 {
     const JournalRow& row = GetParam();
-    RecordingHost host;
-    row.setUp(host);
+    Partners p;
+    row.setUp(p);
     try {
-        RunRename(host);
+        RunRename(p.host, p.folder);
     } catch (const EInOutError&) {
     }
-    EXPECT_EQ(host.journal, row.journal);
-    EXPECT_EQ(host.journalCalls, row.journalCalls);
-    if (host.journalAtFirstMove) {
-        EXPECT_EQ(*host.journalAtFirstMove,
+    EXPECT_EQ(p.folder.journal, row.journal);
+    EXPECT_EQ(p.folder.journalCalls, row.journalCalls);
+    if (p.folder.journalAtFirstMove) {
+        EXPECT_EQ(*p.folder.journalAtFirstMove,
                   (Calls{"CreateJournal", "AppendJournal", "SyncJournal"}));
     }
 }
@@ -639,32 +668,32 @@ const Calls kWritten{"CreateJournal", "AppendJournal", "SyncJournal", "FinishJou
 INSTANTIATE_TEST_SUITE_P(
     BatchRename, RenameJournalTest,
     testing::Values(
-        JournalRow{"Done", [](RecordingHost&) {}, kPlan + "end done\n", kWritten},
+        JournalRow{"Done", [](Partners&) {}, kPlan + "end done\n", kWritten},
         JournalRow{"Stopped",
-                   [](RecordingHost& h) { h.failingMoves["c.jpg"] = ErrorCode::AccessDenied; },
+                   [](Partners& p) { p.folder.failingMoves["c.jpg"] = ErrorCode::AccessDenied; },
                    kPlan + "end stopped 1 5\n", kWritten},
         // a file that is gone since the listing: its identity is unknown, and its move fails
         JournalRow{"ListedFileGone",
-                   [](RecordingHost& h) {
-                       h.listingKnowsIdentities = false;
-                       h.disk = std::map<std::string, FileIdentity>{{"c.jpg", {7, 102}}};
-                       h.failingMoves["a.jpg"] = ErrorCode::FileNotFound;
+                   [](Partners& p) {
+                       p.folder.listingKnowsIdentities = false;
+                       p.folder.disk = std::map<std::string, FileIdentity>{{"c.jpg", {7, 102}}};
+                       p.folder.failingMoves["a.jpg"] = ErrorCode::FileNotFound;
                    },
                    "numerant-journal 1\ndirectory 1 2 /listed\nmove 0 0 a.jpg p01.jpg\n"
                    "move 7 102 c.jpg p02.jpg\nend stopped 0 2\n",
                    kWritten},
         JournalRow{
-            "NothingEligible", [](RecordingHost& h) { h.filter = ExtensionFilter(); }, "", {}},
-        JournalRow{"EmptyPrefix", [](RecordingHost& h) { h.prefix.clear(); }, "", {}}),
+            "NothingEligible", [](Partners& p) { p.host.filter = ExtensionFilter(); }, "", {}},
+        JournalRow{"EmptyPrefix", [](Partners& p) { p.host.prefix.clear(); }, "", {}}),
     RowName());
 
 TEST(RenameJournalTest, BatchDoesNotStartWithoutItsJournal)
 {
-    RecordingHost host;
-    host.journalFails = true;
-    EXPECT_THROW(RunRename(host), EJournalError);
-    EXPECT_EQ(host.renamedTargets(), Calls{});
-    EXPECT_EQ(host.calls.back(), "SetSettingsEnabled(true)");
+    Partners p;
+    p.folder.journalFails = true;
+    EXPECT_THROW(RunRename(p.host, p.folder), EJournalError);
+    EXPECT_EQ(p.renamedTargets(), Calls{});
+    EXPECT_EQ(p.calls.back(), "SetSettingsEnabled(true)");
 }
 
 } // namespace

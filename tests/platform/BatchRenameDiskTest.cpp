@@ -1,6 +1,7 @@
 #include "engine/BatchRename.h"
 #include "engine/Errors.h"
 #include "engine/ExtensionFilter.h"
+#include "platform/SystemRules.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -31,7 +32,7 @@ protected:
     }
 
     // Creates the files, each holding its own name, and lists them in this order.
-    void list(DiskRenameHost& host, const std::vector<std::string>& names)
+    void list(WindowlessHost& host, const std::vector<std::string>& names)
     {
         for (const std::string& name : names) {
             root.writeFile("work/" + name, name);
@@ -40,9 +41,9 @@ protected:
     }
 
     // The code of the EInOutError the rename raised, 0 when none.
-    static int renameCode(DiskRenameHost& host)
+    static int renameCode(WindowlessHost& host, RecordingFolder& folder)
     {
-        return InOutErrorCode([&] { RunRename(host); });
+        return InOutErrorCode([&] { RunRename(host, folder); });
     }
 
     ScratchDirectory root;
@@ -51,13 +52,14 @@ protected:
 
 TEST_F(BatchRenameDiskTest, MovesChosenExtensionAndLeavesTheRest)
 {
-    DiskRenameHost host(work);
+    WindowlessHost host;
+    RecordingFolder folder(work);
     list(host, {"a.jpg", "b.txt", "c.jpg"});
     host.filter = ExtensionFilter::chosenList({"jpg"});
     host.digits = "2";
-    RunPreview(host);
+    RunPreview(host, folder);
     EXPECT_EQ(host.output, (std::vector<std::string>{"p01.jpg", "p02.jpg"}));
-    EXPECT_EQ(renameCode(host), 0);
+    EXPECT_EQ(renameCode(host, folder), 0);
     EXPECT_EQ(ReadPlainFiles(work),
               (Files{{"p01.jpg", "a.jpg"}, {"b.txt", "b.txt"}, {"p02.jpg", "c.jpg"}}));
     EXPECT_EQ(host.refreshCount, 1);
@@ -66,9 +68,10 @@ TEST_F(BatchRenameDiskTest, MovesChosenExtensionAndLeavesTheRest)
 // an untouched file already bears the first new name
 TEST_F(BatchRenameDiskTest, ExistingTargetStopsTheBatchBeforeAnyMove)
 {
-    DiskRenameHost host(work);
+    WindowlessHost host;
+    RecordingFolder folder(work);
     list(host, {"a.jpg", "p1.jpg"});
-    EXPECT_EQ(renameCode(host), ErrorCode::AlreadyExists);
+    EXPECT_EQ(renameCode(host, folder), ErrorCode::AlreadyExists);
     EXPECT_EQ(ReadPlainFiles(work), (Files{{"a.jpg", "a.jpg"}, {"p1.jpg", "p1.jpg"}}));
     EXPECT_EQ(host.refreshCount, 0);
 }
@@ -76,11 +79,12 @@ TEST_F(BatchRenameDiskTest, ExistingTargetStopsTheBatchBeforeAnyMove)
 // a case-only change asks for a name that, on a case-insensitive file system, is the file's own
 TEST_F(BatchRenameDiskTest, ChangesOnlyTheLetterCase)
 {
-    DiskRenameHost host(work);
+    WindowlessHost host;
+    RecordingFolder folder(work);
     list(host, {"DSC_0001.JPG", "DSC_0002.JPG"});
     host.prefix = "dsc_";
     host.digits = "4";
-    EXPECT_EQ(renameCode(host), 0);
+    EXPECT_EQ(renameCode(host, folder), 0);
     if (RunningUnderWine()) {
         // Wine keeps the old spelling on its Linux folders; Windows shows the new one.
         EXPECT_EQ(ReadPlainFiles(work),
@@ -93,9 +97,10 @@ TEST_F(BatchRenameDiskTest, ChangesOnlyTheLetterCase)
 
 TEST_F(BatchRenameDiskTest, RunningTheSameNumberingAgainChangesNothing)
 {
-    DiskRenameHost host(work);
+    WindowlessHost host;
+    RecordingFolder folder(work);
     list(host, {"p1.jpg", "p2.txt", "p3.png"});
-    EXPECT_EQ(renameCode(host), 0);
+    EXPECT_EQ(renameCode(host, folder), 0);
     EXPECT_EQ(ReadPlainFiles(work),
               (Files{{"p1.jpg", "p1.jpg"}, {"p2.txt", "p2.txt"}, {"p3.png", "p3.png"}}));
     EXPECT_EQ(host.refreshCount, 1);
@@ -103,10 +108,11 @@ TEST_F(BatchRenameDiskTest, RunningTheSameNumberingAgainChangesNothing)
 
 TEST_F(BatchRenameDiskTest, MissingFileStopsTheBatchThere)
 {
-    DiskRenameHost host(work);
+    WindowlessHost host;
+    RecordingFolder folder(work);
     list(host, {"a.jpg", "c.jpg"});
     host.names = {"a.jpg", "gone.jpg", "c.jpg"};
-    EXPECT_EQ(renameCode(host), ErrorCode::FileNotFound);
+    EXPECT_EQ(renameCode(host, folder), ErrorCode::FileNotFound);
     EXPECT_EQ(ReadPlainFiles(work), (Files{{"p1.jpg", "a.jpg"}, {"c.jpg", "c.jpg"}}));
 }
 
@@ -115,12 +121,13 @@ TEST_F(BatchRenameDiskTest, NamesThatAreNotUtf8KeepTheirBytes)
 #ifdef _WIN32
     GTEST_SKIP() << "skipped: Windows names are UTF-16; bytes that are no UTF-8 name no file there";
 #endif
-    DiskRenameHost host(work);
+    WindowlessHost host;
+    RecordingFolder folder(work);
     list(host, {"\xff\xfe.j\xe9g", "caf\xe9.txt", "plain"});
     if (!Exists(work + "/caf\xe9.txt")) {
         GTEST_SKIP() << "skipped: this file system takes only names that are UTF-8";
     }
-    EXPECT_EQ(renameCode(host), 0);
+    EXPECT_EQ(renameCode(host, folder), 0);
     EXPECT_EQ(ReadPlainFiles(work), (Files{{"p1.j\xe9g", "\xff\xfe.j\xe9g"},
                                            {"p2.txt", "caf\xe9.txt"},
                                            {"p3.plain", "plain"}}));
@@ -148,7 +155,8 @@ class StoppingRowDiskTest : public BatchRenameDiskTest,
 TEST_P(StoppingRowDiskTest, PreviewMarksWhereTheRenameStops)
 {
     const StoppingRowRow& row = GetParam();
-    DiskRenameHost host(work);
+    WindowlessHost host;
+    RecordingFolder folder(work);
     list(host, row.listed);
     row.make(root);
     if (IsSkipped()) {
@@ -156,19 +164,19 @@ TEST_P(StoppingRowDiskTest, PreviewMarksWhereTheRenameStops)
     }
     host.prefix = row.prefix;
     host.start = row.start;
-    RunPreview(host);
+    RunPreview(host, folder);
     EXPECT_EQ(host.stoppingRow, row.stoppingRow);
     if (MakesHiddenName(row.prefix)) {
         // The preview marks the row all the same; the rename refuses the prefix before any move.
-        EXPECT_EQ(renameCode(host), 0);
-        EXPECT_TRUE(host.moves.empty());
+        EXPECT_EQ(renameCode(host, folder), 0);
+        EXPECT_TRUE(folder.moves.empty());
         return;
     }
-    const int code = renameCode(host);
+    const int code = renameCode(host, folder);
     EXPECT_EQ(code, row.stoppingRow ? ErrorCode::AlreadyExists : 0);
     const std::size_t moved = row.stoppingRow ? row.stoppingRow->first : row.listed.size();
-    EXPECT_EQ(std::count_if(host.moves.begin(), host.moves.end(),
-                            [](const DiskRenameHost::Move& move) { return move.code == 0; }),
+    EXPECT_EQ(std::count_if(folder.moves.begin(), folder.moves.end(),
+                            [](const RecordingFolder::Move& move) { return move.code == 0; }),
               static_cast<std::ptrdiff_t>(moved));
 }
 
@@ -218,10 +226,11 @@ class EscapingPrefixTest : public BatchRenameDiskTest,
 
 TEST_P(EscapingPrefixTest, MovesNothingAnywhere)
 {
-    DiskRenameHost host(work);
+    WindowlessHost host;
+    RecordingFolder folder(work);
     list(host, {"a.jpg", "b.jpg"});
     host.prefix = GetParam().prefix(root.path());
-    EXPECT_EQ(renameCode(host), ErrorCode::InvalidName);
+    EXPECT_EQ(renameCode(host, folder), ErrorCode::InvalidName);
     EXPECT_EQ(ReadPlainFiles(work), (Files{{"a.jpg", "a.jpg"}, {"b.jpg", "b.jpg"}}));
     EXPECT_TRUE(ReadPlainFiles(work + "/sub").empty());
     EXPECT_TRUE(ReadPlainFiles(root.path()).empty());

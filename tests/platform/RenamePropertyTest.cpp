@@ -1,6 +1,7 @@
 #include "engine/BatchRename.h"
 #include "engine/Errors.h"
 #include "engine/ExtensionFilter.h"
+#include "platform/SystemRules.h"
 
 #include <cstdint>
 #include <gtest/gtest.h>
@@ -264,14 +265,15 @@ void CheckCase(const ScratchDirectory& root, const std::string& caseName, const 
         root.writeFile(caseName + "/" + setup.names[i], before[setup.names[i]]);
     }
 
-    DiskRenameHost host(directory);
+    WindowlessHost host;
+    RecordingFolder folder(directory);
     host.prefix = setup.prefix;
     host.start = std::to_string(setup.start);
     host.digits = std::to_string(setup.digitPlaces);
     host.names = setup.names;
     host.filter = setup.filter;
 
-    RunPreview(host);
+    RunPreview(host, folder);
     std::vector<std::string> eligible;
     for (const std::string& name : setup.names) {
         if (TakesPart(setup.filter, name)) {
@@ -280,27 +282,27 @@ void CheckCase(const ScratchDirectory& root, const std::string& caseName, const 
     }
     ASSERT_EQ(host.output.size(), eligible.size());
 
-    const int failure = InOutErrorCode([&] { RunRename(host); });
+    const int failure = InOutErrorCode([&] { RunRename(host, folder); });
     if (MakesHiddenName(setup.prefix)) {
         // a prefix that would make hidden files is refused before any move
         ASSERT_EQ(failure, 0);
-        ASSERT_TRUE(host.moves.empty());
+        ASSERT_TRUE(folder.moves.empty());
         ASSERT_EQ(ReadPlainFiles(directory), before);
         return;
     }
 
     // The moves tried: the eligible files in list order, each to its previewed name, up to
     // the first that failed.
-    ASSERT_LE(host.moves.size(), eligible.size());
+    ASSERT_LE(folder.moves.size(), eligible.size());
     if (failure != 0) {
-        ASSERT_FALSE(host.moves.empty());
-        ASSERT_EQ(host.moves.back().code, failure);
+        ASSERT_FALSE(folder.moves.empty());
+        ASSERT_EQ(folder.moves.back().code, failure);
     } else {
-        ASSERT_EQ(host.moves.size(), eligible.size());
+        ASSERT_EQ(folder.moves.size(), eligible.size());
     }
     Files expected = before;
-    for (std::size_t k = 0; k < host.moves.size(); ++k) {
-        const DiskRenameHost::Move& move = host.moves[k];
+    for (std::size_t k = 0; k < folder.moves.size(); ++k) {
+        const RecordingFolder::Move& move = folder.moves[k];
         ASSERT_EQ(move.source, eligible[k]);
         ASSERT_EQ(move.target, host.output[k]);
         const auto named = FindNamed(expected, move.target);
@@ -311,7 +313,7 @@ void CheckCase(const ScratchDirectory& root, const std::string& caseName, const 
             // only a taken name, or one the system cannot hold, stops this batch, right there
             ASSERT_EQ(move.code, SystemHoldsName(move.target) ? ErrorCode::AlreadyExists
                                                               : ErrorCode::InvalidName);
-            ASSERT_EQ(k + 1, host.moves.size());
+            ASSERT_EQ(k + 1, folder.moves.size());
             ASSERT_TRUE(occupied || move.target == move.source || !SystemHoldsName(move.target))
                 << move.target;
         } else if (move.target != move.source) {

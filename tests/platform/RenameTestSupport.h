@@ -2,11 +2,8 @@
 
 #include "engine/EngineHost.h"
 #include "engine/ExtensionFilter.h"
-#include "platform/DirectoryEntries.h"
 #include "platform/DirectoryHandle.h"
-#include "platform/FileMover.h"
-#include "platform/JournalStore.h"
-#include "platform/SystemRules.h"
+#include "platform/DiskFolder.h"
 
 #include <filesystem>
 #include <map>
@@ -18,24 +15,10 @@
 
 #include "ScratchDirectory.h"
 
-// A host without a window: the settings are plain fields, and the moves go through the real
-// mover into one real directory. Every move is recorded with its result. Journals go to
-// journalDirectory, or to a scratch directory of the host's own; boxes are recorded as
-// "caption: text".
-class DiskRenameHost : public EngineHost {
+// A host without a window: the settings and the input list are plain fields, and what the
+// engine shows is recorded; boxes as "caption: text".
+class WindowlessHost : public EngineHost {
 public:
-    struct Move {
-        std::string source;
-        std::string target;
-        int code;
-    };
-
-    explicit DiskRenameHost(const std::string& directory, const std::string& journalDirectory = {})
-        : directory_(DirectoryHandle::open(directory)), path_(directory),
-          journals_(journalDirectory.empty() ? ownJournals_.path() : journalDirectory)
-    {
-    }
-
     std::string prefix = "p";
     std::string start = "1";
     std::string digits = "1";
@@ -44,7 +27,6 @@ public:
     NameList listed;
     ExtensionFilter filter = ExtensionFilter::allFiles();
     std::vector<std::string> output;
-    std::vector<Move> moves;
     int refreshCount = 0;
     std::vector<std::string> warnings;
     // The stopping row the preview marked and the name holding its new name.
@@ -74,47 +56,63 @@ public:
         stoppingRow.reset();
     }
     void AddOutputName(const std::string& name) override { output.push_back(name); }
-    int RenameOnDisk(const std::string& sourceName, const std::string& targetName) override
-    {
-        const int code = RenameNoReplace(directory_, sourceName, targetName);
-        moves.push_back({sourceName, targetName, code});
-        return code;
-    }
     void RefreshListing() override { ++refreshCount; }
-    Directory ListedDirectory() override { return {path_, DirectoryIdentity(directory_)}; }
-    std::optional<FileIdentity> IdentityOf(const std::string& name) override
-    {
-        return FileIdentityAt(directory_, name);
-    }
-    // The list is set by hand: identities come from the disk.
-    std::optional<FileIdentity> ListedIdentity(std::size_t, std::string_view) override
-    {
-        return std::nullopt;
-    }
-    DirectoryIndex IndexListedDirectory() override { return IndexDirectory(directory_); }
     void MarkStoppingRow(std::size_t row, const std::string& holder) override
     {
         stoppingRow.emplace(row, holder);
     }
-    void CreateJournal() override { journals_.create(); }
-    void AppendJournal(std::string_view bytes) override { journals_.append(bytes); }
-    void SyncJournal() override { journals_.sync(); }
-    void FinishJournal(std::string_view record) override { journals_.finish(record); }
-    std::optional<std::string> ReadLastJournal() override { return journals_.readLast(); }
+};
+
+// The scratch directory that a RecordingFolder keeps its journals in when given none; a base of
+// its own so that it exists before the DiskFolder that is handed its path.
+struct OwnJournalDirectory {
+    ScratchDirectory ownJournals;
+};
+
+// The real folder on one directory opened by hand, whose listing is the host's names: the moves
+// go through the real mover, and every one is recorded with its result. Journals go to
+// journalDirectory, or to a scratch directory of the folder's own.
+class RecordingFolder : private OwnJournalDirectory, public DiskFolder {
+public:
+    struct Move {
+        std::string source;
+        std::string target;
+        int code;
+    };
+
+    explicit RecordingFolder(const std::string& directory, const std::string& journalDirectory = {})
+        : DiskFolder(journalDirectory.empty() ? ownJournals.path() : journalDirectory),
+          directory_(DirectoryHandle::open(directory)), path_(directory)
+    {
+    }
+
+    std::vector<Move> moves;
+
     void OpenDirectory(const std::string& path) override
     {
         directory_ = DirectoryHandle::open(path);
         path_ = path;
     }
     bool DirectoryChosen() override { return true; }
-    bool MakesHiddenName(const std::string& prefix) override { return ::MakesHiddenName(prefix); }
-    std::string SystemErrorText(int code) override { return ::SystemErrorText(code); }
+    // The list is set by hand: identities come from the disk.
+    std::optional<FileIdentity> ListedIdentity(std::size_t, std::string_view) override
+    {
+        return std::nullopt;
+    }
+    int RenameOnDisk(const std::string& sourceName, const std::string& targetName) override
+    {
+        const int code = DiskFolder::RenameOnDisk(sourceName, targetName);
+        moves.push_back({sourceName, targetName, code});
+        return code;
+    }
+
+protected:
+    const DirectoryHandle& handle() const override { return directory_; }
+    const std::string& path() const override { return path_; }
 
 private:
     DirectoryHandle directory_;
     std::string path_;
-    ScratchDirectory ownJournals_;
-    JournalStore journals_;
 };
 
 #ifndef _WIN32

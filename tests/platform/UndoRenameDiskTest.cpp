@@ -69,20 +69,22 @@ protected:
         }
     }
 
-    // The batch, through a host that is gone afterwards, as after a restart.
+    // The batch, through partners that are gone afterwards, as after a restart.
     int renameCode()
     {
-        DiskRenameHost host(work, journals);
+        WindowlessHost host;
+        RecordingFolder folder(work, journals);
         host.names = {"a.jpg", "b.jpg", "c.jpg"};
-        return InOutErrorCode([&] { RunRename(host); });
+        return InOutErrorCode([&] { RunRename(host, folder); });
     }
 
-    // The undo through a host of its own, listing another directory first; its warnings.
+    // The undo through partners of its own, listing another directory first; its warnings.
     std::vector<std::string> undo()
     {
         root.makeDirectory("elsewhere");
-        DiskRenameHost host(root / "elsewhere", journals);
-        RunUndo(host);
+        WindowlessHost host;
+        RecordingFolder folder(root / "elsewhere", journals);
+        RunUndo(host, folder);
         return host.warnings;
     }
 
@@ -167,7 +169,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(UndoRenameDiskTest, ManyFailuresListThirtyAndCountTheRest)
 {
     {
-        DiskRenameHost batch(work, journals);
+        WindowlessHost batch;
+        RecordingFolder folder(work, journals);
         batch.digits = "2";
         batch.names = {"a.jpg", "b.jpg", "c.jpg"};
         for (int i = 10; i < 42; ++i) {
@@ -175,9 +178,9 @@ TEST_F(UndoRenameDiskTest, ManyFailuresListThirtyAndCountTheRest)
             writeFile(name, name);
             batch.names.push_back(name);
         }
-        ASSERT_EQ(InOutErrorCode([&] { RunRename(batch); }), 0);
-        ASSERT_EQ(batch.moves.size(), 35U);
-        for (const DiskRenameHost::Move& move : batch.moves) {
+        ASSERT_EQ(InOutErrorCode([&] { RunRename(batch, folder); }), 0);
+        ASSERT_EQ(folder.moves.size(), 35U);
+        for (const RecordingFolder::Move& move : folder.moves) {
             replace(move.target, "edited");
         }
     }
@@ -205,8 +208,9 @@ TEST_F(UndoRenameDiskTest, AnotherDirectoryAtThePathIsLeftAlone)
     root.makeDirectory("work");
     root.writeFile("work/p1.jpg", "other");
     root.makeDirectory("elsewhere");
-    DiskRenameHost host(root / "elsewhere", journals);
-    RunUndo(host);
+    WindowlessHost host;
+    RecordingFolder folder(root / "elsewhere", journals);
+    RunUndo(host, folder);
     EXPECT_EQ(host.warnings,
               std::vector<std::string>{"Undo last rename: The folder " + work +
                                        " is no longer the one that was renamed: nothing was "
@@ -219,17 +223,18 @@ TEST_F(UndoRenameDiskTest, AnotherDirectoryAtThePathIsLeftAlone)
 TEST_F(UndoRenameDiskTest, BatchDoesNotStartWithoutItsJournal)
 {
     root.writeFile("not-a-directory");
-    DiskRenameHost host(work, root / "not-a-directory/journals");
+    WindowlessHost host;
+    RecordingFolder folder(work, root / "not-a-directory/journals");
     host.names = {"a.jpg", "b.jpg", "c.jpg"};
     try {
-        RunRename(host);
+        RunRename(host, folder);
         FAIL() << "no EJournalError";
     } catch (const EJournalError& error) {
         EXPECT_EQ(std::string(error.what()), "The rename did not start: its journal " +
                                                  root / "not-a-directory/journals" +
                                                  " could not be written (Invalid filename).");
     }
-    EXPECT_TRUE(host.moves.empty());
+    EXPECT_TRUE(folder.moves.empty());
     EXPECT_EQ(ReadPlainFiles(work), kRestored);
 }
 

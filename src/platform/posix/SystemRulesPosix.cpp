@@ -1,5 +1,5 @@
-#include "platform/posix/PosixFileSystem.h"
 #include "platform/SystemRules.h"
+#include "platform/posix/PosixFileSystem.h"
 
 #include <cerrno>
 #include <cstring>

@@ -1,8 +1,8 @@
 #include "platform/qt/DirectoryReader.h"
 
-#include "platform/qt/Collation.h"
 #include "platform/DirectoryEntries.h"
 #include "platform/DirectoryEnum.h"
+#include "platform/qt/Collation.h"
 
 #include <QLocale>
 

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "engine/DirectoryIndex.h"
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+// The directory that the engine renames in, and everything else it asks of the file system:
+// RunPreview, RunRename and RunUndo touch files, journals and the system's rules only through
+// these operations, beside the EngineHost that shows their work. Names are bare names in the held
+// directory, as exact bytes.
+class Folder {
+public:
+    // The held directory: its full path and its identity.
+    struct Directory {
+        std::string path;
+        FileIdentity identity;
+    };
+
+    virtual ~Folder() = default;
+
+    // Makes path the held directory and reads its listing, as choosing it does. Throws
+    // EInOutError when it cannot be opened.
+    virtual void OpenDirectory(const std::string& path) = 0;
+    // Whether the user has chosen the held directory; until then it may be the start-up
+    // directory, which the rename must not touch.
+    virtual bool DirectoryChosen() = 0;
+    virtual Directory ListedDirectory() = 0;
+    // The identity of the entry name, a symlink itself and not what it points to; nothing when
+    // there is no such entry.
+    virtual std::optional<FileIdentity> IdentityOf(const std::string& name) = 0;
+    // The identity of input list entry index, name, as the listing found it, without a stat of
+    // its own; nothing when the listing cannot tell (then the engine asks IdentityOf).
+    virtual std::optional<FileIdentity> ListedIdentity(std::size_t index,
+                                                       std::string_view name) = 0;
+    // Every entry of the held directory, hidden ones, subdirectories and unlisted files too;
+    // empty when the directory cannot be read.
+    virtual DirectoryIndex IndexListedDirectory() = 0;
+    // Moves sourceName to targetName, never replacing an existing file. Returns 0 on success or
+    // the system error code (ErrorCode::InvalidName for a target that is not a plain name).
+    virtual int RenameOnDisk(const std::string& sourceName, const std::string& targetName) = 0;
+
+    // The journals of the batches. A batch's journal is written as CreateJournal, AppendJournal
+    // as often as needed, SyncJournal (all three throw EJournalError, and then the batch does
+    // not start), the moves, and one FinishJournal with the outcome.
+    // Begins a new journal, the newest, and makes it the current one.
+    virtual void CreateJournal() = 0;
+    virtual void AppendJournal(std::string_view bytes) = 0;
+    // Makes the current journal durable: returns once its bytes are on disk.
+    virtual void SyncJournal() = 0;
+    // Appends the last record to the current journal and closes it. Never throws: a journal
+    // that lacks its outcome reads as a batch cut short, which the undo also handles.
+    virtual void FinishJournal(std::string_view record) = 0;
+    // The bytes of the newest journal, which becomes the current one (so that FinishJournal can
+    // mark it undone); nothing when there is none. Throws EJournalError when it cannot be read.
+    virtual std::optional<std::string> ReadLastJournal() = 0;
+
+    // Whether every name that begins with prefix is a hidden file on this system.
+    virtual bool MakesHiddenName(const std::string& prefix) = 0;
+    // The system's own description of an error code, or an empty text.
+    virtual std::string SystemErrorText(int code) = 0;
+};

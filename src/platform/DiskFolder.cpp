@@ -1,0 +1,67 @@
+#include "platform/DiskFolder.h"
+
+#include "platform/DirectoryEntries.h"
+#include "platform/FileMover.h"
+#include "platform/SystemRules.h"
+
+#include <utility>
+
+DiskFolder::DiskFolder(std::filesystem::path journalDirectory)
+    : journals_(std::move(journalDirectory))
+{
+}
+
+Folder::Directory DiskFolder::ListedDirectory()
+{
+    return {path(), DirectoryIdentity(handle())};
+}
+
+std::optional<FileIdentity> DiskFolder::IdentityOf(const std::string& name)
+{
+    return FileIdentityAt(handle(), name);
+}
+
+DirectoryIndex DiskFolder::IndexListedDirectory()
+{
+    return IndexDirectory(handle());
+}
+
+int DiskFolder::RenameOnDisk(const std::string& sourceName, const std::string& targetName)
+{
+    return RenameNoReplace(handle(), sourceName, targetName);
+}
+
+void DiskFolder::CreateJournal()
+{
+    journals_.create();
+}
+
+void DiskFolder::AppendJournal(std::string_view bytes)
+{
+    journals_.append(bytes);
+}
+
+void DiskFolder::SyncJournal()
+{
+    journals_.sync();
+}
+
+void DiskFolder::FinishJournal(std::string_view record)
+{
+    journals_.finish(record);
+}
+
+std::optional<std::string> DiskFolder::ReadLastJournal()
+{
+    return journals_.readLast();
+}
+
+bool DiskFolder::MakesHiddenName(const std::string& prefix)
+{
+    return ::MakesHiddenName(prefix);
+}
+
+std::string DiskFolder::SystemErrorText(int code)
+{
+    return ::SystemErrorText(code);
+}

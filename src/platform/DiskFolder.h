@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/Folder.h"
+#include "platform/JournalStore.h"
+
+#include <filesystem>
+
+class DirectoryHandle;
+
+// The engine's folder on the running system: moves through the no-replace mover, identities and
+// the index read from the held directory, journals kept in a JournalStore, and the system's own
+// rules for hidden names and error texts. What holds the directory, and how it is chosen and
+// listed, is a subclass's: the directory reader's (ListedFolder), or a directory opened by hand.
+class DiskFolder : public Folder {
+public:
+    // journalDirectory as JournalStore takes it: empty for JournalDirectory().
+    explicit DiskFolder(std::filesystem::path journalDirectory = {});
+
+    Directory ListedDirectory() override;
+    std::optional<FileIdentity> IdentityOf(const std::string& name) override;
+    DirectoryIndex IndexListedDirectory() override;
+    int RenameOnDisk(const std::string& sourceName, const std::string& targetName) override;
+    void CreateJournal() override;
+    void AppendJournal(std::string_view bytes) override;
+    void SyncJournal() override;
+    void FinishJournal(std::string_view record) override;
+    std::optional<std::string> ReadLastJournal() override;
+    bool MakesHiddenName(const std::string& prefix) override;
+    std::string SystemErrorText(int code) override;
+
+protected:
+    // The held directory as it was opened, and the full path it was chosen by.
+    virtual const DirectoryHandle& handle() const = 0;
+    virtual const std::string& path() const = 0;
+
+private:
+    JournalStore journals_;
+};

@@ -4,7 +4,7 @@ class EngineHost;
 class Folder;
 
 // Gives the files of the most recent batch that has not been undone their old names again,
-// newest move first, in the directory the batch acted in, which becomes the listed one. A file is
+// newest move first, in the directory the batch acted in, which the folder then holds. A file is
 // moved back only while its new name still holds the very file that the batch moved there
 // (device and inode), and never onto an existing name; a file that cannot be restored stays
 // where it is and the rest go on. At the end one warning lists every file not restored and why,

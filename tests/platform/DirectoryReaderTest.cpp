@@ -263,6 +263,19 @@ TEST_F(DirectoryReaderTest, StartsAtTheCurrentDirectoryWithoutReading)
     EXPECT_EQ(Entries(reader), Names{"a.txt"});
 }
 
+// a command run in the directory it renames found the reader holding it unread, and renamed
+// nothing
+TEST_F(DirectoryReaderTest, ChoosingTheUnreadStartDirectoryReadsIt)
+{
+    const std::string dir = directoryWith("start", {"a.txt"});
+    ASSERT_EQ(::chdir(dir.c_str()), 0);
+
+    DirectoryReader reader;
+    reader.OpenDirectory(".");
+    EXPECT_EQ(Entries(reader), Names{"a.txt"});
+    EXPECT_TRUE(reader.opened());
+}
+
 // The start-up reading runs on a thread of its own; whoever asks for the entries, or chooses
 // that directory again, gets that reading in full.
 TEST_F(DirectoryReaderTest, ReadingStartedAheadIsWaitedFor)

@@ -75,7 +75,9 @@ void DirectoryReader::OpenDirectory(const std::string& path)
     }
     finishReading();
     DirectoryHandle chosen = DirectoryHandle::open(path);
-    if (handle_.isOpen() && chosen.sameDirectoryAs(handle_)) {
+    // A reader that has never read has no last reading to keep: choosing the directory it
+    // started in (a command run in the directory it renames) reads it.
+    if (read_ && handle_.isOpen() && chosen.sameDirectoryAs(handle_)) {
         opened_ = true;
         return;
     }
@@ -139,6 +141,7 @@ void DirectoryReader::take(Reading&& reading) const
     entries_ = std::move(reading.names);
     inodes_ = std::move(reading.inodes);
     device_ = reading.device;
+    read_ = true;
 }
 
 void DirectoryReader::letGoOfInodes()

@@ -26,8 +26,8 @@ public:
     // The directory is the process's current directory; nothing is read until asked.
     DirectoryReader();
 
-    // Reads path, unless it names the directory already held (by identity, not spelling), in
-    // which case the last reading stays. Throws EInOutError with the reader unchanged.
+    // Reads path, unless it names the directory already held (by identity, not spelling) and
+    // read, in which case the last reading stays. Throws EInOutError with the reader unchanged.
     // The process's current directory follows the reader.
     void OpenDirectory(const std::string& path);
     // Reads the held directory again: the very directory that was chosen, also after it has been
@@ -84,6 +84,8 @@ private:
     // The entries' inode numbers, or none; all on device_.
     mutable std::vector<std::uint64_t> inodes_;
     mutable std::uint64_t device_ = 0;
+    // Whether a reading has been taken since the reader was made.
+    mutable bool read_ = false;
     DirectoryHandle handle_;
     bool opened_ = false;
     std::function<void()> busy_;

@@ -5,8 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
-#include <fstream>
-#include <iterator>
+#include <limits>
 #include <string>
 #include <utility>
 #include <vector>
@@ -15,6 +14,8 @@ namespace {
 
 constexpr std::size_t kNumberDigits = 20;
 constexpr std::string_view kSuffix = ".journal";
+// Before the number of a journal that is not on disk yet: a name no journal has, and hidden.
+constexpr std::string_view kTemporaryPrefix = ".";
 
 std::string PathText(const std::filesystem::path& path)
 {
@@ -22,60 +23,97 @@ std::string PathText(const std::filesystem::path& path)
     return {text.begin(), text.end()};
 }
 
-// The number of a journal's file name; nothing for any other file.
-std::optional<std::uint64_t> JournalNumber(const std::filesystem::path& file)
+// The number of a file name made of prefix, 20 digits and the suffix; nothing for any other
+// name, and for a number beyond 64 bits, which no journal is given.
+std::optional<std::uint64_t> NumberOf(std::string_view name, std::string_view prefix)
 {
-    const std::string name = PathText(file.filename());
-    if (name.size() != kNumberDigits + kSuffix.size() || !name.ends_with(kSuffix)) {
+    if (name.size() != prefix.size() + kNumberDigits + kSuffix.size() ||
+        !name.starts_with(prefix) || !name.ends_with(kSuffix)) {
         return std::nullopt;
     }
+    constexpr std::uint64_t kLargest = std::numeric_limits<std::uint64_t>::max();
     std::uint64_t number = 0;
-    for (std::size_t i = 0; i < kNumberDigits; ++i) {
-        if (name[i] < '0' || name[i] > '9') {
+    for (const char digit : name.substr(prefix.size(), kNumberDigits)) {
+        if (digit < '0' || digit > '9') {
             return std::nullopt;
         }
-        number = number * 10 + static_cast<std::uint64_t>(name[i] - '0');
+        const auto value = static_cast<std::uint64_t>(digit - '0');
+        if (number > (kLargest - value) / 10) {
+            return std::nullopt;
+        }
+        number = number * 10 + value;
     }
     return number;
 }
 
-std::filesystem::path JournalPath(const std::filesystem::path& directory, std::uint64_t number)
+std::filesystem::path JournalPath(const std::filesystem::path& directory, std::uint64_t number,
+                                  std::string_view prefix = {})
 {
     std::string name = std::to_string(number);
     name.insert(0, kNumberDigits - name.size(), '0');
-    return directory / (name + std::string(kSuffix));
+    return directory / (std::string(prefix) + name + std::string(kSuffix));
 }
 
-// The numbers of the journals in directory, ascending; none when it cannot be read.
-std::vector<std::uint64_t> JournalNumbers(const std::filesystem::path& directory)
+// The numbers of the journals in directory and of those not on disk yet, each ascending; none
+// when it cannot be read.
+struct Numbers {
+    std::vector<std::uint64_t> journals;
+    std::vector<std::uint64_t> temporary;
+};
+
+Numbers NumbersIn(const std::filesystem::path& directory)
 {
-    std::vector<std::uint64_t> numbers;
+    Numbers numbers;
     std::error_code error;
     for (std::filesystem::directory_iterator entry(directory, error), end; !error && entry != end;
          entry.increment(error)) {
-        if (const auto number = JournalNumber(entry->path())) {
-            numbers.push_back(*number);
+        const std::string name = PathText(entry->path().filename());
+        if (const auto number = NumberOf(name, {})) {
+            numbers.journals.push_back(*number);
+        } else if (const auto temporary = NumberOf(name, kTemporaryPrefix)) {
+            numbers.temporary.push_back(*temporary);
         }
     }
-    std::sort(numbers.begin(), numbers.end());
+    std::sort(numbers.journals.begin(), numbers.journals.end());
+    std::sort(numbers.temporary.begin(), numbers.temporary.end());
     return numbers;
 }
 
-// The time in nanoseconds: a new journal takes it as its number, or one more than the newest
-// when the clock stands behind that, so that numbers only grow.
-std::uint64_t NextNumber(const std::vector<std::uint64_t>& numbers)
+// The time in nanoseconds: a new journal takes it as its number, or one more than the highest
+// number in use when the clock stands behind that, so that numbers only grow.
+std::uint64_t NextNumber(const Numbers& numbers)
 {
     const auto now =
         static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(
                                        std::chrono::system_clock::now().time_since_epoch())
                                        .count());
-    return numbers.empty() ? now : std::max(now, numbers.back() + 1);
+    std::uint64_t next = now;
+    if (!numbers.journals.empty()) {
+        next = std::max(next, numbers.journals.back() + 1);
+    }
+    if (!numbers.temporary.empty()) {
+        next = std::max(next, numbers.temporary.back() + 1);
+    }
+    return next;
 }
 
 std::string WritingFailure(const std::filesystem::path& path, int code)
 {
     return "The rename did not start: its journal " + PathText(path) + " could not be written (" +
            InOutErrorMessage(code) + ").";
+}
+
+std::string ReadingFailure(const std::filesystem::path& path, int code)
+{
+    std::string reason;
+    if (code == JournalFile::kNotRegularFile) {
+        reason = "not a regular file";
+    } else if (code == JournalFile::kTooLarge) {
+        reason = "larger than " + std::to_string(JournalStore::kMaxBytes >> 30U) + " GiB";
+    } else {
+        reason = InOutErrorMessage(code);
+    }
+    return "The journal " + PathText(path) + " could not be read (" + reason + ").";
 }
 
 } // namespace
@@ -89,8 +127,7 @@ std::filesystem::path JournalStore::directory() const
 
 void JournalStore::create()
 {
-    file_.close();
-    current_.clear();
+    abandon();
     const std::filesystem::path folder = directory();
     std::error_code error;
     if (std::filesystem::create_directories(folder, error)) {
@@ -99,22 +136,43 @@ void JournalStore::create()
     if (error) {
         throw EJournalError(WritingFailure(folder, SystemErrorCode(error)));
     }
-    std::vector<std::uint64_t> numbers = JournalNumbers(folder);
+    Numbers numbers = NumbersIn(folder);
+    std::error_code ignored;
     for (std::uint64_t number = NextNumber(numbers);; ++number) {
-        const std::filesystem::path path = JournalPath(folder, number);
-        const int code = file_.create(path);
-        if (code == 0) {
-            current_ = path;
-            numbers.push_back(number);
-            break;
+        const std::filesystem::path temporary = JournalPath(folder, number, kTemporaryPrefix);
+        const int code = file_.create(temporary);
+        if (code == ErrorCode::AlreadyExists) {
+            continue;
         }
-        if (code != ErrorCode::AlreadyExists) {
-            throw EJournalError(WritingFailure(path, code));
+        if (code != 0) {
+            throw EJournalError(WritingFailure(temporary, code));
         }
+        // The number is free for good once its temporary name is held: a writer gives a journal
+        // a number only through that name, so a journal already under it was made before.
+        const std::filesystem::path numbered = JournalPath(folder, number);
+        if (std::filesystem::exists(std::filesystem::symlink_status(numbered, ignored))) {
+            file_.close();
+            std::filesystem::remove(temporary, ignored);
+            continue;
+        }
+        current_ = temporary;
+        numbered_ = numbered;
+        numbers.journals.push_back(number);
+        break;
     }
     // Still in order: the new number is above every other.
-    for (std::size_t i = 0; i + kKept < numbers.size(); ++i) {
-        std::filesystem::remove(JournalPath(folder, numbers[i]), error);
+    const std::vector<std::uint64_t>& journals = numbers.journals;
+    for (std::size_t i = 0; i + kKept < journals.size(); ++i) {
+        std::filesystem::remove(JournalPath(folder, journals[i]), ignored);
+    }
+    // A temporary journal that kKept journals were begun after (numbers only grow) is a leftover
+    // of a writer that was cut short: one still at its plan is never that far behind.
+    if (journals.size() >= kKept) {
+        for (const std::uint64_t number : numbers.temporary) {
+            if (number < journals[journals.size() - kKept]) {
+                std::filesystem::remove(JournalPath(folder, number, kTemporaryPrefix), ignored);
+            }
+        }
     }
 }
 
@@ -127,15 +185,42 @@ void JournalStore::append(std::string_view bytes)
 
 void JournalStore::sync()
 {
-    if (const int code = file_.sync(current_.parent_path()); code != 0) {
+    if (const int code = file_.flush(); code != 0) {
         discard(code);
     }
+    if (const int code = takeNumber(); code != 0) {
+        discard(code);
+    }
+}
+
+int JournalStore::takeNumber()
+{
+    if (numbered_.empty()) {
+        return 0;
+    }
+    const int code = file_.rename(current_, numbered_);
+    if (code == 0) {
+        current_ = std::exchange(numbered_, {});
+    }
+    return code;
+}
+
+void JournalStore::abandon() noexcept
+{
+    file_.close();
+    if (!numbered_.empty()) {
+        std::error_code ignored;
+        std::filesystem::remove(current_, ignored);
+    }
+    current_.clear();
+    numbered_.clear();
 }
 
 void JournalStore::discard(int code)
 {
     file_.close();
     const std::filesystem::path failed = std::exchange(current_, {});
+    numbered_.clear();
     std::error_code ignored;
     std::filesystem::remove(failed, ignored);
     throw EJournalError(WritingFailure(failed, code));
@@ -143,30 +228,37 @@ void JournalStore::discard(int code)
 
 void JournalStore::finish(std::string_view record) noexcept
 {
-    if (current_.empty()) {
-        return;
+    // A journal not synced takes its number all the same, flushed or not: the outcome of moves
+    // that may have been made is worth more than the doubt on its plan.
+    if (!numbered_.empty()) {
+        file_.flush();
+        takeNumber();
     }
-    if (file_.isOpen() || file_.openForAppend(current_) == 0) {
-        file_.write(record);
+    // One whose number was refused keeps its temporary name and gets no record: none would be
+    // read there.
+    if (numbered_.empty() && !current_.empty()) {
+        file_.close();
+        if (file_.openForAppend(current_) == 0) {
+            file_.write(record);
+        }
     }
     file_.close();
     current_.clear();
+    numbered_.clear();
 }
 
 std::optional<std::string> JournalStore::readLast()
 {
-    file_.close();
-    current_.clear();
+    abandon();
     const std::filesystem::path folder = directory();
-    const std::vector<std::uint64_t> numbers = JournalNumbers(folder);
+    const std::vector<std::uint64_t> numbers = NumbersIn(folder).journals;
     if (numbers.empty()) {
         return std::nullopt;
     }
     const std::filesystem::path newest = JournalPath(folder, numbers.back());
-    std::ifstream in(newest, std::ios::binary);
-    std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (!in.is_open() || in.bad()) {
-        throw EJournalError("The journal " + PathText(newest) + " could not be read.");
+    std::string text;
+    if (const int code = ReadRegularFile(newest, kMaxBytes, text); code != 0) {
+        throw EJournalError(ReadingFailure(newest, code));
     }
     current_ = newest;
     return text;

@@ -1,12 +1,17 @@
 #include "platform/JournalStore.h"
 
+#include "engine/BatchJournal.h"
 #include "engine/Errors.h"
 
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "ScratchDirectory.h"
 
@@ -43,6 +48,181 @@ TEST(JournalStoreTest, KeepsTheNewestTwentyAndReadsTheNewest)
     struct stat status {};
     ASSERT_EQ(::stat(directory.c_str(), &status), 0);
     EXPECT_EQ(status.st_mode & 0777, 0700U);
+}
+
+// Writes one whole journal holding text.
+void WriteJournal(JournalStore& store, const std::string& text)
+{
+    store.create();
+    store.append(text);
+    store.sync();
+    store.finish("end\n");
+}
+
+// A writer killed before its sync left a journal that stood for the newest and could not be read.
+TEST(JournalStoreTest, JournalNotSyncedIsNotTheNewest)
+{
+    ScratchDirectory state;
+    ASSERT_TRUE(state.isValid());
+    const std::string directory = state / "numerant";
+    {
+        JournalStore killed(directory);
+        killed.create();
+    }
+    EXPECT_EQ(JournalStore(directory).readLast(), std::nullopt);
+    JournalStore store(directory);
+    WriteJournal(store, "batch 1\n");
+    {
+        JournalStore killed(directory);
+        killed.create();
+        killed.append("batch 2\n");
+    }
+    EXPECT_EQ(JournalStore(directory).readLast(), std::optional<std::string>("batch 1\nend\n"));
+    store.create();
+    store.append("batch 3\n");
+    EXPECT_EQ(JournalStore(directory).readLast(), std::optional<std::string>("batch 1\nend\n"));
+    store.sync();
+    EXPECT_EQ(JournalStore(directory).readLast(), std::optional<std::string>("batch 3\n"));
+    store.finish("end\n");
+    EXPECT_EQ(JournalStore(directory).readLast(), std::optional<std::string>("batch 3\nend\n"));
+}
+
+// The outcome of moves that may have been made is kept even for a journal never synced.
+TEST(JournalStoreTest, FinishWithoutSyncStillRecordsTheOutcome)
+{
+    ScratchDirectory state;
+    ASSERT_TRUE(state.isValid());
+    JournalStore store(state.path());
+    store.create();
+    store.append("batch\n");
+    store.finish("end\n");
+    EXPECT_EQ(store.readLast(), std::optional<std::string>("batch\nend\n"));
+    EXPECT_EQ(JournalCount(state.path()), 1U);
+}
+
+// Leftovers of killed writers go once they are older than every journal kept; a writer still at
+// its plan meanwhile keeps it.
+TEST(JournalStoreTest, LeftoversOfKilledWritersAreRemovedInTime)
+{
+    ScratchDirectory state;
+    ASSERT_TRUE(state.isValid());
+    {
+        JournalStore killed(state.path());
+        killed.create();
+        killed.append("cut short\n");
+    }
+    JournalStore writing(state.path());
+    writing.create();
+    JournalStore store(state.path());
+    WriteJournal(store, "other\n");
+    writing.append("still writing\n");
+    EXPECT_NO_THROW(writing.sync());
+    writing.finish("end\n");
+    for (std::size_t batch = 0; batch < JournalStore::kKept; ++batch) {
+        WriteJournal(store, "batch\n");
+    }
+    EXPECT_EQ(JournalCount(state.path()), JournalStore::kKept);
+}
+
+struct OddJournalRow {
+    std::string name;
+    // The journal's file name, above that of the journal already there.
+    std::string fileName;
+    // Puts the odd thing at path.
+    std::function<void(const std::string& path)> make;
+    // What the error names after the path; empty for a name that is no journal's, ignored.
+    std::string reason;
+
+    friend void PrintTo(const OddJournalRow& row, std::ostream* os) { *os << row.name; }
+};
+
+class OddJournalTest : public testing::TestWithParam<OddJournalRow> {};
+
+// A FIFO hung the undo, a link to a device read until memory ran out, a directory gave a library
+// text, and a number beyond 64 bits wrapped around to be taken for another.
+TEST_P(OddJournalTest, IsRefusedAtOnceOrIgnored)
+{
+    const OddJournalRow& row = GetParam();
+    ScratchDirectory state;
+    ASSERT_TRUE(state.isValid());
+    JournalStore store(state.path());
+    WriteJournal(store, "batch\n");
+    const std::string path = state / row.fileName;
+    row.make(path);
+    // A read that waits or never ends fails the suite rather than hanging it.
+    ::alarm(10);
+    if (row.reason.empty()) {
+        EXPECT_EQ(store.readLast(), std::optional<std::string>("batch\nend\n"));
+    } else {
+        try {
+            store.readLast();
+            ADD_FAILURE() << "no EJournalError";
+        } catch (const EJournalError& error) {
+            EXPECT_EQ(std::string(error.what()),
+                      "The journal " + path + " could not be read (" + row.reason + ").");
+        }
+    }
+    ::alarm(0);
+}
+
+const std::string kNewest = "09999999999999999999.journal";
+
+INSTANTIATE_TEST_SUITE_P(
+    JournalStore, OddJournalTest,
+    testing::Values(
+        OddJournalRow{"Fifo", kNewest,
+                      [](const std::string& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); },
+                      "not a regular file"},
+        OddJournalRow{
+            "LinkToADevice", kNewest,
+            [](const std::string& path) { ASSERT_EQ(::symlink("/dev/zero", path.c_str()), 0); },
+            "not a regular file"},
+        OddJournalRow{"Directory", kNewest,
+                      [](const std::string& path) { std::filesystem::create_directory(path); },
+                      "not a regular file"},
+        OddJournalRow{"LargerThanTheCap", kNewest,
+                      [](const std::string& path) {
+                          std::ofstream(path) << "numerant-journal 1\n";
+                          std::filesystem::resize_file(path, JournalStore::kMaxBytes + 1);
+                      },
+                      "larger than 4 GiB"},
+        OddJournalRow{"NumberBeyond64Bits", "99999999999999999999.journal",
+                      [](const std::string& path) { std::ofstream(path) << "forged\n"; }, ""}),
+    RowName());
+
+// A torn last line fused with the record appended after it, which made the journal unreadable.
+TEST(JournalStoreTest, RecordAfterATornLineStartsALineOfItsOwn)
+{
+    ScratchDirectory state;
+    ASSERT_TRUE(state.isValid());
+    BatchJournal journal;
+    journal.directoryPath = "/work";
+    journal.directory = {1, 2};
+    journal.moves = {{"a.jpg", "p1.jpg", {1, 3}}};
+    const std::string plan = EncodeJournal(journal);
+    {
+        // killed while writing the outcome
+        JournalStore killed(state.path());
+        killed.create();
+        killed.append(plan + "end do");
+        killed.sync();
+    }
+    JournalStore undo(state.path());
+    const std::optional<std::string> text = undo.readLast();
+    ASSERT_TRUE(text);
+    EXPECT_EQ(DecodeJournal(*text), journal);
+    undo.finish(UndoneRecord());
+    journal.undone = true;
+    EXPECT_EQ(DecodeJournal(undo.readLast().value_or("")), journal);
+
+    JournalStore batch(state.path());
+    batch.create();
+    batch.append(plan + "move 1 4 b.j");
+    batch.sync();
+    batch.finish(DoneRecord());
+    journal.undone = false;
+    journal.end = BatchJournal::End::Done;
+    EXPECT_EQ(DecodeJournal(batch.readLast().value_or("")), journal);
 }
 
 TEST(JournalStoreTest, DirectoryFromTheEnvironment)

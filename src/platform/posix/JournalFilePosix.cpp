@@ -5,8 +5,59 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
+
+namespace {
+
+// Opens path with flags when it names a regular file, into fd and status: never through a
+// symbolic link, and never waiting on a FIFO or a device (O_NONBLOCK, which a regular file
+// ignores). 0 or the code.
+int OpenRegularFile(const std::filesystem::path& path, int flags, int& fd, struct stat& status)
+{
+    fd = ::open(path.c_str(), flags | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        // ELOOP: the name is a symbolic link, which O_NOFOLLOW refuses.
+        return errno == ELOOP ? JournalFile::kNotRegularFile : ErrorCodeFromErrno(errno);
+    }
+    int code = 0;
+    if (::fstat(fd, &status) != 0) {
+        code = ErrorCodeFromErrno(errno);
+    } else if (!S_ISREG(status.st_mode)) {
+        code = JournalFile::kNotRegularFile;
+    }
+    if (code != 0) {
+        ::close(std::exchange(fd, -1));
+    }
+    return code;
+}
+
+// The length of the file fd up to and with its last line break (0 without one), reading
+// backwards from its end of size bytes; -1 with errno set when it cannot be read.
+off_t LengthOfWholeLines(int fd, off_t size)
+{
+    char buffer[4096];
+    for (off_t end = size; end > 0;) {
+        const off_t start = end > off_t{sizeof buffer} ? end - off_t{sizeof buffer} : 0;
+        const ssize_t got = ::pread(fd, buffer, static_cast<std::size_t>(end - start), start);
+        if (got < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return -1;
+        }
+        for (ssize_t i = got; i-- > 0;) {
+            if (buffer[i] == '\n') {
+                return start + i + 1;
+            }
+        }
+        end = start;
+    }
+    return 0;
+}
+
+} // namespace
 
 int JournalFile::create(const std::filesystem::path& path)
 {
@@ -18,13 +69,19 @@ int JournalFile::create(const std::filesystem::path& path)
 int JournalFile::openForAppend(const std::filesystem::path& path)
 {
     close();
-    fd_ = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
-    return fd_ < 0 ? ErrorCodeFromErrno(errno) : 0;
-}
-
-bool JournalFile::isOpen() const noexcept
-{
-    return fd_ >= 0;
+    int fd = -1;
+    struct stat status {};
+    if (const int code = OpenRegularFile(path, O_RDWR | O_APPEND, fd, status); code != 0) {
+        return code;
+    }
+    const off_t length = LengthOfWholeLines(fd, status.st_size);
+    if (length < 0 || (length < status.st_size && ::ftruncate(fd, length) != 0)) {
+        const int code = ErrorCodeFromErrno(errno);
+        ::close(fd);
+        return code;
+    }
+    fd_ = fd;
+    return 0;
 }
 
 int JournalFile::write(std::string_view bytes)
@@ -42,17 +99,23 @@ int JournalFile::write(std::string_view bytes)
     return 0;
 }
 
-// A new file's name is only durable once its directory is flushed as well.
-int JournalFile::sync(const std::filesystem::path& directory)
+int JournalFile::flush()
 {
-    if (::fdatasync(fd_) != 0) {
-        return ErrorCodeFromErrno(errno);
-    }
-    const int directoryFd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    return ::fdatasync(fd_) == 0 ? 0 : ErrorCodeFromErrno(errno);
+}
+
+// A name is only durable once its directory is flushed as well.
+int JournalFile::rename(const std::filesystem::path& from, const std::filesystem::path& to)
+{
+    const int directoryFd = ::open(from.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (directoryFd < 0) {
         return ErrorCodeFromErrno(errno);
     }
-    const int code = ::fsync(directoryFd) == 0 ? 0 : ErrorCodeFromErrno(errno);
+    int code = MoveNoReplaceAt(directoryFd, from.filename().c_str(), to.filename().c_str(),
+                               SystemFileSystemCalls());
+    if (code == 0 && ::fsync(directoryFd) != 0) {
+        code = ErrorCodeFromErrno(errno);
+    }
     ::close(directoryFd);
     return code;
 }
@@ -62,6 +125,41 @@ void JournalFile::close() noexcept
     if (fd_ >= 0) {
         ::close(std::exchange(fd_, -1));
     }
+}
+
+int ReadRegularFile(const std::filesystem::path& path, std::uint64_t maxBytes, std::string& text)
+{
+    int fd = -1;
+    struct stat status {};
+    if (const int code = OpenRegularFile(path, O_RDONLY, fd, status); code != 0) {
+        return code;
+    }
+    int code = 0;
+    if (static_cast<std::uint64_t>(status.st_size) > maxBytes) {
+        code = JournalFile::kTooLarge;
+    } else {
+        text.clear();
+        text.reserve(static_cast<std::size_t>(status.st_size));
+        char buffer[65536];
+        // Up to the end as it is now: a file that has grown past maxBytes meanwhile is too large.
+        for (;;) {
+            const ssize_t got = ::read(fd, buffer, sizeof buffer);
+            if (got < 0 && errno == EINTR) {
+                continue;
+            }
+            if (got <= 0) {
+                code = got < 0 ? ErrorCodeFromErrno(errno) : 0;
+                break;
+            }
+            if (text.size() + static_cast<std::size_t>(got) > maxBytes) {
+                code = JournalFile::kTooLarge;
+                break;
+            }
+            text.append(buffer, static_cast<std::size_t>(got));
+        }
+    }
+    ::close(fd);
+    return code;
 }
 
 std::filesystem::path JournalDirectory()

@@ -1,6 +1,7 @@
 #include "engine/Errors.h"
 #include "platform/JournalFile.h"
 
+#include <cstdint>
 #include <cwchar>
 #include <system_error>
 #include <utility>
@@ -8,36 +9,108 @@
 
 namespace {
 
-// Opens path for appending with the given creation disposition into handle; 0 or the Windows
-// error code.
-int OpenForAppending(const std::filesystem::path& path, DWORD disposition, void*& handle)
+int LastError()
 {
-    const HANDLE opened = CreateFileW(path.c_str(), FILE_APPEND_DATA, FILE_SHARE_READ, nullptr,
-                                      disposition, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (opened == INVALID_HANDLE_VALUE) {
-        return static_cast<int>(GetLastError());
+    return static_cast<int>(GetLastError());
+}
+
+// Opens path with access and share into handle when it names a regular file, with its size:
+// never through a reparse point (a symbolic link, a junction), which is opened as itself, and a
+// directory is opened as one, so that either can be told from a file. 0 or the code.
+int OpenRegularFile(const std::filesystem::path& path, DWORD access, DWORD share, HANDLE& handle,
+                    std::uint64_t& size)
+{
+    handle = CreateFileW(path.c_str(), access, share, nullptr, OPEN_EXISTING,
+                         FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+    if (handle == INVALID_HANDLE_VALUE) {
+        return LastError();
     }
-    handle = opened;
+    constexpr DWORD kNoFile =
+        FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT | FILE_ATTRIBUTE_DEVICE;
+    BY_HANDLE_FILE_INFORMATION information{};
+    int code = 0;
+    if (GetFileType(handle) != FILE_TYPE_DISK) {
+        code = JournalFile::kNotRegularFile;
+    } else if (!GetFileInformationByHandle(handle, &information)) {
+        code = LastError();
+    } else if ((information.dwFileAttributes & kNoFile) != 0) {
+        code = JournalFile::kNotRegularFile;
+    }
+    if (code != 0) {
+        CloseHandle(handle);
+        return code;
+    }
+    size = std::uint64_t{information.nFileSizeHigh} << 32U | information.nFileSizeLow;
+    return 0;
+}
+
+// The length of the file up to and with its last line break (0 without one), reading backwards
+// from its end of size bytes into length; 0 or the code.
+int LengthOfWholeLines(HANDLE handle, std::uint64_t size, std::uint64_t& length)
+{
+    char buffer[4096];
+    for (std::uint64_t end = size; end > 0;) {
+        const std::uint64_t start = end > sizeof buffer ? end - sizeof buffer : 0;
+        OVERLAPPED at{};
+        at.Offset = static_cast<DWORD>(start);
+        at.OffsetHigh = static_cast<DWORD>(start >> 32U);
+        DWORD got = 0;
+        if (!ReadFile(handle, buffer, static_cast<DWORD>(end - start), &got, &at)) {
+            return LastError();
+        }
+        for (DWORD i = got; i-- > 0;) {
+            if (buffer[i] == '\n') {
+                length = start + i + 1;
+                return 0;
+            }
+        }
+        end = start;
+    }
+    length = 0;
     return 0;
 }
 
 } // namespace
 
+// Shared for deletion, so that rename() can give the file its name while it is open.
 int JournalFile::create(const std::filesystem::path& path)
 {
     close();
-    return OpenForAppending(path, CREATE_NEW, handle_);
+    const HANDLE opened =
+        CreateFileW(path.c_str(), FILE_APPEND_DATA, FILE_SHARE_READ | FILE_SHARE_DELETE, nullptr,
+                    CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (opened == INVALID_HANDLE_VALUE) {
+        return LastError();
+    }
+    handle_ = opened;
+    return 0;
 }
 
+// Open for writing at the file pointer, which is left at the end of the file after the cut: this
+// handle is the file's only writer.
 int JournalFile::openForAppend(const std::filesystem::path& path)
 {
     close();
-    return OpenForAppending(path, OPEN_EXISTING, handle_);
-}
-
-bool JournalFile::isOpen() const noexcept
-{
-    return handle_ != nullptr;
+    HANDLE opened = nullptr;
+    std::uint64_t size = 0;
+    std::uint64_t length = 0;
+    int code = OpenRegularFile(path, GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ, opened, size);
+    if (code != 0) {
+        return code;
+    }
+    code = LengthOfWholeLines(opened, size, length);
+    LARGE_INTEGER position{};
+    position.QuadPart = static_cast<LONGLONG>(length);
+    if (code == 0 &&
+        (!SetFilePointerEx(opened, position, nullptr, FILE_BEGIN) || !SetEndOfFile(opened))) {
+        code = LastError();
+    }
+    if (code != 0) {
+        CloseHandle(opened);
+        return code;
+    }
+    handle_ = opened;
+    return 0;
 }
 
 int JournalFile::write(std::string_view bytes)
@@ -46,17 +119,23 @@ int JournalFile::write(std::string_view bytes)
         const DWORD chunk = bytes.size() > 1U << 30U ? 1U << 30U : static_cast<DWORD>(bytes.size());
         DWORD written = 0;
         if (!WriteFile(handle_, bytes.data(), chunk, &written, nullptr)) {
-            return static_cast<int>(GetLastError());
+            return LastError();
         }
         bytes.remove_prefix(written);
     }
     return 0;
 }
 
-// NTFS makes a new file's name durable with its metadata; the file's flush is all there is.
-int JournalFile::sync(const std::filesystem::path&)
+int JournalFile::flush()
 {
-    return FlushFileBuffers(handle_) ? 0 : static_cast<int>(GetLastError());
+    return FlushFileBuffers(handle_) ? 0 : LastError();
+}
+
+// Without MOVEFILE_REPLACE_EXISTING the move fails with AlreadyExists when to is taken; NTFS
+// makes a name durable with its metadata, which MOVEFILE_WRITE_THROUGH waits for.
+int JournalFile::rename(const std::filesystem::path& from, const std::filesystem::path& to)
+{
+    return MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_WRITE_THROUGH) ? 0 : LastError();
 }
 
 void JournalFile::close() noexcept
@@ -64,6 +143,44 @@ void JournalFile::close() noexcept
     if (handle_ != nullptr) {
         CloseHandle(std::exchange(handle_, nullptr));
     }
+}
+
+int ReadRegularFile(const std::filesystem::path& path, std::uint64_t maxBytes, std::string& text)
+{
+    HANDLE opened = nullptr;
+    std::uint64_t size = 0;
+    if (const int code =
+            OpenRegularFile(path, GENERIC_READ,
+                            FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, opened, size);
+        code != 0) {
+        return code;
+    }
+    int code = 0;
+    if (size > maxBytes) {
+        code = JournalFile::kTooLarge;
+    } else {
+        text.clear();
+        text.reserve(static_cast<std::size_t>(size));
+        char buffer[65536];
+        // Up to the end as it is now: a file that has grown past maxBytes meanwhile is too large.
+        for (;;) {
+            DWORD got = 0;
+            if (!ReadFile(opened, buffer, sizeof buffer, &got, nullptr)) {
+                code = LastError();
+                break;
+            }
+            if (got == 0) {
+                break;
+            }
+            if (text.size() + got > maxBytes) {
+                code = JournalFile::kTooLarge;
+                break;
+            }
+            text.append(buffer, got);
+        }
+    }
+    CloseHandle(opened);
+    return code;
 }
 
 std::filesystem::path JournalDirectory()

@@ -41,6 +41,11 @@ public:
     // Moves sourceName to targetName, never replacing an existing file. Returns 0 on success or
     // the system error code (ErrorCode::InvalidName for a target that is not a plain name).
     virtual int RenameOnDisk(const std::string& sourceName, const std::string& targetName) = 0;
+    // Returns once the held directory's entries, as the moves so far left them, are on disk, so
+    // that a journal record written afterwards cannot outlive them through a power loss when the
+    // journal is on another disk. Never throws, and failures are ignored: the moves are made
+    // either way, and a directory that cannot be flushed is no reason to report them as failed.
+    virtual void SyncDirectory() = 0;
 
     // The journals of the batches. A batch's journal is written as CreateJournal, AppendJournal
     // as often as needed, SyncJournal (all three throw EJournalError, and then the batch does

@@ -7,6 +7,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -21,17 +22,31 @@ constexpr const char* kChangedSinceText = "it is no longer the file that was ren
 // thousands of lines would not fit any screen.
 constexpr std::size_t kListedFailures = 30;
 
-std::string WithPath(const char* text, const std::string& path)
+// text with path in place of its "%s". Joined rather than replaced in place: GCC 12 at -O3 takes
+// the in-place replace for an overlapping copy and warns.
+std::string WithPath(std::string_view text, const std::string& path)
 {
-    std::string result = text;
-    result.replace(result.find("%s"), 2, path);
+    const std::size_t at = text.find("%s");
+    std::string result(text.substr(0, at));
+    result += path;
+    result += text.substr(at + 2);
     return result;
 }
 
-// How many moves of the journal may have happened: all of them unless the batch stopped.
-std::size_t MovesMade(const BatchJournal& journal)
+// How many moves of the journal may have happened: all of them unless the batch stopped, and
+// then those before the move that stopped it and that move too if the disk shows it made. A move
+// can take effect and still report a failure (on a network file system, when the reply is lost);
+// it counts as made only when its new name holds its file, so that a move that failed because its
+// file was gone is not reported as one that could not be undone.
+std::size_t MovesMade(Folder& folder, const BatchJournal& journal)
 {
-    return journal.end == BatchJournal::End::Stopped ? journal.stoppedAt : journal.moves.size();
+    if (journal.end != BatchJournal::End::Stopped) {
+        return journal.moves.size();
+    }
+    // DecodeJournal reads no stopping move past the last one.
+    const JournalMove& stopping = journal.moves.at(journal.stoppedAt);
+    return folder.IdentityOf(stopping.newName) == stopping.file ? journal.stoppedAt + 1
+                                                                : journal.stoppedAt;
 }
 
 // Why move could not be undone; nothing when its file has its old name again (or never lost it).
@@ -76,14 +91,20 @@ void RunUndo(EngineHost& host, Folder& folder)
     if (!journal) {
         throw EJournalError("The journal of the last rename cannot be read: nothing was undone.");
     }
-    const std::size_t made = MovesMade(*journal);
-    if (journal->undone || made == 0) {
+    if (journal->undone || journal->moves.empty()) {
         host.ShowWarning(kNothingToUndoText, kUndoCaption);
         return;
     }
     folder.OpenDirectory(journal->directoryPath);
     if (folder.ListedDirectory().identity != journal->directory) {
         host.ShowWarning(WithPath(kOtherDirectoryText, journal->directoryPath), kUndoCaption);
+        return;
+    }
+    // Only a batch that stopped at its first move can have made none, and only the disk tells;
+    // its journal stays as it is, as for any batch with nothing to undo.
+    const std::size_t made = MovesMade(folder, *journal);
+    if (made == 0) {
+        host.ShowWarning(kNothingToUndoText, kUndoCaption);
         return;
     }
     // Only the texts the warning lists are kept, however many files fail.
@@ -97,6 +118,8 @@ void RunUndo(EngineHost& host, Folder& folder)
             }
         }
     }
+    // The undone record must not outlive the moves back: the journal may be on another disk.
+    folder.SyncDirectory();
     folder.FinishJournal(UndoneRecord());
     host.RefreshListing();
     if (failed > 0) {

@@ -9,8 +9,8 @@
 
 class DirectoryHandle;
 
-// What the engine's host asks of a directory beyond listing and moving: identities and every
-// entry's name. One implementation per system.
+// What the engine's folder asks of a directory beyond listing and moving: identities, every
+// entry's name and the flush of its entries. One implementation per system.
 
 // What the directory's file system tells of a listing before it is read, asked of it once.
 struct ListingFacts {
@@ -42,3 +42,7 @@ std::optional<FileIdentity> FileIdentityAt(const DirectoryHandle& directory,
 // Every entry of the directory but "." and "..": hidden ones, subdirectories and files of any
 // kind, read once. Empty when the directory cannot be read.
 DirectoryIndex IndexDirectory(const DirectoryHandle& directory);
+
+// Writes the directory's entries, its names as moved so far, to disk and returns 0, or the
+// system error code (a file system that cannot flush a directory, one that may not be read).
+int SyncDirectory(const DirectoryHandle& directory);

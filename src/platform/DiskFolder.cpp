@@ -31,6 +31,11 @@ int DiskFolder::RenameOnDisk(const std::string& sourceName, const std::string& t
     return RenameNoReplace(handle(), sourceName, targetName);
 }
 
+void DiskFolder::SyncDirectory()
+{
+    ::SyncDirectory(handle());
+}
+
 void DiskFolder::CreateJournal()
 {
     journals_.create();

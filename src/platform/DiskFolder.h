@@ -20,6 +20,7 @@ public:
     std::optional<FileIdentity> IdentityOf(const std::string& name) override;
     DirectoryIndex IndexListedDirectory() override;
     int RenameOnDisk(const std::string& sourceName, const std::string& targetName) override;
+    void SyncDirectory() override;
     void CreateJournal() override;
     void AppendJournal(std::string_view bytes) override;
     void SyncJournal() override;

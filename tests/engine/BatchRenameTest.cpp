@@ -5,6 +5,7 @@
 #include "engine/Errors.h"
 #include "engine/ExtensionFilter.h"
 #include "engine/Folder.h"
+#include "engine/UndoRename.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -143,7 +144,8 @@ public:
     // The listed directory's entries; unset, the names of the host's list, each with an identity
     // of its own.
     std::optional<std::map<std::string, FileIdentity>> disk;
-    // The journal as written, and the journal operations in order.
+    // The journal as written, and the journal operations in order, with the directory's flushes
+    // among them, since a record must not reach the disk before the moves it tells of.
     std::string journal;
     Calls journalCalls;
     // Whether CreateJournal fails.
@@ -162,6 +164,11 @@ public:
         calls_.push_back("RenameOnDisk(" + sourceName + "," + targetName + ")");
         const auto failing = failingMoves.find(sourceName);
         return failing == failingMoves.end() ? 0 : failing->second;
+    }
+    void SyncDirectory() override
+    {
+        calls_.push_back("SyncDirectory");
+        journalCalls.push_back("SyncDirectory");
     }
     Directory ListedDirectory() override
     {
@@ -695,5 +702,80 @@ TEST(RenameJournalTest, BatchDoesNotStartWithoutItsJournal)
     EXPECT_EQ(p.renamedTargets(), Calls{});
     EXPECT_EQ(p.calls.back(), "SetSettingsEnabled(true)");
 }
+
+// the undone record is written only once the moves back are on disk
+TEST(RunUndoTest, FlushesTheDirectoryAfterTheMovesAndBeforeTheUndoneRecord)
+{
+    Partners p;
+    p.folder.journal = kPlan + "end done\n";
+    p.folder.disk =
+        std::map<std::string, FileIdentity>{{"p01.jpg", {7, 100}}, {"p02.jpg", {7, 102}}};
+    RunUndo(p.host, p.folder);
+    EXPECT_EQ(p.actions(),
+              (Calls{"OpenDirectory(/listed)", "RenameOnDisk(p02.jpg,c.jpg)",
+                     "RenameOnDisk(p01.jpg,a.jpg)", "SyncDirectory", "RefreshListing"}));
+    EXPECT_EQ(p.folder.journalCalls, (Calls{"SyncDirectory", "FinishJournal"}));
+    EXPECT_TRUE(p.folder.journal.ends_with("end done\nundone\n"));
+}
+
+// The undo of kPlan's batch, stopped by the move its end record names.
+struct StoppedUndoRow {
+    std::string name;
+    std::string end;
+    // The directory when the undo begins.
+    std::map<std::string, FileIdentity> disk;
+    Calls actions;
+
+    friend void PrintTo(const StoppedUndoRow& row, std::ostream* os) { *os << row.name; }
+};
+
+class StoppedUndoTest : public testing::TestWithParam<StoppedUndoRow> {};
+
+// a move that took effect but reported failure is undone too
+TEST_P(StoppedUndoTest, UndoesTheStoppingMoveOnlyWhenTheDiskShowsItMade)
+{
+    const StoppedUndoRow& row = GetParam();
+    Partners p;
+    p.folder.journal = kPlan + row.end;
+    p.folder.disk = row.disk;
+    RunUndo(p.host, p.folder);
+    EXPECT_EQ(p.actions(), row.actions);
+    // The journal is marked undone when the undo runs to its end.
+    const bool undone =
+        std::find(row.actions.begin(), row.actions.end(), "RefreshListing") != row.actions.end();
+    EXPECT_EQ(p.folder.journalCalls, undone ? (Calls{"SyncDirectory", "FinishJournal"}) : Calls{});
+}
+
+const Calls kUndoneBoth{"OpenDirectory(/listed)", "RenameOnDisk(p02.jpg,c.jpg)",
+                        "RenameOnDisk(p01.jpg,a.jpg)", "SyncDirectory", "RefreshListing"};
+const Calls kUndoneFirst{"OpenDirectory(/listed)", "RenameOnDisk(p01.jpg,a.jpg)", "SyncDirectory",
+                         "RefreshListing"};
+
+INSTANTIATE_TEST_SUITE_P(
+    UndoRename, StoppedUndoTest,
+    testing::Values(StoppedUndoRow{"StoppingMoveMade",
+                                   "end stopped 1 5\n",
+                                   {{"p01.jpg", {7, 100}}, {"p02.jpg", {7, 102}}},
+                                   kUndoneBoth},
+                    StoppedUndoRow{"StoppingMoveNotMade",
+                                   "end stopped 1 5\n",
+                                   {{"p01.jpg", {7, 100}}, {"c.jpg", {7, 102}}},
+                                   kUndoneFirst},
+                    // its file was gone: the move made nothing, and nothing is reported of it
+                    StoppedUndoRow{"StoppingMoveFoundNoFile",
+                                   "end stopped 1 2\n",
+                                   {{"p01.jpg", {7, 100}}},
+                                   kUndoneFirst},
+                    StoppedUndoRow{"FirstMoveMade",
+                                   "end stopped 0 5\n",
+                                   {{"p01.jpg", {7, 100}}, {"c.jpg", {7, 102}}},
+                                   kUndoneFirst},
+                    // the batch renamed nothing, and its journal is left as it was
+                    StoppedUndoRow{"FirstMoveNotMade",
+                                   "end stopped 0 5\n",
+                                   {{"a.jpg", {7, 100}}, {"c.jpg", {7, 102}}},
+                                   {"OpenDirectory(/listed)",
+                                    "ShowWarning(There is no rename to undo.|Undo last rename)"}}),
+    RowName());
 
 } // namespace

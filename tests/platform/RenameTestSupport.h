@@ -87,6 +87,9 @@ public:
     }
 
     std::vector<Move> moves;
+    // Source names whose move is made and then reported failed with this code, as when a network
+    // file system loses the reply.
+    std::map<std::string, int> lostReplies;
 
     void OpenDirectory(const std::string& path) override
     {
@@ -101,7 +104,11 @@ public:
     }
     int RenameOnDisk(const std::string& sourceName, const std::string& targetName) override
     {
-        const int code = DiskFolder::RenameOnDisk(sourceName, targetName);
+        int code = DiskFolder::RenameOnDisk(sourceName, targetName);
+        if (const auto lost = lostReplies.find(sourceName);
+            code == 0 && lost != lostReplies.end()) {
+            code = lost->second;
+        }
         moves.push_back({sourceName, targetName, code});
         return code;
     }

@@ -1,6 +1,8 @@
 #include "engine/BatchRename.h"
 #include "engine/Errors.h"
 #include "engine/UndoRename.h"
+#include "platform/DirectoryEntries.h"
+#include "platform/DirectoryHandle.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -174,7 +176,8 @@ TEST_F(UndoRenameDiskTest, ManyFailuresListThirtyAndCountTheRest)
         batch.digits = "2";
         batch.names = {"a.jpg", "b.jpg", "c.jpg"};
         for (int i = 10; i < 42; ++i) {
-            const std::string name = "f" + std::to_string(i) + ".jpg";
+            // Appended, not prepended: GCC 12 at -O3 warns of an overlapping copy in "f" + text.
+            const std::string name = std::string("f").append(std::to_string(i)).append(".jpg");
             writeFile(name, name);
             batch.names.push_back(name);
         }
@@ -193,6 +196,29 @@ TEST_F(UndoRenameDiskTest, ManyFailuresListThirtyAndCountTheRest)
     EXPECT_TRUE(text.ends_with("\np06.jpg (was f12.jpg): it is no longer the file that was "
                                "renamed\n... and 5 more."))
         << text;
+}
+
+// a move that took effect but reported failure is undone too
+TEST_F(UndoRenameDiskTest, MoveMadeThoughReportedFailedIsUndone)
+{
+    {
+        WindowlessHost host;
+        RecordingFolder folder(work, journals);
+        host.names = {"a.jpg", "b.jpg", "c.jpg"};
+        folder.lostReplies["b.jpg"] = ErrorCode::AccessDenied;
+        ASSERT_EQ(InOutErrorCode([&] { RunRename(host, folder); }), ErrorCode::AccessDenied);
+    }
+    ASSERT_EQ(ReadPlainFiles(work),
+              (Files{{"p1.jpg", "a.jpg"}, {"p2.jpg", "b.jpg"}, {"c.jpg", "c.jpg"}}));
+    EXPECT_EQ(undo(), std::vector<std::string>{});
+    EXPECT_EQ(ReadPlainFiles(work), kRestored);
+}
+
+TEST_F(UndoRenameDiskTest, DirectoryFlushSucceedsOnARealDirectory)
+{
+    RecordingFolder folder(work, journals);
+    EXPECT_EQ(SyncDirectory(DirectoryHandle::open(work)), 0);
+    EXPECT_NO_THROW(folder.SyncDirectory());
 }
 
 TEST_F(UndoRenameDiskTest, NothingToUndoBeforeAnyBatch)

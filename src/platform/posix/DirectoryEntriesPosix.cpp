@@ -2,6 +2,7 @@
 #include "platform/DirectoryHandle.h"
 #include "platform/posix/PosixFileSystem.h"
 
+#include <cerrno>
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -31,6 +32,19 @@ std::optional<FileIdentity> FileIdentityAt(const DirectoryHandle& directory,
         return std::nullopt;
     }
     return IdentityFrom(status);
+}
+
+// fsync refuses the handle's O_PATH descriptor; one opened for reading through it names the very
+// same directory.
+int SyncDirectory(const DirectoryHandle& directory)
+{
+    const int readFd = ::openat(directory.fd(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (readFd < 0) {
+        return ErrorCodeFromErrno(errno);
+    }
+    const int code = ::fsync(readFd) == 0 ? 0 : ErrorCodeFromErrno(errno);
+    ::close(readFd);
+    return code;
 }
 
 DirectoryIndex IndexDirectory(const DirectoryHandle& directory)

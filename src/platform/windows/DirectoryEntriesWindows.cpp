@@ -1,3 +1,4 @@
+#include "engine/Errors.h"
 #include "platform/DirectoryEntries.h"
 #include "platform/DirectoryHandle.h"
 #include "platform/windows/WindowsFileSystem.h"
@@ -58,6 +59,27 @@ std::optional<FileIdentity> FileIdentityAt(const DirectoryHandle& directory,
         return std::nullopt;
     }
     return IdentityOfPath(PathIn(directory, *wide));
+}
+
+// Windows flushes a directory only through a handle that may write to it, which the held handle,
+// opened for its attributes alone, may not.
+int SyncDirectory(const DirectoryHandle& directory)
+{
+    const HANDLE opened =
+        CreateFileW(directory.path().c_str(), GENERIC_WRITE | FILE_READ_ATTRIBUTES,
+                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                    FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (opened == INVALID_HANDLE_VALUE) {
+        return static_cast<int>(GetLastError());
+    }
+    int code = 0;
+    if (!directory.isSameAs(opened)) {
+        code = ErrorCode::FileNotFound;
+    } else if (!FlushFileBuffers(opened)) {
+        code = static_cast<int>(GetLastError());
+    }
+    CloseHandle(opened);
+    return code;
 }
 
 DirectoryIndex IndexDirectory(const DirectoryHandle& directory)

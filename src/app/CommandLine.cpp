@@ -39,7 +39,7 @@ const QCommandLineOption AutoOption("auto", "The digit places that the window's 
                                             "proposes for the prefix and the files.");
 const QCommandLineOption ExtOption("ext",
                                    "Only the files with one of these extensions, comma-separated, "
-                                   "letter case exact.",
+                                   "letter case exact; may be given more than once.",
                                    "LIST");
 const QCommandLineOption AllOption("all", "Every file (the default).");
 const QCommandLineOption RenameDryRunOption(
@@ -115,6 +115,11 @@ CommandLine ParseRename(const QStringList& arguments)
     if (!directory) {
         return Refusal("rename needs the directory whose files it renames.");
     }
+    // An empty path would leave the listing unread, and the command would do nothing and say so
+    // nowhere.
+    if (directory->empty()) {
+        return Refusal("rename needs the directory whose files it renames: '' names none.");
+    }
     CommandLine command = Asking(CommandLine::Action::Rename);
     RenameRequest& request = command.rename;
     request.directory = *directory;
@@ -127,9 +132,12 @@ CommandLine ParseRename(const QStringList& arguments)
     }
     request.autoDigits = parser.isSet(AutoOption);
     if (parser.isSet(ExtOption)) {
+        // Each --ext adds its extensions to those of the others.
         std::vector<std::string> extensions;
-        for (const QString& extension : parser.value(ExtOption).split(',', Qt::SkipEmptyParts)) {
-            extensions.push_back(AsBytes(extension));
+        for (const QString& list : parser.values(ExtOption)) {
+            for (const QString& extension : list.split(',', Qt::SkipEmptyParts)) {
+                extensions.push_back(AsBytes(extension));
+            }
         }
         if (extensions.empty()) {
             return Refusal("--ext needs at least one extension.");

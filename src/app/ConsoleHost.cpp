@@ -5,9 +5,14 @@
 #include "engine/NamingRules.h"
 #include "engine/UndoRename.h"
 
+#include <QScopeGuard>
+
 #include <algorithm>
+#include <filesystem>
 #include <memory>
+#include <new>
 #include <ostream>
+#include <system_error>
 
 namespace {
 
@@ -39,6 +44,57 @@ public:
 private:
     std::ostream& out_;
 };
+
+// Whether path names something other than a directory (a file, a FIFO), which opening it as a
+// directory reports only as an invalid name.
+bool NamesNoDirectory(const std::string& path)
+{
+    std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::status(path, error);
+    return !error && std::filesystem::exists(status) && !std::filesystem::is_directory(status);
+}
+
+// Runs a command's work; when it fails, says why on err and returns the failure's ExitStatus.
+// directory: the directory the work acts in, as far as it is known when the work fails.
+template <typename Work> int Guarded(std::ostream& err, const std::string& directory, Work work)
+{
+    try {
+        work();
+        return ExitStatus::Done;
+    } catch (const EConvertError& error) {
+        err << Program << error.what() << '\n';
+        return ExitStatus::Refused;
+    } catch (const EInOutError& error) {
+        if (!error.fileName().empty()) {
+            err << Program << "cannot rename '" << error.fileName() << "' to '" << error.newName()
+                << "': " << error.what();
+            if (!error.systemText().empty()) {
+                err << " (" << error.systemText() << ')';
+            }
+            err << '\n';
+        } else {
+            err << Program << directory << ": "
+                << (NamesNoDirectory(directory) ? "not a directory" : error.what()) << '\n';
+        }
+    } catch (const std::bad_alloc&) {
+        err << Program << "out of memory\n";
+    } catch (const std::exception& error) {
+        // The journal's failures and whatever else stopped the command.
+        err << Program << error.what() << '\n';
+    }
+    return ExitStatus::OperationFailed;
+}
+
+// Flushes what a command wrote to out; false, said on err, when it could not all be written (a
+// closed or full output, a broken pipe): a dry run whose lines are lost has not done its work.
+bool Flushed(std::ostream& out, std::ostream& err)
+{
+    if (out.flush()) {
+        return true;
+    }
+    err << Program << "write error\n";
+    return false;
+}
 
 } // namespace
 
@@ -188,12 +244,13 @@ void ConsoleHost::MarkStoppingRow(std::size_t row, const std::string& holder)
     stoppingRow_.emplace(row, holder);
 }
 
-int RunRenameCommand(const RenameRequest& request, std::ostream& out, std::ostream& err,
-                     bool progressShown)
+int RunRenameCommand(const RenameRequest& request, ListedFolder& folder, std::ostream& out,
+                     std::ostream& err, bool progressShown)
 {
-    ListedFolder folder;
     ConsoleHost host(request, folder, out, err, progressShown);
-    try {
+    const int status = Guarded(err, request.directory, [&] {
+        // The progress line ends before any message, however the rename ends.
+        const auto endProgress = qScopeGuard([&host] { host.FinishProgress(); });
         folder.OpenDirectory(request.directory);
         if (request.dryRun) {
             RunPreview(host, folder);
@@ -201,29 +258,21 @@ int RunRenameCommand(const RenameRequest& request, std::ostream& out, std::ostre
         } else {
             RunRename(host, folder);
         }
-        host.FinishProgress();
-    } catch (const EConvertError& error) {
-        err << Program << error.what() << '\n';
-        return ExitStatus::Refused;
-    } catch (const EJournalError& error) {
-        err << Program << error.what() << '\n';
-        return ExitStatus::OperationFailed;
-    } catch (const EInOutError& error) {
-        host.FinishProgress();
-        if (!error.fileName().empty()) {
-            err << Program << "cannot rename '" << error.fileName() << "' to '" << error.newName()
-                << "': " << error.what();
-            if (!error.systemText().empty()) {
-                err << " (" << error.systemText() << ')';
-            }
-            err << '\n';
-        } else {
-            err << Program << request.directory << ": " << error.what() << '\n';
-        }
+    });
+    if (status != ExitStatus::Done) {
+        return status;
+    }
+    if (!Flushed(out, err)) {
         return ExitStatus::OperationFailed;
     }
-    out.flush();
     return host.refused() ? ExitStatus::Refused : ExitStatus::Done;
+}
+
+int RunRenameCommand(const RenameRequest& request, std::ostream& out, std::ostream& err,
+                     bool progressShown)
+{
+    ListedFolder folder;
+    return RunRenameCommand(request, folder, out, err, progressShown);
 }
 
 int RunUndoCommand(const UndoRequest& request, std::ostream& out, std::ostream& err)
@@ -231,14 +280,17 @@ int RunUndoCommand(const UndoRequest& request, std::ostream& out, std::ostream& 
     const RenameRequest noSettings;
     const std::unique_ptr<ListedFolder> folder =
         request.dryRun ? std::make_unique<UndoDryRunFolder>(out) : std::make_unique<ListedFolder>();
+    // The directory of the batch, as the journal names it, once the undo has turned to it.
+    std::string directory;
+    folder->setChoiceHooks([&directory](const std::string& path) { directory = path; }, {});
     ConsoleHost host(noSettings, *folder, out, err, false);
-    try {
-        RunUndo(host, *folder);
-    } catch (const std::exception& error) {
-        err << Program << error.what() << '\n';
+    const int status = Guarded(err, directory, [&] { RunUndo(host, *folder); });
+    if (status != ExitStatus::Done) {
+        return status;
+    }
+    if (!Flushed(out, err)) {
         return ExitStatus::OperationFailed;
     }
-    out.flush();
     // The undo's warnings: nothing to undo, or files that could not be restored.
     return host.refused() ? ExitStatus::OperationFailed : ExitStatus::Done;
 }

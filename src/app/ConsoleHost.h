@@ -76,11 +76,16 @@ private:
 };
 
 // `numerant rename`: the rename, or with --dry-run the preview, of the request's directory.
-// Returns an ExitStatus. Messages go to err, the dry run's lines to out.
+// Returns an ExitStatus: OperationFailed also when the dry run's lines could not all be written,
+// or memory ran out. Messages go to err, the dry run's lines to out.
 int RunRenameCommand(const RenameRequest& request, std::ostream& out, std::ostream& err,
                      bool progressShown);
+// The same in folder, which has chosen no directory yet.
+int RunRenameCommand(const RenameRequest& request, ListedFolder& folder, std::ostream& out,
+                     std::ostream& err, bool progressShown);
 
 // `numerant undo`: the window's undo of the last batch, with its checks; with --dry-run the moves
 // it would make are written to out and nothing moves. Returns an ExitStatus: OperationFailed
-// when a file could not be restored or the journal or its directory could not be read.
+// when a file could not be restored, the journal or its directory could not be read (the
+// directory is named), or the dry run's lines could not all be written.
 int RunUndoCommand(const UndoRequest& request, std::ostream& out, std::ostream& err);

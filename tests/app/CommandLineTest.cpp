@@ -4,11 +4,15 @@
 #include "ui/WindowKeys.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <map>
+#include <new>
 #include <optional>
 #include <sstream>
+#include <streambuf>
 #include <string>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <vector>
 
@@ -78,6 +82,13 @@ RenameRequest Automatic()
     return request;
 }
 
+RenameRequest ExtensionsAddedUp()
+{
+    RenameRequest request = Request("d", "p");
+    request.extensions = std::vector<std::string>{"jpg", "png", "gif"};
+    return request;
+}
+
 RenameRequest Undecoded()
 {
     RenameRequest request = Request("d\xe9", "\xff\xfe ");
@@ -118,6 +129,11 @@ INSTANTIATE_TEST_SUITE_P(
                  Action::Rename,
                  std::nullopt,
                  Automatic()},
+        ValidRow{"ext_given_twice_adds_up",
+                 {"rename", "--prefix", "p", "--ext", "jpg", "--ext", "png,gif", "d"},
+                 Action::Rename,
+                 std::nullopt,
+                 ExtensionsAddedUp()},
         ValidRow{"bytes_kept_as_given",
                  {"rename", "--prefix", "\xff\xfe ", "--start", "$1F", "d\xe9"},
                  Action::Rename,
@@ -152,6 +168,8 @@ INSTANTIATE_TEST_SUITE_P(
         InvalidRow{"two_directories", {"a", "b"}, "'b'"},
         InvalidRow{"rename_without_directory", {"rename", "--prefix", "p"}, "directory"},
         InvalidRow{"rename_two_directories", {"rename", "a", "b"}, "'b'"},
+        // an empty directory left the listing unread: the command did nothing and said nothing
+        InvalidRow{"rename_empty_directory", {"rename", "--prefix", "x", ""}, "'' names none"},
         InvalidRow{"missing_value", {"rename", "d", "--prefix"}, "prefix"},
         InvalidRow{"digits_and_auto", {"rename", "--digits", "2", "--auto", "d"}, "--auto"},
         InvalidRow{"ext_and_all", {"rename", "--ext", "jpg", "--all", "d"}, "--all"},
@@ -309,7 +327,14 @@ INSTANTIATE_TEST_SUITE_P(
                            [](RenameRequest& r) { r.directory += "/gone"; },
                            ExitStatus::OperationFailed,
                            {},
-                           "/gone: File not found"}),
+                           "/gone: File not found"},
+                    // it said "Invalid filename"
+                    RunRow{"directory_is_a_file",
+                           {"a"},
+                           [](RenameRequest& r) { r.directory += "/a"; },
+                           ExitStatus::OperationFailed,
+                           Untouched({"a"}),
+                           "/a: not a directory"}),
     RowName());
 
 TEST(ConsoleRename, DryRunPrintsOldAndNewNamesByteForByteAndMovesNothing)
@@ -372,6 +397,90 @@ TEST(ConsoleRename, DryRunMarksWhereTheRenameWouldStop)
                          "c.jpg\tp3.jpg\tstops here: p3.jpg already exists\n"
                          "p3.jpg\tp4.jpg\tnot reached\n");
     EXPECT_EQ(ReadPlainFiles(root.path()), Untouched(names));
+}
+
+// the reader held the current directory unread, and the command said nothing was eligible
+TEST(ConsoleRename, RenamesTheCurrentDirectory)
+{
+    ScratchDirectory root;
+    ASSERT_TRUE(root.isValid());
+    root.writeFile("a.jpg", "a.jpg");
+    const std::filesystem::path start = std::filesystem::current_path();
+    std::filesystem::current_path(root.path());
+    std::ostringstream out;
+    std::ostringstream err;
+    const int status = RunRenameCommand(Request(".", "p"), out, err, false);
+    std::filesystem::current_path(start);
+    EXPECT_EQ(status, ExitStatus::Done);
+    EXPECT_EQ(err.str(), "");
+    EXPECT_EQ(ReadPlainFiles(root.path()), (Files{{"p0.jpg", "a.jpg"}}));
+}
+
+// A stream whose every write fails, as on a closed or full output or a broken pipe.
+class FailingOutput : public std::streambuf {
+protected:
+    int overflow(int) override { return traits_type::eof(); }
+    std::streamsize xsputn(const char*, std::streamsize) override { return 0; }
+};
+
+// the dry run's lines were lost and the command still said it was done
+TEST(ConsoleRename, DryRunWhoseLinesCannotBeWrittenFails)
+{
+    ScratchDirectory root;
+    ASSERT_TRUE(root.isValid());
+    root.writeFile("a.jpg", "a.jpg");
+    RenameRequest request = Request(root.path(), "p");
+    request.dryRun = true;
+    FailingOutput lost;
+    std::ostream out(&lost);
+    std::ostringstream err;
+    EXPECT_EQ(RunRenameCommand(request, out, err, false), ExitStatus::OperationFailed);
+    EXPECT_EQ(err.str(), "numerant: write error\n");
+
+    std::ostringstream renamed;
+    ASSERT_EQ(RunRenameCommand(Request(root.path(), "p"), renamed, err, false), ExitStatus::Done);
+    err.str("");
+    std::ostream undoOut(&lost);
+    EXPECT_EQ(RunUndoCommand(UndoRequest{true}, undoOut, err), ExitStatus::OperationFailed);
+    EXPECT_EQ(err.str(), "numerant: write error\n");
+    EXPECT_EQ(ReadPlainFiles(root.path()), (Files{{"p0.jpg", "a.jpg"}}));
+}
+
+// A folder in which memory runs out at the first move.
+class ExhaustedFolder : public ListedFolder {
+public:
+    int RenameOnDisk(const std::string&, const std::string&) override { throw std::bad_alloc(); }
+};
+
+// the rename was aborted by the uncaught exception, with status 134
+TEST(ConsoleRename, RunningOutOfMemoryIsAFailureWithAMessage)
+{
+    ScratchDirectory root;
+    ASSERT_TRUE(root.isValid());
+    root.writeFile("a.jpg", "a.jpg");
+    ExhaustedFolder folder;
+    std::ostringstream out;
+    std::ostringstream err;
+    EXPECT_EQ(RunRenameCommand(Request(root.path(), "p"), folder, out, err, false),
+              ExitStatus::OperationFailed);
+    EXPECT_EQ(err.str(), "numerant: out of memory\n");
+    EXPECT_EQ(ReadPlainFiles(root.path()), Untouched({"a.jpg"}));
+}
+
+// it said only "File not found"
+TEST(ConsoleUndo, FolderMovedSinceTheRenameIsNamed)
+{
+    ScratchDirectory root;
+    ASSERT_TRUE(root.isValid());
+    const std::string work = root.path() + "/work";
+    ASSERT_EQ(::mkdir(work.c_str(), 0700), 0);
+    root.writeFile("work/a.jpg", "a.jpg");
+    std::ostringstream out;
+    std::ostringstream err;
+    ASSERT_EQ(RunRenameCommand(Request(work, "p"), out, err, false), ExitStatus::Done);
+    ASSERT_EQ(::rename(work.c_str(), (root.path() + "/moved").c_str()), 0);
+    EXPECT_EQ(RunUndoCommand(UndoRequest{false}, out, err), ExitStatus::OperationFailed);
+    EXPECT_EQ(err.str(), "numerant: " + work + ": File not found\n");
 }
 
 // The console's undo reads the same journals as the window's; its dry run names the moves back
@@ -445,6 +554,9 @@ TEST(Program, AnswersWithoutADisplay)
     const ProgramRun dryRun = RunProgram("rename --prefix p --dry-run '" + root.path() + "'");
     EXPECT_EQ(dryRun.status, 0);
     EXPECT_EQ(dryRun.out, "a.jpg\tp0.jpg\n");
+    // a full output: the dry run's lines are lost
+    EXPECT_EQ(RunProgram("rename --prefix p --dry-run '" + root.path() + "' >/dev/full").status,
+              ExitStatus::OperationFailed);
     EXPECT_EQ(RunProgram("rename --prefix p '" + root.path() + "'").status, 0);
     EXPECT_EQ(ReadPlainFiles(root.path()), (Files{{"p0.jpg", "a"}}));
 }

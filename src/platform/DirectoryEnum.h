@@ -20,7 +20,8 @@ std::string CurrentDirectoryPath();
 
 // Calls onName with the bytes of every name that the reader lists (plain files and links to
 // them, not hidden), in the order the system gives them, and the inode number the enumeration
-// gives with it (0 where it gives none); the bytes are valid during the call. A failure of the
-// enumeration, including a directory that may not be read, ends it quietly.
-void ListPlainFiles(const DirectoryHandle& directory,
-                    const std::function<void(std::string_view, std::uint64_t inode)>& onName);
+// gives with it (0 where it gives none); the bytes are valid during the call. Returns 0, or the
+// system error code of an enumeration that failed (a directory that may not be read, an error
+// partway): the names given until then are not the directory's.
+int ListPlainFiles(const DirectoryHandle& directory,
+                   const std::function<void(std::string_view, std::uint64_t inode)>& onName);

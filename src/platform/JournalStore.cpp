@@ -55,16 +55,17 @@ std::filesystem::path JournalPath(const std::filesystem::path& directory, std::u
 }
 
 // The numbers of the journals in directory and of those not on disk yet, each ascending; none
-// when it cannot be read.
+// when there is no such directory. error: how listing it failed, if it did.
 struct Numbers {
     std::vector<std::uint64_t> journals;
     std::vector<std::uint64_t> temporary;
+    std::error_code error;
 };
 
 Numbers NumbersIn(const std::filesystem::path& directory)
 {
     Numbers numbers;
-    std::error_code error;
+    std::error_code& error = numbers.error;
     for (std::filesystem::directory_iterator entry(directory, error), end; !error && entry != end;
          entry.increment(error)) {
         const std::string name = PathText(entry->path().filename());
@@ -73,6 +74,9 @@ Numbers NumbersIn(const std::filesystem::path& directory)
         } else if (const auto temporary = NumberOf(name, kTemporaryPrefix)) {
             numbers.temporary.push_back(*temporary);
         }
+    }
+    if (error == std::errc::no_such_file_or_directory) {
+        error.clear();
     }
     std::sort(numbers.journals.begin(), numbers.journals.end());
     std::sort(numbers.temporary.begin(), numbers.temporary.end());
@@ -136,7 +140,12 @@ void JournalStore::create()
     if (error) {
         throw EJournalError(WritingFailure(folder, SystemErrorCode(error)));
     }
+    // Unlisted, the journals already there could outnumber the new one, which would then not be
+    // the one an undo takes.
     Numbers numbers = NumbersIn(folder);
+    if (numbers.error) {
+        throw EJournalError(WritingFailure(folder, SystemErrorCode(numbers.error)));
+    }
     std::error_code ignored;
     for (std::uint64_t number = NextNumber(numbers);; ++number) {
         const std::filesystem::path temporary = JournalPath(folder, number, kTemporaryPrefix);
@@ -251,7 +260,14 @@ std::optional<std::string> JournalStore::readLast()
 {
     abandon();
     const std::filesystem::path folder = directory();
-    const std::vector<std::uint64_t> numbers = NumbersIn(folder).journals;
+    // A store that cannot be listed is not one without journals: the last batch would be left
+    // with nothing said of it.
+    const Numbers listed = NumbersIn(folder);
+    if (listed.error) {
+        throw EJournalError("The journals in " + PathText(folder) + " could not be listed (" +
+                            InOutErrorMessage(SystemErrorCode(listed.error)) + ").");
+    }
+    const std::vector<std::uint64_t>& numbers = listed.journals;
     if (numbers.empty()) {
         return std::nullopt;
     }

@@ -451,13 +451,16 @@ TEST_F(DirectoryReaderTest, PermissionsOfTheChosenDirectory)
     ::chmod(enterOnly.c_str(), 0111);
     ::chmod(closed.c_str(), 0);
 
-    // 0: empty listing and entered; 1: something else; otherwise the error code
+    // The error code with the reader and the current directory unchanged; 1: something else.
+    // A directory that may be entered but not read listed empty, and a rename of it did nothing.
     const int enterOnlyResult = ExitStatusUnprivileged([&] {
         DirectoryReader reader;
+        reader.OpenDirectory(open);
         const int code = InOutErrorCode([&] { reader.OpenDirectory(enterOnly); });
-        const bool entered =
-            code == 0 && Entries(reader).empty() && reader.directory() == RealPath(enterOnly);
-        return code != 0 ? code : entered ? 0 : 1;
+        const bool unchanged = Entries(reader) == Names{"a.txt"} &&
+                               reader.directory() == RealPath(open) &&
+                               CurrentDirectory() == RealPath(open);
+        return unchanged ? code : 1;
     });
     const int closedResult = ExitStatusUnprivileged([&] {
         DirectoryReader reader;
@@ -470,7 +473,7 @@ TEST_F(DirectoryReaderTest, PermissionsOfTheChosenDirectory)
     ::chmod(enterOnly.c_str(), 0755);
     ::chmod(closed.c_str(), 0755);
 
-    EXPECT_EQ(enterOnlyResult, 0);
+    EXPECT_EQ(enterOnlyResult, ErrorCode::AccessDenied);
     EXPECT_EQ(closedResult, ErrorCode::AccessDenied);
 }
 

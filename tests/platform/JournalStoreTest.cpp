@@ -225,6 +225,39 @@ TEST(JournalStoreTest, RecordAfterATornLineStartsALineOfItsOwn)
     EXPECT_EQ(DecodeJournal(batch.readLast().value_or("")), journal);
 }
 
+// an unlistable store read as one without journals: "There is no rename to undo"
+TEST(JournalStoreTest, StoreThatCannotBeListedIsAnError)
+{
+    // 0: both refused; 1: something else. As another user, so that permissions hold.
+    const int result = ExitStatusUnprivileged([] {
+        const std::string directory =
+            "/tmp/numerant-unlistable-" + std::to_string(static_cast<long>(::getpid()));
+        if (::mkdir(directory.c_str(), 0700) != 0) {
+            return 1;
+        }
+        JournalStore writer(directory);
+        WriteJournal(writer, "batch\n");
+        ::chmod(directory.c_str(), 0300);
+        JournalStore store(directory);
+        bool readRefused = false;
+        bool createRefused = false;
+        try {
+            store.readLast();
+        } catch (const EJournalError& error) {
+            readRefused = std::string(error.what()).find("could not be listed") != std::string::npos;
+        }
+        try {
+            store.create();
+        } catch (const EJournalError&) {
+            createRefused = true;
+        }
+        ::chmod(directory.c_str(), 0700);
+        std::filesystem::remove_all(directory);
+        return readRefused && createRefused ? 0 : 1;
+    });
+    EXPECT_EQ(result, 0);
+}
+
 TEST(JournalStoreTest, DirectoryFromTheEnvironment)
 {
     const char* saved = std::getenv("XDG_STATE_HOME");

@@ -31,14 +31,14 @@ std::string CurrentDirectoryPath()
     return path ? std::string(path.get()) : std::string();
 }
 
-void ListPlainFiles(const DirectoryHandle& directory,
-                    const std::function<void(std::string_view, std::uint64_t inode)>& onName)
+int ListPlainFiles(const DirectoryHandle& directory,
+                   const std::function<void(std::string_view, std::uint64_t inode)>& onName)
 {
     // The entry's type comes with the name; only links and file systems that do not fill it in
     // cost a stat, so a large directory reads about as fast as the system can list it. Only
     // file systems with DOS attributes are asked about each file's hidden and system marks.
     DosAttributes dosAttributes(directory.fd());
-    ForEachEntry(directory.fd(), [&](int readFd, const dirent& entry) {
+    const int error = ForEachEntry(directory.fd(), [&](int readFd, const dirent& entry) {
         if (entry.d_name[0] == '.') {
             return;
         }
@@ -54,4 +54,5 @@ void ListPlainFiles(const DirectoryHandle& directory,
             onName(entry.d_name, entry.d_ino);
         }
     });
+    return error == 0 ? 0 : ErrorCodeFromErrno(error);
 }

@@ -29,7 +29,8 @@ int OpenAt(int dirFd, const char* name, int flags, unsigned int mode)
 
 bool ListNames(int dirFd, std::vector<std::string>& names)
 {
-    return ForEachEntry(dirFd, [&](int, const dirent& entry) { names.emplace_back(entry.d_name); });
+    return ForEachEntry(dirFd,
+                        [&](int, const dirent& entry) { names.emplace_back(entry.d_name); }) == 0;
 }
 
 // The identity of a file as the file system reports it. A zero inode number is no identity:

@@ -22,27 +22,29 @@ int MissingDirectoryCode(const std::string& path);
 
 // Calls onEntry(readFd, entry) for every entry of the directory dirFd, "." and ".." included,
 // through a descriptor of its own (readFd, for lookups next to the entry), so that dirFd is left
-// as it was. False when the directory cannot be opened, or the listing ended on an error.
-template <typename OnEntry> bool ForEachEntry(int dirFd, OnEntry onEntry)
+// as it was. Returns 0, or the errno value when the directory cannot be opened or the listing
+// ended on an error.
+template <typename OnEntry> int ForEachEntry(int dirFd, OnEntry onEntry)
 {
     const int readFd = ::openat(dirFd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (readFd < 0) {
-        return false;
+        return errno;
     }
     struct CloseStream {
         void operator()(DIR* stream) const { ::closedir(stream); }
     };
     const std::unique_ptr<DIR, CloseStream> stream(::fdopendir(readFd));
     if (!stream) {
+        const int error = errno;
         ::close(readFd);
-        return false;
+        return error;
     }
     for (;;) {
         // readdir tells the end from an error only by errno, which onEntry may have set.
         errno = 0;
         const dirent* entry = ::readdir(stream.get());
         if (entry == nullptr) {
-            return errno == 0;
+            return errno;
         }
         onEntry(readFd, *entry);
     }

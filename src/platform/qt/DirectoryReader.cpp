@@ -1,5 +1,6 @@
 #include "platform/qt/DirectoryReader.h"
 
+#include "engine/Errors.h"
 #include "platform/DirectoryEntries.h"
 #include "platform/DirectoryEnum.h"
 #include "platform/qt/Collation.h"
@@ -117,9 +118,16 @@ void DirectoryReader::StartReadingEntries()
     EnterDirectory(handle_, directory_);
     // The locale is asked here, on the caller's thread; the handle is not replaced before the
     // reading has been waited for.
-    reading_ =
-        std::async(std::launch::async, [&directory = handle_, locale = CollationLocaleName()] {
-            return ReadNames(directory, locale, NameList(), {}, {});
+    // A start-up directory that cannot be listed is left unread, as nothing has been asked of
+    // it yet: choosing it or reading it again says why.
+    reading_ = std::async(
+        std::launch::async,
+        [&directory = handle_, locale = CollationLocaleName()]() -> std::optional<Reading> {
+            try {
+                return ReadNames(directory, locale, NameList(), {}, {});
+            } catch (const EInOutError&) {
+                return std::nullopt;
+            }
         });
 }
 
@@ -132,7 +140,9 @@ const NameList& DirectoryReader::entries() const
 void DirectoryReader::finishReading() const
 {
     if (reading_.valid()) {
-        take(reading_.get());
+        if (std::optional<Reading> reading = reading_.get()) {
+            take(std::move(*reading));
+        }
     }
 }
 
@@ -168,13 +178,18 @@ DirectoryReader::Reading DirectoryReader::ReadNames(const DirectoryHandle& direc
     if (keepInodes) {
         reading.inodes.reserve(expectedNames);
     }
-    ListPlainFiles(directory, [&](std::string_view name, std::uint64_t inode) {
+    const int error = ListPlainFiles(directory, [&](std::string_view name, std::uint64_t inode) {
         names.push_back(name);
         if (keepInodes) {
             reading.inodes.push_back(inode);
         }
         busyScope.nameCounted(names.size());
     });
+    // A part of the names, or none, would be taken for the directory's, and a rename of it
+    // would number only those.
+    if (error != 0) {
+        throw EInOutError(error);
+    }
     reading.names = SortedByCollation(std::move(names), locale, reading.inodes);
     return reading;
 }

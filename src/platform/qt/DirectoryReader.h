@@ -91,5 +91,5 @@ private:
     std::function<void()> busy_;
     std::function<void()> done_;
     // Last, so that it is waited for before the handle that it reads through is closed.
-    mutable std::future<Reading> reading_;
+    mutable std::future<std::optional<Reading>> reading_;
 };

@@ -41,12 +41,12 @@ std::string CurrentDirectoryPath()
 }
 
 // Hidden means the attributes here: a name that starts with "." is an ordinary file.
-void ListPlainFiles(const DirectoryHandle& directory,
-                    const std::function<void(std::string_view, std::uint64_t inode)>& onName)
+int ListPlainFiles(const DirectoryHandle& directory,
+                   const std::function<void(std::string_view, std::uint64_t inode)>& onName)
 {
     constexpr unsigned long NotListed =
         FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_DIRECTORY;
-    ForEachEntry(directory, [&](const wchar_t* name, unsigned long attributes) {
+    return ForEachEntry(directory, [&](const wchar_t* name, unsigned long attributes) {
         if ((attributes & NotListed) == 0) {
             onName(Utf8FromWide(name), 0);
         }

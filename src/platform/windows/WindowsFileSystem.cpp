@@ -84,22 +84,26 @@ std::wstring PathIn(const DirectoryHandle& directory, const std::wstring& name)
     return path + name;
 }
 
-void ForEachEntry(const DirectoryHandle& directory,
-                  const std::function<void(const wchar_t* name, unsigned long attributes)>& onEntry)
+int ForEachEntry(const DirectoryHandle& directory,
+                 const std::function<void(const wchar_t* name, unsigned long attributes)>& onEntry)
 {
     const PinnedDirectory pinned(directory);
     if (pinned.error() != 0) {
-        return;
+        return pinned.error();
     }
     WIN32_FIND_DATAW found{};
     const HANDLE search =
         FindFirstFileExW(PathIn(directory, L"*").c_str(), FindExInfoBasic, &found,
                          FindExSearchNameMatch, nullptr, FIND_FIRST_EX_LARGE_FETCH);
     if (search == INVALID_HANDLE_VALUE) {
-        return;
+        // A drive's empty root has not even "." and "..".
+        const DWORD error = GetLastError();
+        return error == ERROR_FILE_NOT_FOUND ? 0 : static_cast<int>(error);
     }
     do {
         onEntry(found.cFileName, found.dwFileAttributes);
     } while (FindNextFileW(search, &found));
+    const DWORD error = GetLastError();
     FindClose(search);
+    return error == ERROR_NO_MORE_FILES ? 0 : static_cast<int>(error);
 }

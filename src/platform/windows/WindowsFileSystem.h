@@ -20,10 +20,10 @@ bool WindowsHoldsName(const std::wstring& name);
 std::wstring PathIn(const DirectoryHandle& directory, const std::wstring& name);
 
 // Calls onEntry(name, attributes) for every entry of the directory, "." and ".." included, while
-// the directory is pinned; nothing when it cannot be pinned or searched.
-void ForEachEntry(
-    const DirectoryHandle& directory,
-    const std::function<void(const wchar_t* name, unsigned long attributes)>& onEntry);
+// the directory is pinned. Returns 0, or the system error code when it cannot be pinned or
+// searched, or the search ended on an error.
+int ForEachEntry(const DirectoryHandle& directory,
+                 const std::function<void(const wchar_t* name, unsigned long attributes)>& onEntry);
 
 // The opened directory at the path it was opened by, held there for this object's lifetime:
 // this handle does not share deletion, so the directory can be neither moved nor removed

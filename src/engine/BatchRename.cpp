@@ -31,6 +31,10 @@ constexpr const char* kHiddenPrefixText =
     "Error: New names beginning with this prefix would be hidden files, which the list cannot "
     "show. Choose a prefix that does not make hidden files.";
 
+constexpr const char* kSeparatorPrefixText =
+    "Error: A prefix with \"/\" would move the files out of this directory. Choose a prefix "
+    "without \"/\".";
+
 // Refuses a run whose digit places cannot write the number of listed files; true when it may go
 // on. Counts files, not numbers: the start value and the filter play no part.
 bool DigitPlacesSuffice(EngineHost& host, std::size_t fileCount)
@@ -214,6 +218,12 @@ bool RenameEligibleFiles(EngineHost& host, Folder& folder)
     }
     if (folder.MakesHiddenName(settings->prefix)) {
         host.ShowWarning(kHiddenPrefixText, "Error");
+        return false;
+    }
+    // "/" separates directories on every system: the mover would refuse each new name, but only
+    // after the journal was written, with an error naming the first file.
+    if (settings->prefix.find('/') != std::string::npos) {
+        host.ShowWarning(kSeparatorPrefixText, "Error");
         return false;
     }
     // Read only now: the event processing before this may have changed the list or the filter.

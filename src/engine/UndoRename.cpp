@@ -59,7 +59,14 @@ std::optional<std::string> Restore(Folder& folder, const JournalMove& move)
         return kChangedSinceText;
     }
     if (const int code = folder.RenameOnDisk(move.newName, move.oldName); code != 0) {
-        return InOutErrorMessage(code);
+        // As the rename's failure says it: the system's own words where the code has no message.
+        std::string why = InOutErrorMessage(code);
+        if (!InOutErrorHasOwnMessage(code)) {
+            if (const std::string text = folder.SystemErrorText(code); !text.empty()) {
+                why += " (" + text + ")";
+            }
+        }
+        return why;
     }
     return std::nullopt;
 }

@@ -30,6 +30,9 @@ const std::string kWarning = "ShowWarning(Error: More files than digit places fo
 
 const std::string kNoDirectoryWarning = "ShowWarning(Error: No directory chosen. Choose the "
                                         "directory first with the [Directory:] button.|Error)";
+const std::string kSeparatorPrefixWarning =
+    "ShowWarning(Error: A prefix with \"/\" would move the files out of this directory. Choose "
+    "a prefix without \"/\".|Error)";
 const std::string kHiddenPrefixWarning =
     "ShowWarning(Error: New names beginning with this prefix would be hidden files, which the "
     "list cannot show. Choose a prefix that does not make hidden files.|Error)";
@@ -504,6 +507,12 @@ INSTANTIATE_TEST_SUITE_P(
                    {"ClearOutputList", "AddOutputName(.p01.jpg)", "AddOutputName(.p02.jpg)"},
                    {"SetSettingsEnabled(false)", "ResetProgress(2)", "ProcessPendingEvents",
                     kHiddenPrefixWarning, "SetSettingsEnabled(true)"}},
+        // refused only at the first move, after the journal, with "Invalid filename"
+        OutcomeRow{"PrefixWithASeparator",
+                   [](Partners& p) { p.host.prefix = "sub/p"; },
+                   {"ClearOutputList", "AddOutputName(sub/p01.jpg)", "AddOutputName(sub/p02.jpg)"},
+                   {"SetSettingsEnabled(false)", "ResetProgress(2)", "ProcessPendingEvents",
+                    kSeparatorPrefixWarning, "SetSettingsEnabled(true)"}},
         OutcomeRow{"EmptyList",
                    [](Partners& p) { p.host.setList({}); },
                    {"ClearOutputList", "Flash(ExtnsHighLight)"},

@@ -213,7 +213,8 @@ INSTANTIATE_TEST_SUITE_P(
                                    std::nullopt}),
     RowName());
 
-// A prefix that would lead the new name out of the listed directory is refused by the mover.
+// A prefix that would lead the new name out of the listed directory is refused before the
+// batch begins: before, the mover refused it at the first file, after the journal was written.
 struct EscapingPrefixRow {
     std::string name;
     std::function<std::string(const std::string& rootPath)> prefix;
@@ -230,7 +231,10 @@ TEST_P(EscapingPrefixTest, MovesNothingAnywhere)
     RecordingFolder folder(work);
     list(host, {"a.jpg", "b.jpg"});
     host.prefix = GetParam().prefix(root.path());
-    EXPECT_EQ(renameCode(host, folder), ErrorCode::InvalidName);
+    EXPECT_EQ(renameCode(host, folder), 0);
+    ASSERT_EQ(host.warnings.size(), 1U);
+    EXPECT_NE(host.warnings.front().find("A prefix with \"/\""), std::string::npos);
+    EXPECT_TRUE(folder.moves.empty());
     EXPECT_EQ(ReadPlainFiles(work), (Files{{"a.jpg", "a.jpg"}, {"b.jpg", "b.jpg"}}));
     EXPECT_TRUE(ReadPlainFiles(work + "/sub").empty());
     EXPECT_TRUE(ReadPlainFiles(root.path()).empty());

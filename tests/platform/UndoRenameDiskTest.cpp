@@ -3,6 +3,7 @@
 #include "engine/UndoRename.h"
 #include "platform/DirectoryEntries.h"
 #include "platform/DirectoryHandle.h"
+#include "platform/SystemRules.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -164,7 +165,9 @@ INSTANTIATE_TEST_SUITE_P(
             0,
             [](UndoRenameDiskTest& t) { t.writeFile("a.jpg", "another a"); },
             {{"a.jpg", "another a"}, {"p1.jpg", "a.jpg"}, {"b.jpg", "b.jpg"}, {"c.jpg", "c.jpg"}},
-            {kLeadIn + "\np1.jpg (was a.jpg): I/O error 183"}}),
+            // with the system's own words, as the rename's failure has them
+            {kLeadIn + "\np1.jpg (was a.jpg): I/O error 183 (" +
+             SystemErrorText(ErrorCode::AlreadyExists) + ")"}}),
     RowName());
 
 // the warning lists the first thirty files it could not restore, and only counts the rest

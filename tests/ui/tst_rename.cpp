@@ -200,7 +200,8 @@ private slots:
     void settingsDisabledDuringTheBatch();
 
     void startUpDirectoryBeforeAnyChoice();
-    void hiddenPrefixMovesNothing();
+    void refusedPrefixMovesNothing_data();
+    void refusedPrefixMovesNothing();
     void failedChoiceKeepsTheListedDirectory();
 
     void stoppingRowInThePreview();
@@ -516,15 +517,6 @@ void TestRename::failedMove_data()
         << "I/O error 183." << Names{"b.jpg", "p1.jpg", "p2.jpg"}
         << Names{"a.jpg", "b.jpg", "p2.jpg"}
         << "Stopped at \"b.jpg\", to be renamed \"p2.jpg\".\nFile exists.";
-    QTest::addRow("prefix climbs out of the directory")
-        << Names{"a.jpg"} << QString() << "x/../../x"
-        << "I/O error 123." << Names{"a.jpg"} << Names{"a.jpg"}
-        << "Stopped at \"a.jpg\", to be renamed \"x/../../x1.jpg\".";
-    QTest::addRow("prefix names a subdirectory")
-        << Names{"a.jpg"} << "sub"
-        << "sub/x"
-        << "I/O error 123." << Names{"a.jpg", "sub"} << Names{"a.jpg"}
-        << "Stopped at \"a.jpg\", to be renamed \"sub/x1.jpg\".";
     // names that are not UTF-8 are shown with replacement characters
     QTest::addRow("name that is not UTF-8")
         << Names{"\xff.jpg"} << "p1.jpg"
@@ -708,22 +700,45 @@ void TestRename::startUpDirectoryBeforeAnyChoice()
 }
 
 // a leading dot would hide every renamed file from the listing
-void TestRename::hiddenPrefixMovesNothing()
+void TestRename::refusedPrefixMovesNothing_data()
 {
-    QTemporaryDir directory;
-    QVERIFY(directory.isValid());
-    createFiles(bytes(directory.path()), {"a.jpg", "b.jpg"});
+    // The chosen directory is "work" inside a scratch directory that holds nothing else.
+    QTest::addColumn<QString>("prefix");
+    QTest::addColumn<QString>("says");
+
+    QTest::addRow("hidden names") << ".p"
+                                  << "hidden files";
+    // refused by the mover only at the first file, after the journal was written
+    QTest::addRow("climbs out of the directory") << "x/../../x"
+                                                 << "\"/\"";
+    QTest::addRow("names a subdirectory") << "sub/x"
+                                          << "\"/\"";
+}
+
+void TestRename::refusedPrefixMovesNothing()
+{
+    QFETCH(QString, prefix);
+    QFETCH(QString, says);
+
+    QTemporaryDir scratch;
+    QVERIFY(scratch.isValid());
+    QVERIFY(QDir(scratch.path()).mkdir("work"));
+    const QString work = scratch.path() + "/work";
+    createFiles(bytes(work), {"a.jpg", "b.jpg"});
+    QVERIFY(QDir(work).mkdir("sub"));
     Windows windows;
     TForm1& form = windows.form;
-    windows.chooseDirectory(directory.path());
+    windows.chooseDirectory(work);
     windows.chooseFilter(everything());
-    windows.setSettings(".p", "1", "1");
+    windows.setSettings(prefix, "1", "1");
 
     QTest::mouseClick(form.Rea, Qt::LeftButton);
-    QCOMPARE(printable(onDisk(bytes(directory.path()))), QStringList({"a.jpg", "b.jpg"}));
+    QCOMPARE(printable(onDisk(bytes(work))), QStringList({"a.jpg", "b.jpg", "sub"}));
+    QCOMPARE(printable(onDisk(bytes(work + "/sub"))), QStringList());
+    QCOMPARE(printable(onDisk(bytes(scratch.path()))), QStringList{"work"});
     QCOMPARE(MessageBox::shown().size(), 1);
     QCOMPARE(MessageBox::shown().first().icon, QMessageBox::Warning);
-    QVERIFY(MessageBox::shown().first().text.contains("hidden files"));
+    QVERIFY(MessageBox::shown().first().text.contains(says));
     QCOMPARE(settingsEnabled(form), AllEnabled);
 }
 

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Runs the disk rename suite and the listing cases on the media where photos live: a FAT image
-# through fusefat and an NTFS image through ntfs-3g, both FUSE file systems. Prints a
+# Runs the disk rename and undo suites and the listing cases on the media where photos live: a
+# FAT image through fusefat and an NTFS image through ntfs-3g, both FUSE file systems. Prints a
 # "skipped: ..." line and succeeds when FUSE or the tools are not available; unmounts and removes
 # the images on every way out.
 set -euo pipefail
@@ -52,10 +52,10 @@ truncate -s 16M "$work/ntfs.img"
 mkntfs -F -f -q "$work/ntfs.img" >/dev/null 2>&1
 mount_image ntfs "ntfs-3g"
 
-# The disk rename suite and the listing cases; the property test stays on /tmp, since its model
-# of names is that of a file system that tells letter case apart and takes any bytes. Each run
-# has a time limit: a FUSE daemon that stops answering must not stall the whole test.
-filter_rename='BatchRenameDiskTest.*:*EscapingPrefixTest*'
+# The disk rename and undo suites and the listing cases; the property test stays on /tmp, since
+# its model of names is that of a file system that tells letter case apart and takes any bytes.
+# Each run has a time limit: a FUSE daemon that stops answering must not stall the whole test.
+filter_rename='BatchRenameDiskTest.*:*EscapingPrefixTest*:UndoRenameDiskTest.*:*UndoTableTest*'
 filter_listing='DirectoryReaderTest.FilesMarkedHiddenOrSystemAreNotListed:DirectoryReaderTest.DirectoryWithoutPlainFilesListsEmpty'
 run() {
     local name=$1 suite=$2 filter=$3
@@ -69,9 +69,11 @@ for name in fat ntfs; do
     echo "== on $name ($(stat -f -c %T "$work/$name"))"
     if [[ $name == fat ]]; then
         # fusefat 1.0 loops for ever, without an answer, on a rename from one spelling of a file
-        # to another (DSC_0001.JPG to dsc_0001.JPG), so that case is left to vfat and NTFS.
+        # to another (DSC_0001.JPG to dsc_0001.JPG), and a directory it moves comes out empty, so
+        # those cases are left to vfat and NTFS.
         echo "skipped: BatchRenameDiskTest.ChangesOnlyTheLetterCase on fusefat, which never answers that rename"
-        run "$name" rename_tests "$filter_rename:-*ChangesOnlyTheLetterCase"
+        echo "skipped: UndoRenameDiskTest.AnotherDirectoryAtThePathIsLeftAlone on fusefat, which empties a directory it moves"
+        run "$name" rename_tests "$filter_rename:-*ChangesOnlyTheLetterCase:*AnotherDirectoryAtThePathIsLeftAlone"
     else
         run "$name" rename_tests "$filter_rename"
     fi

@@ -39,6 +39,12 @@ public:
         out_ << sourceName << '\t' << targetName << '\n';
         return 0;
     }
+    // The file already has its old name, so that no move back is printed; its second name stays,
+    // as the dry run removes nothing.
+    int RemoveSecondLink(const std::string&, const std::string&, const FileIdentity&) override
+    {
+        return 0;
+    }
     void FinishJournal(std::string_view) override {}
 
 private:

@@ -41,6 +41,16 @@ public:
     // Moves sourceName to targetName, never replacing an existing file. Returns 0 on success or
     // the system error code (ErrorCode::InvalidName for a target that is not a plain name).
     virtual int RenameOnDisk(const std::string& sourceName, const std::string& targetName) = 0;
+    // Removes name where it is a second link of file beside keptName: both are entries of the
+    // held directory, listed under exactly these names, and both hold file (device and inode), a
+    // regular file with at least two links. Returns 0 once name is removed, and also when name is
+    // keptName's own entry reached by another spelling (letter case, on a file system that
+    // ignores it), where there is no second name to remove; otherwise the system error code
+    // (FileNotFound when either name no longer holds file, ErrorCode::InvalidName unless both
+    // are plain names and differ), and nothing is removed. The checks come as close before the
+    // removal as the system allows: another file, or a file's last name here, is never removed.
+    virtual int RemoveSecondLink(const std::string& name, const std::string& keptName,
+                                 const FileIdentity& file) = 0;
     // Returns once the held directory's entries, as the moves so far left them, are on disk, so
     // that a journal record written afterwards cannot outlive them through a power loss when the
     // journal is on another disk. Never throws, and failures are ignored: the moves are made

@@ -49,26 +49,39 @@ std::size_t MovesMade(Folder& folder, const BatchJournal& journal)
                                                                 : journal.stoppedAt;
 }
 
+// Why an operation of the undo that returned code failed, as the rename's failure says it: the
+// system's own words where the code has no message; nothing for 0.
+std::optional<std::string> FailureText(Folder& folder, int code)
+{
+    if (code == 0) {
+        return std::nullopt;
+    }
+    std::string why = InOutErrorMessage(code);
+    if (!InOutErrorHasOwnMessage(code)) {
+        if (const std::string text = folder.SystemErrorText(code); !text.empty()) {
+            why += " (" + text + ")";
+        }
+    }
+    return why;
+}
+
 // Why move could not be undone; nothing when its file has its old name again (or never lost it).
 std::optional<std::string> Restore(Folder& folder, const JournalMove& move)
 {
     if (folder.IdentityOf(move.oldName) == move.file) {
+        // A move by link cut short between the link and the removal of the old name (its own, or
+        // the undo's move back) left the file under both names; the next batch would number it
+        // twice. Only that second link goes; a file whose new name is its old one has none.
+        if (move.newName != move.oldName && folder.IdentityOf(move.newName) == move.file) {
+            return FailureText(folder,
+                               folder.RemoveSecondLink(move.newName, move.oldName, move.file));
+        }
         return std::nullopt;
     }
     if (folder.IdentityOf(move.newName) != move.file) {
         return kChangedSinceText;
     }
-    if (const int code = folder.RenameOnDisk(move.newName, move.oldName); code != 0) {
-        // As the rename's failure says it: the system's own words where the code has no message.
-        std::string why = InOutErrorMessage(code);
-        if (!InOutErrorHasOwnMessage(code)) {
-            if (const std::string text = folder.SystemErrorText(code); !text.empty()) {
-                why += " (" + text + ")";
-            }
-        }
-        return why;
-    }
-    return std::nullopt;
+    return FailureText(folder, folder.RenameOnDisk(move.newName, move.oldName));
 }
 
 // listed: the texts of the first failures (at most kListedFailures); failed: how many in all.

@@ -10,7 +10,8 @@
 class DirectoryHandle;
 
 // What the engine's folder asks of a directory beyond listing and moving: identities, every
-// entry's name and the flush of its entries. One implementation per system.
+// entry's name, the removal of a second link and the flush of its entries. One implementation
+// per system.
 
 // What the directory's file system tells of a listing before it is read, asked of it once.
 struct ListingFacts {
@@ -42,6 +43,12 @@ std::optional<FileIdentity> FileIdentityAt(const DirectoryHandle& directory,
 // Every entry of the directory but "." and "..": hidden ones, subdirectories and files of any
 // kind, read once. Empty when the directory cannot be read.
 DirectoryIndex IndexDirectory(const DirectoryHandle& directory);
+
+// Removes name from the directory when it is a second link of file beside keptName, as
+// Folder::RemoveSecondLink tells: 0 once it is removed or when it is only another spelling of
+// keptName's entry, otherwise the system error code with nothing removed.
+int RemoveSecondLink(const DirectoryHandle& directory, const std::string& name,
+                     const std::string& keptName, const FileIdentity& file);
 
 // Writes the directory's entries, its names as moved so far, to disk and returns 0, or the
 // system error code (a file system that cannot flush a directory, one that may not be read).

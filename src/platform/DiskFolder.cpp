@@ -31,6 +31,12 @@ int DiskFolder::RenameOnDisk(const std::string& sourceName, const std::string& t
     return RenameNoReplace(handle(), sourceName, targetName);
 }
 
+int DiskFolder::RemoveSecondLink(const std::string& name, const std::string& keptName,
+                                 const FileIdentity& file)
+{
+    return ::RemoveSecondLink(handle(), name, keptName, file);
+}
+
 void DiskFolder::SyncDirectory()
 {
     ::SyncDirectory(handle());

@@ -20,6 +20,8 @@ public:
     std::optional<FileIdentity> IdentityOf(const std::string& name) override;
     DirectoryIndex IndexListedDirectory() override;
     int RenameOnDisk(const std::string& sourceName, const std::string& targetName) override;
+    int RemoveSecondLink(const std::string& name, const std::string& keptName,
+                         const FileIdentity& file) override;
     void SyncDirectory() override;
     void CreateJournal() override;
     void AppendJournal(std::string_view bytes) override;

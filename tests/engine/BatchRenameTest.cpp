@@ -156,6 +156,8 @@ public:
     bool listingKnowsIdentities = true;
     // The journal operations made before the first move.
     std::optional<Calls> journalAtFirstMove;
+    // Names whose removal as a second link fails, with the code it returns.
+    std::map<std::string, int> failingRemovals;
 
     RecordingFolder(Calls& calls, const RecordingHost& host) : calls_(calls), host_(host) {}
 
@@ -167,6 +169,14 @@ public:
         calls_.push_back("RenameOnDisk(" + sourceName + "," + targetName + ")");
         const auto failing = failingMoves.find(sourceName);
         return failing == failingMoves.end() ? 0 : failing->second;
+    }
+    int RemoveSecondLink(const std::string& name, const std::string& keptName,
+                         const FileIdentity& file) override
+    {
+        calls_.push_back("RemoveSecondLink(" + name + "," + keptName + "," +
+                         std::to_string(file.device) + ":" + std::to_string(file.inode) + ")");
+        const auto failing = failingRemovals.find(name);
+        return failing == failingRemovals.end() ? 0 : failing->second;
     }
     void SyncDirectory() override
     {
@@ -727,23 +737,23 @@ TEST(RunUndoTest, FlushesTheDirectoryAfterTheMovesAndBeforeTheUndoneRecord)
     EXPECT_TRUE(p.folder.journal.ends_with("end done\nundone\n"));
 }
 
-// The undo of kPlan's batch, stopped by the move its end record names.
-struct StoppedUndoRow {
+// The undo of kPlan's batch, ended as its end record says (none: cut short), against the
+// directory it finds.
+struct UndoFromDiskRow {
     std::string name;
     std::string end;
     // The directory when the undo begins.
     std::map<std::string, FileIdentity> disk;
     Calls actions;
 
-    friend void PrintTo(const StoppedUndoRow& row, std::ostream* os) { *os << row.name; }
+    friend void PrintTo(const UndoFromDiskRow& row, std::ostream* os) { *os << row.name; }
 };
 
-class StoppedUndoTest : public testing::TestWithParam<StoppedUndoRow> {};
+class UndoFromDiskTest : public testing::TestWithParam<UndoFromDiskRow> {};
 
-// a move that took effect but reported failure is undone too
-TEST_P(StoppedUndoTest, UndoesTheStoppingMoveOnlyWhenTheDiskShowsItMade)
+TEST_P(UndoFromDiskTest, UndoesWhatTheDiskShowsMade)
 {
-    const StoppedUndoRow& row = GetParam();
+    const UndoFromDiskRow& row = GetParam();
     Partners p;
     p.folder.journal = kPlan + row.end;
     p.folder.disk = row.disk;
@@ -761,30 +771,69 @@ const Calls kUndoneFirst{"OpenDirectory(/listed)", "RenameOnDisk(p01.jpg,a.jpg)"
                          "RefreshListing"};
 
 INSTANTIATE_TEST_SUITE_P(
-    UndoRename, StoppedUndoTest,
-    testing::Values(StoppedUndoRow{"StoppingMoveMade",
-                                   "end stopped 1 5\n",
-                                   {{"p01.jpg", {7, 100}}, {"p02.jpg", {7, 102}}},
-                                   kUndoneBoth},
-                    StoppedUndoRow{"StoppingMoveNotMade",
-                                   "end stopped 1 5\n",
-                                   {{"p01.jpg", {7, 100}}, {"c.jpg", {7, 102}}},
-                                   kUndoneFirst},
-                    // its file was gone: the move made nothing, and nothing is reported of it
-                    StoppedUndoRow{"StoppingMoveFoundNoFile",
-                                   "end stopped 1 2\n",
-                                   {{"p01.jpg", {7, 100}}},
-                                   kUndoneFirst},
-                    StoppedUndoRow{"FirstMoveMade",
-                                   "end stopped 0 5\n",
-                                   {{"p01.jpg", {7, 100}}, {"c.jpg", {7, 102}}},
-                                   kUndoneFirst},
-                    // the batch renamed nothing, and its journal is left as it was
-                    StoppedUndoRow{"FirstMoveNotMade",
-                                   "end stopped 0 5\n",
-                                   {{"a.jpg", {7, 100}}, {"c.jpg", {7, 102}}},
-                                   {"OpenDirectory(/listed)",
-                                    "ShowWarning(There is no rename to undo.|Undo last rename)"}}),
+    UndoRename, UndoFromDiskTest,
+    testing::Values(
+        // a move that took effect but reported failure is undone too
+        UndoFromDiskRow{"StoppingMoveMade",
+                        "end stopped 1 5\n",
+                        {{"p01.jpg", {7, 100}}, {"p02.jpg", {7, 102}}},
+                        kUndoneBoth},
+        UndoFromDiskRow{"StoppingMoveNotMade",
+                        "end stopped 1 5\n",
+                        {{"p01.jpg", {7, 100}}, {"c.jpg", {7, 102}}},
+                        kUndoneFirst},
+        // its file was gone: the move made nothing, and nothing is reported of it
+        UndoFromDiskRow{
+            "StoppingMoveFoundNoFile", "end stopped 1 2\n", {{"p01.jpg", {7, 100}}}, kUndoneFirst},
+        UndoFromDiskRow{"FirstMoveMade",
+                        "end stopped 0 5\n",
+                        {{"p01.jpg", {7, 100}}, {"c.jpg", {7, 102}}},
+                        kUndoneFirst},
+        // the batch renamed nothing, and its journal is left as it was
+        UndoFromDiskRow{"FirstMoveNotMade",
+                        "end stopped 0 5\n",
+                        {{"a.jpg", {7, 100}}, {"c.jpg", {7, 102}}},
+                        {"OpenDirectory(/listed)",
+                         "ShowWarning(There is no rename to undo.|Undo last rename)"}},
+        // cut short between link and unlink: undo left p02.jpg, a second link of c.jpg's file
+        UndoFromDiskRow{"CutShortWithBothNames",
+                        "",
+                        {{"p01.jpg", {7, 100}}, {"c.jpg", {7, 102}}, {"p02.jpg", {7, 102}}},
+                        {"OpenDirectory(/listed)", "RemoveSecondLink(p02.jpg,c.jpg,7:102)",
+                         "RenameOnDisk(p01.jpg,a.jpg)", "SyncDirectory", "RefreshListing"}},
+        // p02.jpg holds another file, which stays
+        UndoFromDiskRow{"CutShortWithAnotherFileUnderTheNewName",
+                        "",
+                        {{"p01.jpg", {7, 100}}, {"c.jpg", {7, 102}}, {"p02.jpg", {7, 999}}},
+                        kUndoneFirst}),
     RowName());
+
+// a file whose new name is its old one has no second name to remove
+TEST(RunUndoTest, FileThatKeptItsNameIsLeftAlone)
+{
+    Partners p;
+    p.folder.journal = "numerant-journal 1\ndirectory 1 2 /listed\nmove 7 100 p01.jpg p01.jpg\n"
+                       "end done\n";
+    p.folder.disk = std::map<std::string, FileIdentity>{{"p01.jpg", {7, 100}}};
+    RunUndo(p.host, p.folder);
+    EXPECT_EQ(p.actions(), (Calls{"OpenDirectory(/listed)", "SyncDirectory", "RefreshListing"}));
+}
+
+// a second name that cannot be removed is listed like a file that cannot be moved back
+TEST(RunUndoTest, FailedRemovalOfASecondLinkIsReported)
+{
+    Partners p;
+    p.folder.journal = kPlan;
+    p.folder.disk = std::map<std::string, FileIdentity>{
+        {"a.jpg", {7, 100}}, {"c.jpg", {7, 102}}, {"p02.jpg", {7, 102}}};
+    p.folder.failingRemovals["p02.jpg"] = 32;
+    RunUndo(p.host, p.folder);
+    EXPECT_EQ(p.actions(),
+              (Calls{"OpenDirectory(/listed)", "RemoveSecondLink(p02.jpg,c.jpg,7:102)",
+                     "SyncDirectory", "RefreshListing",
+                     "ShowWarning(These files could not get their old names back and were left "
+                     "as they are:\np02.jpg (was c.jpg): I/O error 32 (system text 32)|Undo last "
+                     "rename)"}));
+}
 
 } // namespace

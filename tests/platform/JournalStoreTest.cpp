@@ -244,7 +244,8 @@ TEST(JournalStoreTest, StoreThatCannotBeListedIsAnError)
         try {
             store.readLast();
         } catch (const EJournalError& error) {
-            readRefused = std::string(error.what()).find("could not be listed") != std::string::npos;
+            readRefused =
+                std::string(error.what()).find("could not be listed") != std::string::npos;
         }
         try {
             store.create();

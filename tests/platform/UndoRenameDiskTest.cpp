@@ -12,6 +12,7 @@
 #include <map>
 #include <ostream>
 #include <string>
+#include <system_error>
 #include <unistd.h>
 #include <vector>
 
@@ -44,6 +45,16 @@ public:
     void move(const std::string& from, const std::string& to)
     {
         ASSERT_EQ(::rename((work + "/" + from).c_str(), (work + "/" + to).c_str()), 0);
+    }
+    // Gives the file under from the second name to, as a move by link cut short leaves it; skips
+    // the test where the file system has no hard links.
+    void link(const std::string& from, const std::string& to)
+    {
+        std::error_code error;
+        std::filesystem::create_hard_link(work + "/" + from, work + "/" + to, error);
+        if (error) {
+            GTEST_SKIP() << "skipped: no hard link can be made here: " << error.message();
+        }
     }
     // Cuts the journal's end record, as a crash before it was written does.
     void dropEndRecord()
@@ -123,6 +134,9 @@ TEST_P(UndoTableTest, RestoresWhatItMayAndReportsTheRest)
     }
     ASSERT_EQ(renameCode(), row.renameCode);
     row.meddle(*this);
+    if (IsSkipped()) {
+        return;
+    }
     EXPECT_EQ(undo(), row.warnings);
     EXPECT_EQ(ReadPlainFiles(work), row.after);
     // One level: the batch is undone, and nothing older is.
@@ -149,6 +163,16 @@ INSTANTIATE_TEST_SUITE_P(
                 0,
                 [](UndoRenameDiskTest& t) {
                     t.move("p3.jpg", "c.jpg");
+                    t.dropEndRecord();
+                },
+                kRestored,
+                {}},
+        // cut short between link and unlink: undo left p3.jpg, a second link numbered again later
+        UndoRow{"CutShortBetweenLinkAndRemoval",
+                {},
+                0,
+                [](UndoRenameDiskTest& t) {
+                    t.link("p3.jpg", "c.jpg");
                     t.dropEndRecord();
                 },
                 kRestored,
@@ -214,6 +238,29 @@ TEST_F(UndoRenameDiskTest, MoveMadeThoughReportedFailedIsUndone)
     ASSERT_EQ(ReadPlainFiles(work),
               (Files{{"p1.jpg", "a.jpg"}, {"p2.jpg", "b.jpg"}, {"c.jpg", "c.jpg"}}));
     EXPECT_EQ(undo(), std::vector<std::string>{});
+    EXPECT_EQ(ReadPlainFiles(work), kRestored);
+}
+
+// nothing but a second link of the file, beside the name it keeps, is ever removed
+TEST_F(UndoRenameDiskTest, RemovesANameOnlyAsASecondLinkOfTheFile)
+{
+    RecordingFolder folder(work, journals);
+    const FileIdentity a = folder.IdentityOf("a.jpg").value();
+    EXPECT_EQ(folder.RemoveSecondLink("a.jpg", "a.jpg", a), ErrorCode::InvalidName);
+    EXPECT_EQ(folder.RemoveSecondLink("b.jpg", "a.jpg", a), ErrorCode::FileNotFound);
+    EXPECT_EQ(folder.RemoveSecondLink("a.jpg", "b.jpg", a), ErrorCode::FileNotFound);
+    link("a.jpg", "second.jpg");
+    if (IsSkipped()) {
+        return;
+    }
+    EXPECT_EQ(folder.RemoveSecondLink("second.jpg", "b.jpg", a), ErrorCode::FileNotFound);
+    // Where letter case is ignored, A.JPG is a.jpg's own entry: no second name to remove.
+    if (folder.IdentityOf("A.JPG") == a) {
+        EXPECT_EQ(folder.RemoveSecondLink("A.JPG", "a.jpg", a), 0);
+        EXPECT_EQ(folder.RemoveSecondLink("a.jpg", "A.JPG", a), 0);
+    }
+    ASSERT_EQ(ReadPlainFiles(work).size(), 4U);
+    EXPECT_EQ(folder.RemoveSecondLink("second.jpg", "a.jpg", a), 0);
     EXPECT_EQ(ReadPlainFiles(work), kRestored);
 }
 

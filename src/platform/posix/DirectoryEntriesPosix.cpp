@@ -1,3 +1,4 @@
+#include "engine/Errors.h"
 #include "platform/DirectoryEntries.h"
 #include "platform/DirectoryHandle.h"
 #include "platform/posix/PosixFileSystem.h"
@@ -13,6 +14,16 @@ namespace {
 FileIdentity IdentityFrom(const struct stat& status)
 {
     return {static_cast<std::uint64_t>(status.st_dev), static_cast<std::uint64_t>(status.st_ino)};
+}
+
+// 0 when name holds file, a regular file, and status is its status now; otherwise the system
+// error code (FileNotFound for another file or a name of another kind).
+int StatusHolding(int dirFd, const std::string& name, const FileIdentity& file, struct stat& status)
+{
+    if (::fstatat(dirFd, name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0) {
+        return ErrorCodeFromErrno(errno);
+    }
+    return S_ISREG(status.st_mode) && IdentityFrom(status) == file ? 0 : ErrorCode::FileNotFound;
 }
 
 } // namespace
@@ -32,6 +43,54 @@ std::optional<FileIdentity> FileIdentityAt(const DirectoryHandle& directory,
         return std::nullopt;
     }
     return IdentityFrom(status);
+}
+
+// A path cannot be unlinked by descriptor, so the checks are made by name right before the
+// removal: the one window is between that last fstatat and unlinkat.
+int RemoveSecondLink(const DirectoryHandle& directory, const std::string& name,
+                     const std::string& keptName, const FileIdentity& file)
+{
+    if (!IsPlainName(name) || !IsPlainName(keptName) || name == keptName) {
+        return ErrorCode::InvalidName;
+    }
+    const int dirFd = directory.fd();
+    struct stat status {};
+    for (const std::string* each : {&keptName, &name}) {
+        if (const int code = StatusHolding(dirFd, *each, file, status); code != 0) {
+            return code;
+        }
+    }
+    if (status.st_nlink < 2) {
+        // One link: name is no second one, but keptName's own entry spelled another way.
+        return 0;
+    }
+    if (file.inode == 0) {
+        // No identity: some FUSE file systems give inode 0 to every empty file, so that these
+        // may be two files.
+        return ErrorCode::FileNotFound;
+    }
+    // Links are listed one by one; spellings that one entry answers to (letter case, Unicode
+    // normalisation on a file system that ignores them) are not, so that both names listed
+    // exactly are two entries. Only a file with a second link gets here, so the listing is rare.
+    bool nameListed = false;
+    bool keptNameListed = false;
+    const int listingError = ForEachEntry(dirFd, [&](int, const dirent& entry) {
+        nameListed = nameListed || name == entry.d_name;
+        keptNameListed = keptNameListed || keptName == entry.d_name;
+    });
+    if (listingError != 0) {
+        return ErrorCodeFromErrno(listingError);
+    }
+    if (!nameListed || !keptNameListed) {
+        return 0;
+    }
+    // Checked again after the listing, which takes its time on a large directory.
+    for (const std::string* each : {&keptName, &name}) {
+        if (const int code = StatusHolding(dirFd, *each, file, status); code != 0) {
+            return code;
+        }
+    }
+    return ::unlinkat(dirFd, name.c_str(), 0) == 0 ? 0 : ErrorCodeFromErrno(errno);
 }
 
 // fsync refuses the handle's O_PATH descriptor; one opened for reading through it names the very

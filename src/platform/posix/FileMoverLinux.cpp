@@ -16,12 +16,6 @@
 
 namespace {
 
-bool IsPlainName(const std::string& name)
-{
-    return !name.empty() && name != "." && name != ".." &&
-           name.find_first_of(std::string("/\0", 2)) == std::string::npos;
-}
-
 int OpenAt(int dirFd, const char* name, int flags, unsigned int mode)
 {
     return ::openat(dirFd, name, flags, static_cast<mode_t>(mode));

@@ -57,6 +57,12 @@ int ErrorCodeFromErrno(int errnoValue)
     }
 }
 
+bool IsPlainName(const std::string& name)
+{
+    return !name.empty() && name != "." && name != ".." &&
+           name.find_first_of(std::string("/\0", 2)) == std::string::npos;
+}
+
 int MissingDirectoryCode(const std::string& path)
 {
     std::string_view trimmed = path;

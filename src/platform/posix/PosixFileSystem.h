@@ -16,6 +16,10 @@ struct stat;
 // The one place where errno values become codes.
 int ErrorCodeFromErrno(int errnoValue);
 
+// Whether name is a bare name of a directory's own entry: not empty, not "." or "..", and with
+// no "/" or NUL byte.
+bool IsPlainName(const std::string& name);
+
 // The code for a directory path that names nothing: PathNotFound when the directory above it is
 // gone as well, FileNotFound otherwise.
 int MissingDirectoryCode(const std::string& path);

@@ -8,6 +8,12 @@
 
 namespace {
 
+FileIdentity IdentityFrom(const BY_HANDLE_FILE_INFORMATION& information)
+{
+    return {information.dwVolumeSerialNumber,
+            (std::uint64_t{information.nFileIndexHigh} << 32U) | information.nFileIndexLow};
+}
+
 std::optional<FileIdentity> IdentityOfPath(const std::wstring& path)
 {
     const HANDLE opened = CreateFileW(
@@ -22,9 +28,23 @@ std::optional<FileIdentity> IdentityOfPath(const std::wstring& path)
     if (!known) {
         return std::nullopt;
     }
-    return FileIdentity{information.dwVolumeSerialNumber,
-                        (std::uint64_t{information.nFileIndexHigh} << 32U) |
-                            information.nFileIndexLow};
+    return IdentityFrom(information);
+}
+
+// Whether the directory lists both names exactly: then they are two entries, where another
+// spelling (letter case, a short 8.3 name) only reaches the entry listed under the first one.
+// Returns 0 or the system error code of the listing.
+int ListsBoth(const DirectoryHandle& directory, const std::wstring& first,
+              const std::wstring& second, bool& both)
+{
+    bool firstListed = false;
+    bool secondListed = false;
+    const int code = ForEachEntry(directory, [&](const wchar_t* name, unsigned long) {
+        firstListed = firstListed || first == name;
+        secondListed = secondListed || second == name;
+    });
+    both = firstListed && secondListed;
+    return code;
 }
 
 } // namespace
@@ -59,6 +79,54 @@ std::optional<FileIdentity> FileIdentityAt(const DirectoryHandle& directory,
         return std::nullopt;
     }
     return IdentityOfPath(PathIn(directory, *wide));
+}
+
+// name is opened for deletion and shared for reading and writing only: while that handle is open,
+// no program can move or delete any name of the file (each needs a handle that may delete), so
+// the checks made meanwhile stay true until the handle's delete disposition removes the very name
+// it was opened by, as it closes.
+int RemoveSecondLink(const DirectoryHandle& directory, const std::string& name,
+                     const std::string& keptName, const FileIdentity& file)
+{
+    const std::optional<std::wstring> wideName = PlainName(name);
+    const std::optional<std::wstring> wideKept = PlainName(keptName);
+    if (!wideName || !wideKept || name == keptName) {
+        return ErrorCode::InvalidName;
+    }
+    const PinnedDirectory pinned(directory);
+    if (pinned.error() != 0) {
+        return pinned.error();
+    }
+    const HANDLE opened =
+        CreateFileW(PathIn(directory, *wideName).c_str(), DELETE | FILE_READ_ATTRIBUTES,
+                    FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+                    FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+    if (opened == INVALID_HANDLE_VALUE) {
+        return static_cast<int>(GetLastError());
+    }
+    constexpr DWORD NoPlainFile = FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT;
+    BY_HANDLE_FILE_INFORMATION information{};
+    int code = 0;
+    if (!GetFileInformationByHandle(opened, &information)) {
+        code = static_cast<int>(GetLastError());
+    } else if ((information.dwFileAttributes & NoPlainFile) != 0 ||
+               IdentityFrom(information) != file ||
+               IdentityOfPath(PathIn(directory, *wideKept)) != file) {
+        code = ErrorCode::FileNotFound;
+    } else if (information.nNumberOfLinks >= 2) {
+        // With one link, or names not both listed, name is keptName's own entry spelled another
+        // way: nothing to remove.
+        bool both = false;
+        code = ListsBoth(directory, *wideName, *wideKept, both);
+        FILE_DISPOSITION_INFO disposition{TRUE};
+        if (code == 0 && both &&
+            !SetFileInformationByHandle(opened, FileDispositionInfo, &disposition,
+                                        sizeof disposition)) {
+            code = static_cast<int>(GetLastError());
+        }
+    }
+    CloseHandle(opened);
+    return code;
 }
 
 // Windows flushes a directory only through a handle that may write to it, which the held handle,

@@ -4,23 +4,6 @@
 #include "platform/windows/WindowsFileSystem.h"
 #include "platform/windows/WindowsText.h"
 
-#include <optional>
-
-namespace {
-
-// The wide form of a bare name of the directory; nothing for a path, ".", "..", an empty name,
-// a NUL byte, a stream suffix (":") or bytes that are no UTF-8.
-std::optional<std::wstring> PlainName(const std::string& name)
-{
-    if (name.empty() || name == "." || name == ".." ||
-        name.find_first_of(std::string("/\\:\0", 4)) != std::string::npos) {
-        return std::nullopt;
-    }
-    return WideFromUtf8(name);
-}
-
-} // namespace
-
 // Both paths in their long form, so that the system takes every name as it is: a shortened or
 // altered name could be another file. The old name may be one that Windows does not let a
 // program create (it is there, listed); the new one must be held as asked. Without

@@ -2,6 +2,7 @@
 
 #include "engine/Errors.h"
 #include "platform/DirectoryHandle.h"
+#include "platform/windows/WindowsText.h"
 
 #include <array>
 #include <cwctype>
@@ -21,6 +22,15 @@ std::wstring LongPath(const std::wstring& fullPath)
         return L"\\\\?\\UNC\\" + fullPath.substr(2);
     }
     return L"\\\\?\\" + fullPath;
+}
+
+std::optional<std::wstring> PlainName(const std::string& name)
+{
+    if (name.empty() || name == "." || name == ".." ||
+        name.find_first_of(std::string("/\\:\0", 4)) != std::string::npos) {
+        return std::nullopt;
+    }
+    return WideFromUtf8(name);
 }
 
 bool WindowsHoldsName(const std::wstring& name)

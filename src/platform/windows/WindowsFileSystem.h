@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 class DirectoryHandle;
@@ -10,6 +11,10 @@ class DirectoryHandle;
 // The long form of a full path (\\?\C:\..., \\?\UNC\server\share\...), which the system takes
 // as it is: no trailing dot or space stripped, no device name recognised, no length limit.
 std::wstring LongPath(const std::wstring& fullPath);
+
+// The wide form of a bare name of a directory; nothing for a path, ".", "..", an empty name, a
+// NUL byte, a stream suffix (":") or bytes that are no UTF-8.
+std::optional<std::wstring> PlainName(const std::string& name);
 
 // Whether Windows holds a file under exactly this name: no control character, none of
 // <>:"/\|?*, no trailing dot or space, and not a device name (CON, PRN, AUX, NUL, CONIN$,

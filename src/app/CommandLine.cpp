@@ -165,10 +165,43 @@ CommandLine ParseUndo(const QStringList& arguments)
     return command;
 }
 
+// The options that every Qt application takes (its style, platform, window geometry...), which
+// the application object reads from the same arguments: the window's command line passes them by.
+// Spelled with one dash or two, with the value after "=" or as the next argument.
+QStringList WithoutQtOptions(const QStringList& arguments)
+{
+    static const QStringList WithValue = {
+        "style",         "stylesheet",   "platform",  "platformpluginpath",
+        "platformtheme", "plugin",       "session",   "qwindowgeometry",
+        "qwindowicon",   "qwindowtitle", "display",   "geometry",
+        "qmljsdebugger", "dialogs",      "fontengine"};
+    static const QStringList Alone = {"reverse", "widgetcount"};
+    QStringList kept;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString& argument = arguments.at(i);
+        if (argument == "--") {
+            kept += arguments.mid(i);
+            break;
+        }
+        if (i == 0 || !argument.startsWith('-')) {
+            kept << argument;
+            continue;
+        }
+        const QString name = argument.mid(argument.startsWith("--") ? 2 : 1);
+        const qsizetype equals = name.indexOf('=');
+        if (WithValue.contains(equals < 0 ? name : name.left(equals))) {
+            i += equals < 0 ? 1 : 0;
+        } else if (!Alone.contains(name)) {
+            kept << argument;
+        }
+    }
+    return kept;
+}
+
 CommandLine ParseWindow(const QStringList& arguments)
 {
     QCommandLineParser parser;
-    if (!Parse(parser, arguments, {&VersionOption})) {
+    if (!Parse(parser, WithoutQtOptions(arguments), {&VersionOption})) {
         return Refusal(parser.errorText());
     }
     if (parser.isSet(HelpOption)) {

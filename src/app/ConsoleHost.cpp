@@ -259,8 +259,12 @@ int RunRenameCommand(const RenameRequest& request, ListedFolder& folder, std::os
         const auto endProgress = qScopeGuard([&host] { host.FinishProgress(); });
         folder.OpenDirectory(request.directory);
         if (request.dryRun) {
+            // Refused as the rename would refuse, and then without its lines; the preview's own
+            // refusals (digit places, an empty prefix) come first, as in the rename.
             RunPreview(host, folder);
-            host.WriteOutputLines();
+            if (!host.refused() && !RefusesPrefix(host, folder, request.prefix)) {
+                host.WriteOutputLines();
+            }
         } else {
             RunRename(host, folder);
         }

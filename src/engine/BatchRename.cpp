@@ -216,14 +216,7 @@ bool RenameEligibleFiles(EngineHost& host, Folder& folder)
     if (!settings) {
         return false;
     }
-    if (folder.MakesHiddenName(settings->prefix)) {
-        host.ShowWarning(kHiddenPrefixText, "Error");
-        return false;
-    }
-    // "/" separates directories on every system: the mover would refuse each new name, but only
-    // after the journal was written, with an error naming the first file.
-    if (settings->prefix.find('/') != std::string::npos) {
-        host.ShowWarning(kSeparatorPrefixText, "Error");
+    if (RefusesPrefix(host, folder, settings->prefix)) {
         return false;
     }
     // Read only now: the event processing before this may have changed the list or the filter.
@@ -251,6 +244,21 @@ bool RenameEligibleFiles(EngineHost& host, Folder& folder)
 }
 
 } // namespace
+
+bool RefusesPrefix(EngineHost& host, Folder& folder, const std::string& prefix)
+{
+    if (folder.MakesHiddenName(prefix)) {
+        host.ShowWarning(kHiddenPrefixText, "Error");
+        return true;
+    }
+    // "/" separates directories on every system: the mover would refuse each new name, but only
+    // after the journal was written, with an error naming the first file.
+    if (prefix.find('/') != std::string::npos) {
+        host.ShowWarning(kSeparatorPrefixText, "Error");
+        return true;
+    }
+    return false;
+}
 
 void RunPreview(EngineHost& host, Folder& folder)
 {

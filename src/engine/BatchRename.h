@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 class EngineHost;
 class Folder;
 
@@ -13,3 +15,8 @@ void RunPreview(EngineHost& host, Folder& folder);
 // file and its new name when a move fails (the batch stops at that file). The settings controls
 // are enabled again on every way out.
 void RunRename(EngineHost& host, Folder& folder);
+
+// The rename's refusal of a prefix whose new names it would not make: hidden files, or names
+// that lead out of the directory. Shows the warning and returns true for such a prefix; a dry run
+// asks it to refuse what the rename would.
+bool RefusesPrefix(EngineHost& host, Folder& folder, const std::string& prefix);

@@ -103,6 +103,11 @@ INSTANTIATE_TEST_SUITE_P(
         ValidRow{"directory", {"photos"}, Action::OpenWindow, "photos"},
         ValidRow{"directory_named_rename", {"./rename"}, Action::OpenWindow, "./rename"},
         ValidRow{"directory_after_double_dash", {"--", "-odd"}, Action::OpenWindow, "-odd"},
+        // they were taken for letters of short options: "Unknown options: s, t, y, l, e."
+        ValidRow{"qt_options_pass_by",
+                 {"-style", "Fusion", "--platform=offscreen", "-reverse", "photos"},
+                 Action::OpenWindow,
+                 "photos"},
         ValidRow{"help", {"--help"}, Action::ShowHelp},
         ValidRow{"short_help", {"-h"}, Action::ShowHelp},
         ValidRow{"version", {"--version"}, Action::ShowVersion},
@@ -328,6 +333,16 @@ INSTANTIATE_TEST_SUITE_P(
                            ExitStatus::OperationFailed,
                            {},
                            "/gone: File not found"},
+                    // the dry run printed the names of a rename that refuses them
+                    RunRow{"dry_run_refuses_as_the_rename_does",
+                           {"a"},
+                           [](RenameRequest& r) {
+                               r.prefix = "sub/p";
+                               r.dryRun = true;
+                           },
+                           ExitStatus::Refused,
+                           Untouched({"a"}),
+                           "A prefix with \"/\""},
                     // it said "Invalid filename"
                     RunRow{"directory_is_a_file",
                            {"a"},

@@ -181,32 +181,47 @@ private:
 };
 
 // Writes the journal of the batch that the walk will make: the directory and every planned
-// move with the file's identity, flushed to disk. False when the batch moves nothing (then no
-// journal is written). Throws EJournalError when it cannot be written.
-bool WriteBatchJournal(Folder& folder, const NameList& names, const ExtensionFilter& filter,
-                       const NamingSettings& settings)
+// move with the file's identity, flushed to disk. Returns the identity it gives the file of the
+// first move; nothing when the batch moves nothing (then no journal is written). Throws
+// EJournalError when it cannot be written.
+std::optional<FileIdentity> WriteBatchJournal(Folder& folder, const NameList& names,
+                                              const ExtensionFilter& filter,
+                                              const NamingSettings& settings)
 {
     JournalWriter journal(folder);
     const Folder::Directory directory = folder.ListedDirectory();
     bool anyMove = false;
+    FileIdentity first;
     ForEachNewName(
         names, filter, settings,
         [&](std::size_t i, const std::string& newName) {
+            const std::string_view source = names[i];
+            // From the listing where it can tell; {} for a file that is gone: its move fails.
+            const std::optional<FileIdentity> listed = folder.ListedIdentity(i, source);
+            const FileIdentity identity =
+                listed ? *listed : folder.IdentityOf(std::string(source)).value_or(FileIdentity{});
             if (!anyMove) {
                 journal.text() = JournalHeader(directory.path, directory.identity);
                 anyMove = true;
+                first = identity;
             }
-            const std::string_view source = names[i];
-            // From the listing where it can tell; {} for a file that is gone: its move fails.
-            const std::optional<FileIdentity> identity = folder.ListedIdentity(i, source);
-            AppendMoveRecord(journal.text(), source, newName,
-                             identity
-                                 ? *identity
-                                 : folder.IdentityOf(std::string(source)).value_or(FileIdentity{}));
+            AppendMoveRecord(journal.text(), source, newName, identity);
             journal.chunkDone();
         },
         [](std::size_t) {});
-    return journal.commit();
+    if (!journal.commit()) {
+        return std::nullopt;
+    }
+    return first;
+}
+
+// Whether the failed move of file from source to target left the disk as it was: the file still
+// under its name, and not under the new one (a move can take effect and still report failure).
+bool MovedNothing(Folder& folder, const std::string& source, const std::string& target,
+                  const FileIdentity& file)
+{
+    return file != FileIdentity{} && folder.IdentityOf(source) == file &&
+           folder.IdentityOf(target) != file;
 }
 
 // The rename's work while the settings are disabled. False when refused for an empty prefix.
@@ -222,14 +237,21 @@ bool RenameEligibleFiles(EngineHost& host, Folder& folder)
     // Read only now: the event processing before this may have changed the list or the filter.
     const NameList& names = host.InputList();
     const ExtensionFilter& filter = host.Filter();
-    const bool journalled = WriteBatchJournal(folder, names, filter, *settings);
+    const std::optional<FileIdentity> firstFile =
+        WriteBatchJournal(folder, names, filter, *settings);
     std::size_t moveIndex = 0;
     WalkNewNames(
         host, names, filter, *settings,
         [&](std::size_t i, const std::string& newName) {
             const std::string source(names[i]);
             if (const int code = folder.RenameOnDisk(source, newName); code != 0) {
-                folder.FinishJournal(StoppedRecord(moveIndex, code));
+                // A batch that moved nothing leaves no journal, so that the undo still reaches
+                // the batch before it.
+                if (moveIndex == 0 && MovedNothing(folder, source, newName, *firstFile)) {
+                    folder.DiscardJournal();
+                } else {
+                    folder.FinishJournal(StoppedRecord(moveIndex, code));
+                }
                 throw EInOutError(code, source, newName,
                                   InOutErrorHasOwnMessage(code) ? std::string()
                                                                 : folder.SystemErrorText(code));
@@ -237,7 +259,7 @@ bool RenameEligibleFiles(EngineHost& host, Folder& folder)
             ++moveIndex;
         },
         [&](std::size_t i) { host.SetProgressPosition(static_cast<int>(i)); });
-    if (journalled) {
+    if (firstFile) {
         folder.FinishJournal(DoneRecord());
     }
     return true;

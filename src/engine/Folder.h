@@ -68,6 +68,10 @@ public:
     // Appends the last record to the current journal and closes it. Never throws: a journal
     // that lacks its outcome reads as a batch cut short, which the undo also handles.
     virtual void FinishJournal(std::string_view record) = 0;
+    // Removes the current journal in place of finishing it: its batch moved nothing, and must not
+    // hide the batch before it from the undo. Never throws: a journal left in place reads as a
+    // batch stopped at its first move, which the undo finds nothing to do for.
+    virtual void DiscardJournal() = 0;
     // The bytes of the newest journal, which becomes the current one (so that FinishJournal can
     // mark it undone); nothing when there is none. Throws EJournalError when it cannot be read.
     virtual std::optional<std::string> ReadLastJournal() = 0;

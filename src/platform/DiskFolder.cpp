@@ -62,6 +62,11 @@ void DiskFolder::FinishJournal(std::string_view record)
     journals_.finish(record);
 }
 
+void DiskFolder::DiscardJournal()
+{
+    journals_.remove();
+}
+
 std::optional<std::string> DiskFolder::ReadLastJournal()
 {
     return journals_.readLast();

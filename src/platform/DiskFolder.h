@@ -27,6 +27,7 @@ public:
     void AppendJournal(std::string_view bytes) override;
     void SyncJournal() override;
     void FinishJournal(std::string_view record) override;
+    void DiscardJournal() override;
     std::optional<std::string> ReadLastJournal() override;
     bool MakesHiddenName(const std::string& prefix) override;
     std::string SystemErrorText(int code) override;

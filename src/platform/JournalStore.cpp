@@ -235,6 +235,14 @@ void JournalStore::discard(int code)
     throw EJournalError(WritingFailure(failed, code));
 }
 
+void JournalStore::remove() noexcept
+{
+    file_.close();
+    std::error_code ignored;
+    std::filesystem::remove(std::exchange(current_, {}), ignored);
+    numbered_.clear();
+}
+
 void JournalStore::finish(std::string_view record) noexcept
 {
     // A journal not synced takes its number all the same, flushed or not: the outcome of moves

@@ -38,6 +38,8 @@ public:
     // failures are ignored. A journal not synced yet takes its number first, so that the record
     // is not lost with it.
     void finish(std::string_view record) noexcept;
+    // Removes the current journal and closes it; failures are ignored.
+    void remove() noexcept;
     // The bytes of the newest journal, which becomes the current one; nothing when there is none.
     // Only a regular file of at most kMaxBytes is read.
     std::optional<std::string> readLast();

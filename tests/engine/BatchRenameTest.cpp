@@ -233,6 +233,11 @@ public:
         journalCalls.push_back("FinishJournal");
         journal += record;
     }
+    void DiscardJournal() override
+    {
+        journalCalls.push_back("DiscardJournal");
+        journal.clear();
+    }
     std::optional<std::string> ReadLastJournal() override { return journal; }
     void OpenDirectory(const std::string& path) override
     {
@@ -708,6 +713,11 @@ INSTANTIATE_TEST_SUITE_P(
                    "numerant-journal 1\ndirectory 1 2 /listed\nmove 0 0 a.jpg p01.jpg\n"
                    "move 7 102 c.jpg p02.jpg\nend stopped 0 2\n",
                    kWritten},
+        // a batch that moved nothing became the last rename and hid the one before from undo
+        JournalRow{"FirstMoveMadeNothing",
+                   [](Partners& p) { p.folder.failingMoves["a.jpg"] = ErrorCode::AlreadyExists; },
+                   "",
+                   {"CreateJournal", "AppendJournal", "SyncJournal", "DiscardJournal"}},
         JournalRow{
             "NothingEligible", [](Partners& p) { p.host.filter = ExtensionFilter(); }, "", {}},
         JournalRow{"EmptyPrefix", [](Partners& p) { p.host.prefix.clear(); }, "", {}}),

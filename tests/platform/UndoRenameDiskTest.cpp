@@ -276,6 +276,27 @@ TEST_F(UndoRenameDiskTest, NothingToUndoBeforeAnyBatch)
     EXPECT_EQ(undo(), std::vector<std::string>{kNothingToUndo});
 }
 
+// a batch stopped at its first file became the last rename, and undo said there was nothing to
+// undo while the batch before it stood
+TEST_F(UndoRenameDiskTest, BatchThatMovedNothingLeavesTheOneBeforeToUndo)
+{
+    ASSERT_EQ(renameCode(), 0);
+    root.writeFile("work/x.jpg", "x.jpg");
+    root.writeFile("work/q1.jpg", "q1.jpg");
+    {
+        WindowlessHost host;
+        RecordingFolder folder(work, journals);
+        host.names = {"x.jpg"};
+        host.prefix = "q";
+        ASSERT_EQ(InOutErrorCode([&] { RunRename(host, folder); }), ErrorCode::AlreadyExists);
+    }
+    EXPECT_EQ(undo(), std::vector<std::string>{});
+    Files restored = kRestored;
+    restored["x.jpg"] = "x.jpg";
+    restored["q1.jpg"] = "q1.jpg";
+    EXPECT_EQ(ReadPlainFiles(work), restored);
+}
+
 // the directory the journal names has been replaced by another of the same path
 TEST_F(UndoRenameDiskTest, AnotherDirectoryAtThePathIsLeftAlone)
 {

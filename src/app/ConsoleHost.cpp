@@ -91,15 +91,20 @@ template <typename Work> int Guarded(std::ostream& err, const std::string& direc
     return ExitStatus::OperationFailed;
 }
 
-// Flushes what a command wrote to out; false, said on err, when it could not all be written (a
-// closed or full output, a broken pipe): a dry run whose lines are lost has not done its work.
-bool Flushed(std::ostream& out, std::ostream& err)
+// A command's exit status once its work ended with status: a failure as it is; then whether
+// what it wrote to out could all be written (a closed or full output, a broken pipe: a dry run
+// whose lines are lost has not done its work); then refusedStatus when the host reported a
+// refusal.
+int FinalStatus(int status, std::ostream& out, std::ostream& err, bool refused, int refusedStatus)
 {
-    if (out.flush()) {
-        return true;
+    if (status != ExitStatus::Done) {
+        return status;
     }
-    err << Program << "write error\n";
-    return false;
+    if (!out.flush()) {
+        err << Program << "write error\n";
+        return ExitStatus::OperationFailed;
+    }
+    return refused ? refusedStatus : ExitStatus::Done;
 }
 
 } // namespace
@@ -269,13 +274,7 @@ int RunRenameCommand(const RenameRequest& request, ListedFolder& folder, std::os
             RunRename(host, folder);
         }
     });
-    if (status != ExitStatus::Done) {
-        return status;
-    }
-    if (!Flushed(out, err)) {
-        return ExitStatus::OperationFailed;
-    }
-    return host.refused() ? ExitStatus::Refused : ExitStatus::Done;
+    return FinalStatus(status, out, err, host.refused(), ExitStatus::Refused);
 }
 
 int RunRenameCommand(const RenameRequest& request, std::ostream& out, std::ostream& err,
@@ -295,12 +294,6 @@ int RunUndoCommand(const UndoRequest& request, std::ostream& out, std::ostream& 
     folder->setChoiceHooks([&directory](const std::string& path) { directory = path; }, {});
     ConsoleHost host(noSettings, *folder, out, err, false);
     const int status = Guarded(err, directory, [&] { RunUndo(host, *folder); });
-    if (status != ExitStatus::Done) {
-        return status;
-    }
-    if (!Flushed(out, err)) {
-        return ExitStatus::OperationFailed;
-    }
     // The undo's warnings: nothing to undo, or files that could not be restored.
-    return host.refused() ? ExitStatus::OperationFailed : ExitStatus::Done;
+    return FinalStatus(status, out, err, host.refused(), ExitStatus::OperationFailed);
 }

@@ -227,11 +227,8 @@ void JournalStore::abandon() noexcept
 
 void JournalStore::discard(int code)
 {
-    file_.close();
-    const std::filesystem::path failed = std::exchange(current_, {});
-    numbered_.clear();
-    std::error_code ignored;
-    std::filesystem::remove(failed, ignored);
+    const std::filesystem::path failed = current_;
+    remove();
     throw EJournalError(WritingFailure(failed, code));
 }
 

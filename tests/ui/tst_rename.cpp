@@ -90,6 +90,18 @@ QList<bool> settingsEnabled(const TForm1& form)
 
 const QList<bool> AllEnabled{true, true, true, true, true, true};
 
+// Makes the directory "work" in scratch, which holds nothing else, with files in it; its path, or
+// nothing when it cannot be made.
+QString WorkDirectory(const QTemporaryDir& scratch, const Names& files)
+{
+    if (!scratch.isValid() || !QDir(scratch.path()).mkdir("work")) {
+        return {};
+    }
+    const QString work = scratch.path() + "/work";
+    createFiles(bytes(work), files);
+    return work;
+}
+
 QList<int> progress(const TForm1& form)
 {
     return {form.ProgressBar1->minimum(), form.ProgressBar1->maximum(), form.ProgressBar1->value()};
@@ -536,10 +548,8 @@ void TestRename::failedMove()
     QFETCH(QString, details);
 
     QTemporaryDir scratch;
-    QVERIFY(scratch.isValid());
-    QVERIFY(QDir(scratch.path()).mkdir("work"));
-    const QString work = scratch.path() + "/work";
-    createFiles(bytes(work), files);
+    const QString work = WorkDirectory(scratch, files);
+    QVERIFY(!work.isEmpty());
     if (!subdirectory.isEmpty()) {
         QVERIFY(QDir(work).mkdir(subdirectory));
     }
@@ -721,10 +731,8 @@ void TestRename::refusedPrefixMovesNothing()
     QFETCH(QString, says);
 
     QTemporaryDir scratch;
-    QVERIFY(scratch.isValid());
-    QVERIFY(QDir(scratch.path()).mkdir("work"));
-    const QString work = scratch.path() + "/work";
-    createFiles(bytes(work), {"a.jpg", "b.jpg"});
+    const QString work = WorkDirectory(scratch, {"a.jpg", "b.jpg"});
+    QVERIFY(!work.isEmpty());
     QVERIFY(QDir(work).mkdir("sub"));
     Windows windows;
     TForm1& form = windows.form;

@@ -201,11 +201,14 @@ public:
     std::string DigitsText() override { return "6"; }
     const ExtensionFilter& Filter() override { return filter_; }
     void ShowWarning(const std::string&, const std::string&) override {}
+    void ShowInformation(const std::string&, const std::string&) override {}
     void FlashHighlight(Highlight) override {}
     void SetSettingsEnabled(bool) override {}
     void ResetProgress(int) override {}
     void SetProgressPosition(int) override {}
     void ProcessPendingEvents() override {}
+    bool StopRequested() override { return false; }
+    void ShowStopped(Batch, std::size_t) override {}
     void ClearOutputList() override {}
     void AddOutputName(const std::string&) override {}
     void MarkStoppingRow(std::size_t, const std::string&) override {}

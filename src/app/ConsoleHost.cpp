@@ -8,6 +8,7 @@
 #include <QScopeGuard>
 
 #include <algorithm>
+#include <csignal>
 #include <filesystem>
 #include <memory>
 #include <new>
@@ -49,6 +50,36 @@ public:
 
 private:
     std::ostream& out_;
+};
+
+volatile std::sig_atomic_t stopSignalled = 0;
+
+extern "C" void SignalStop(int)
+{
+    stopSignalled = 1;
+}
+
+// While a command moves files, SIGINT and SIGTERM ask it to stop after the current move instead
+// of ending the process between a move and its journal; the handlers before are restored after.
+class StopSignals {
+public:
+    StopSignals()
+    {
+        stopSignalled = 0;
+        interrupt_ = std::signal(SIGINT, SignalStop);
+        terminate_ = std::signal(SIGTERM, SignalStop);
+    }
+    StopSignals(const StopSignals&) = delete;
+    StopSignals& operator=(const StopSignals&) = delete;
+    ~StopSignals()
+    {
+        std::signal(SIGINT, interrupt_);
+        std::signal(SIGTERM, terminate_);
+    }
+
+private:
+    void (*interrupt_)(int) = SIG_DFL;
+    void (*terminate_)(int) = SIG_DFL;
 };
 
 // Whether path names something other than a directory (a file, a FIFO), which opening it as a
@@ -179,6 +210,9 @@ void ConsoleHost::ShowWarning(const std::string& text, const std::string&)
     refused_ = true;
 }
 
+// A command that did its work says nothing, as the rename does.
+void ConsoleHost::ShowInformation(const std::string&, const std::string&) {}
+
 void ConsoleHost::FlashHighlight(Highlight shape)
 {
     switch (shape) {
@@ -221,6 +255,24 @@ void ConsoleHost::SetProgressPosition(int position)
 }
 
 void ConsoleHost::ProcessPendingEvents() {}
+
+bool ConsoleHost::StopRequested()
+{
+    return stopSignalled != 0;
+}
+
+void ConsoleHost::ShowStopped(Batch batch, std::size_t moved)
+{
+    FinishProgress();
+    const bool one = moved == 1;
+    err_ << Program << "stopped: " << moved;
+    if (batch == Batch::Rename) {
+        err_ << (one ? " file renamed\n" : " files renamed\n");
+    } else {
+        err_ << (one ? " file got its old name back\n" : " files got their old names back\n");
+    }
+    stopped_ = true;
+}
 
 void ConsoleHost::ClearOutputList()
 {
@@ -271,9 +323,13 @@ int RunRenameCommand(const RenameRequest& request, ListedFolder& folder, std::os
                 host.WriteOutputLines();
             }
         } else {
+            const StopSignals stopSignals;
             RunRename(host, folder);
         }
     });
+    if (host.stopped()) {
+        return ExitStatus::OperationFailed;
+    }
     return FinalStatus(status, out, err, host.refused(), ExitStatus::Refused);
 }
 
@@ -293,7 +349,16 @@ int RunUndoCommand(const UndoRequest& request, std::ostream& out, std::ostream& 
     std::string directory;
     folder->setChoiceHooks([&directory](const std::string& path) { directory = path; }, {});
     ConsoleHost host(noSettings, *folder, out, err, false);
-    const int status = Guarded(err, directory, [&] { RunUndo(host, *folder); });
+    const int status = Guarded(err, directory, [&] {
+        std::optional<StopSignals> stopSignals;
+        if (!request.dryRun) {
+            stopSignals.emplace();
+        }
+        RunUndo(host, *folder);
+    });
+    if (host.stopped()) {
+        return ExitStatus::OperationFailed;
+    }
     // The undo's warnings: nothing to undo, or files that could not be restored.
     return FinalStatus(status, out, err, host.refused(), ExitStatus::OperationFailed);
 }

@@ -32,6 +32,8 @@ public:
 
     // A warning or a refusal of the settings was reported.
     bool refused() const noexcept { return refused_; }
+    // The batch was stopped by SIGINT or SIGTERM before its end.
+    bool stopped() const noexcept { return stopped_; }
     // Ends the progress line, if one was written.
     void FinishProgress();
     // Writes the dry run's lines held back until the preview's marks were known.
@@ -44,11 +46,17 @@ public:
     const NameList& InputList() override;
     const ExtensionFilter& Filter() override;
     void ShowWarning(const std::string& text, const std::string& caption) override;
+    // Says nothing: the undo's count of files restored.
+    void ShowInformation(const std::string& text, const std::string& caption) override;
     void FlashHighlight(Highlight shape) override;
     void SetSettingsEnabled(bool enabled) override;
     void ResetProgress(int maximum) override;
     void SetProgressPosition(int position) override;
     void ProcessPendingEvents() override;
+    // True once SIGINT or SIGTERM came while a command that moves files was running.
+    bool StopRequested() override;
+    // One line that says how many files were moved.
+    void ShowStopped(Batch batch, std::size_t moved) override;
     void ClearOutputList() override;
     // Holds "old name<TAB>new name" for WriteOutputLines: the preview names eligible files in
     // list order, so the n-th new name belongs to the n-th eligible entry.
@@ -65,6 +73,7 @@ private:
     bool progressShown_;
     ExtensionFilter filter_;
     bool refused_ = false;
+    bool stopped_ = false;
     // The next entry AddOutputName may pair with.
     std::size_t nextEligible_ = 0;
     // The dry run's lines, each ending in '\n', and where each one ends.
@@ -76,8 +85,9 @@ private:
 };
 
 // `numerant rename`: the rename, or with --dry-run the preview, of the request's directory.
-// Returns an ExitStatus: OperationFailed also when the dry run's lines could not all be written,
-// or memory ran out. Messages go to err, the dry run's lines to out.
+// SIGINT and SIGTERM stop the rename after the file it is moving. Returns an ExitStatus:
+// OperationFailed also when the dry run's lines could not all be written, memory ran out, or the
+// rename was stopped. Messages go to err, the dry run's lines to out.
 int RunRenameCommand(const RenameRequest& request, std::ostream& out, std::ostream& err,
                      bool progressShown);
 // The same in folder, which has chosen no directory yet.
@@ -85,7 +95,8 @@ int RunRenameCommand(const RenameRequest& request, ListedFolder& folder, std::os
                      std::ostream& err, bool progressShown);
 
 // `numerant undo`: the window's undo of the last batch, with its checks; with --dry-run the moves
-// it would make are written to out and nothing moves. Returns an ExitStatus: OperationFailed
-// when a file could not be restored, the journal or its directory could not be read (the
-// directory is named), or the dry run's lines could not all be written.
+// it would make are written to out and nothing moves. SIGINT and SIGTERM stop it as the rename.
+// Returns an ExitStatus: OperationFailed when a file could not be restored, the journal or its
+// directory could not be read (the directory is named), the dry run's lines could not all be
+// written, or the undo was stopped.
 int RunUndoCommand(const UndoRequest& request, std::ostream& out, std::ostream& err);

@@ -157,6 +157,15 @@ bool ReadRecord(BatchJournal& journal, std::string_view line, bool first)
         journal.errorCode = *code;
         return true;
     }
+    if (kind == "end" && fields.size() == 3 && fields[1] == "cancelled") {
+        const auto count = DecodedNumber<std::size_t>(fields[2]);
+        if (!count || *count > journal.moves.size()) {
+            return false;
+        }
+        journal.end = BatchJournal::End::Cancelled;
+        journal.stoppedAt = *count;
+        return true;
+    }
     return false;
 }
 
@@ -202,6 +211,11 @@ std::string StoppedRecord(std::size_t index, int code)
     return "end stopped " + std::to_string(index) + ' ' + std::to_string(code) + '\n';
 }
 
+std::string CancelledRecord(std::size_t count)
+{
+    return "end cancelled " + std::to_string(count) + '\n';
+}
+
 std::string UndoneRecord()
 {
     return "undone\n";
@@ -217,6 +231,8 @@ std::string EncodeJournal(const BatchJournal& journal)
         text += DoneRecord();
     } else if (journal.end == BatchJournal::End::Stopped) {
         text += StoppedRecord(journal.stoppedAt, journal.errorCode);
+    } else if (journal.end == BatchJournal::End::Cancelled) {
+        text += CancelledRecord(journal.stoppedAt);
     }
     if (journal.undone) {
         text += UndoneRecord();

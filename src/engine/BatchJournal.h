@@ -19,6 +19,7 @@
 //   move <device> <inode> <old name> <new name>      one per planned move, in batch order
 //   end done                                         every move was made
 //   end stopped <index> <code>                       move <index> (from 0) failed with <code>
+//   end cancelled <count>                            the user stopped it after <count> moves
 //   undone                                           the batch has been undone
 //
 // A journal without an end record is a batch that was cut short (a crash, a power loss): which
@@ -34,13 +35,14 @@ struct JournalMove {
 };
 
 struct BatchJournal {
-    enum class End { Unfinished, Done, Stopped };
+    enum class End { Unfinished, Done, Stopped, Cancelled };
 
     std::string directoryPath;
     FileIdentity directory;
     std::vector<JournalMove> moves;
     End end = End::Unfinished;
-    // With End::Stopped: the move that failed, and its system error code.
+    // With End::Stopped: the move that failed, and its system error code. With End::Cancelled:
+    // how many moves were made, the first ones.
     std::size_t stoppedAt = 0;
     int errorCode = 0;
     bool undone = false;
@@ -55,6 +57,7 @@ void AppendMoveRecord(std::string& text, std::string_view oldName, std::string_v
                       FileIdentity file);
 std::string DoneRecord();
 std::string StoppedRecord(std::size_t index, int code);
+std::string CancelledRecord(std::size_t count);
 std::string UndoneRecord();
 
 // The whole journal as the records above write it.

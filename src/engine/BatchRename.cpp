@@ -65,18 +65,6 @@ void ComposeName(std::string& name, const std::string& prefix, const std::string
     name += extension;
 }
 
-// Enables the settings controls again when the rename leaves, however it leaves.
-class SettingsReenabler {
-public:
-    explicit SettingsReenabler(EngineHost& host) : host_(host) {}
-    SettingsReenabler(const SettingsReenabler&) = delete;
-    SettingsReenabler& operator=(const SettingsReenabler&) = delete;
-    ~SettingsReenabler() { host_.SetSettingsEnabled(true); }
-
-private:
-    EngineHost& host_;
-};
-
 // The naming settings, read in this order: the digit places, the prefix, the first number.
 struct NamingSettings {
     int digitPlaces;
@@ -97,12 +85,15 @@ std::optional<NamingSettings> ReadNamingSettings(EngineHost& host)
     return NamingSettings{digitPlaces, std::move(prefix), ParseInteger(host.StartText())};
 }
 
+// How a walk of the input list ended.
+enum class Walk { NoneEligible, Done, Stopped };
+
 // Walks the input list as the preview and the rename both do. The number text is formed for
 // every entry, eligible or not, so that too many digit places fail even with no eligible file;
 // only an eligible entry takes the counter and moves it on, after onEligible(index, newName) has
-// acted on it. afterEntry(index) follows every entry. False when no entry was eligible.
+// acted on it. afterEntry(index) follows every entry, and the walk stops when it returns false.
 template <typename OnEligible, typename AfterEntry>
-bool ForEachNewName(const NameList& names, const ExtensionFilter& filter,
+Walk ForEachNewName(const NameList& names, const ExtensionFilter& filter,
                     const NamingSettings& settings, OnEligible onEligible, AfterEntry afterEntry)
 {
     std::int32_t counter = settings.start;
@@ -118,20 +109,24 @@ bool ForEachNewName(const NameList& names, const ExtensionFilter& filter,
             counter = NextCounter(counter);
             anyEligible = true;
         }
-        afterEntry(i);
+        if (!afterEntry(i)) {
+            return Walk::Stopped;
+        }
     }
-    return anyEligible;
+    return anyEligible ? Walk::Done : Walk::NoneEligible;
 }
 
-// The walk of the preview and the rename: with no eligible entry at all, the extension button's
-// highlight flashes.
+// The walk of the preview and the rename: when it finds no eligible entry at all, the extension
+// button's highlight flashes.
 template <typename OnEligible, typename AfterEntry>
-void WalkNewNames(EngineHost& host, const NameList& names, const ExtensionFilter& filter,
+Walk WalkNewNames(EngineHost& host, const NameList& names, const ExtensionFilter& filter,
                   const NamingSettings& settings, OnEligible onEligible, AfterEntry afterEntry)
 {
-    if (!ForEachNewName(names, filter, settings, onEligible, afterEntry)) {
+    const Walk walk = ForEachNewName(names, filter, settings, onEligible, afterEntry);
+    if (walk == Walk::NoneEligible) {
         host.FlashHighlight(EngineHost::Highlight::ExtnsHighLight);
     }
+    return walk;
 }
 
 // Writes the journal of a batch ahead of its first move, in chunks so that a large batch never
@@ -149,14 +144,13 @@ public:
             write();
         }
     }
-    // The last chunk, then the flush; false when there was nothing to write.
-    bool commit()
+    // The last chunk, then the flush.
+    void commit()
     {
         write();
         if (created_) {
             folder_.SyncJournal();
         }
-        return created_;
     }
 
 private:
@@ -180,18 +174,22 @@ private:
     bool created_ = false;
 };
 
+// The plan of a batch as its journal holds it: how many moves, and the identity given to the
+// file of the first one.
+struct Plan {
+    std::size_t moves = 0;
+    FileIdentity first;
+};
+
 // Writes the journal of the batch that the walk will make: the directory and every planned
-// move with the file's identity, flushed to disk. Returns the identity it gives the file of the
-// first move; nothing when the batch moves nothing (then no journal is written). Throws
-// EJournalError when it cannot be written.
-std::optional<FileIdentity> WriteBatchJournal(Folder& folder, const NameList& names,
-                                              const ExtensionFilter& filter,
-                                              const NamingSettings& settings)
+// move with the file's identity, flushed to disk. A batch without a move writes no journal.
+// Throws EJournalError when it cannot be written.
+Plan WriteBatchJournal(Folder& folder, const NameList& names, const ExtensionFilter& filter,
+                       const NamingSettings& settings)
 {
     JournalWriter journal(folder);
     const Folder::Directory directory = folder.ListedDirectory();
-    bool anyMove = false;
-    FileIdentity first;
+    Plan plan;
     ForEachNewName(
         names, filter, settings,
         [&](std::size_t i, const std::string& newName) {
@@ -200,19 +198,16 @@ std::optional<FileIdentity> WriteBatchJournal(Folder& folder, const NameList& na
             const std::optional<FileIdentity> listed = folder.ListedIdentity(i, source);
             const FileIdentity identity =
                 listed ? *listed : folder.IdentityOf(std::string(source)).value_or(FileIdentity{});
-            if (!anyMove) {
+            if (plan.moves++ == 0) {
                 journal.text() = JournalHeader(directory.path, directory.identity);
-                anyMove = true;
-                first = identity;
+                plan.first = identity;
             }
             AppendMoveRecord(journal.text(), source, newName, identity);
             journal.chunkDone();
         },
-        [](std::size_t) {});
-    if (!journal.commit()) {
-        return std::nullopt;
-    }
-    return first;
+        [](std::size_t) { return true; });
+    journal.commit();
+    return plan;
 }
 
 // Whether the failed move of file from source to target left the disk as it was: the file still
@@ -224,30 +219,37 @@ bool MovedNothing(Folder& folder, const std::string& source, const std::string& 
            folder.IdentityOf(target) != file;
 }
 
-// The rename's work while the settings are disabled. False when refused for an empty prefix.
-bool RenameEligibleFiles(EngineHost& host, Folder& folder)
+// How the rename's work ended: refused before the journal, run to its end, or stopped by the
+// user after `moved` moves.
+struct Outcome {
+    enum class End { Refused, Finished, Stopped } end = End::Refused;
+    std::size_t moved = 0;
+};
+
+// The rename's work while the settings are disabled. A failed move throws.
+Outcome RenameEligibleFiles(EngineHost& host, Folder& folder)
 {
     const std::optional<NamingSettings> settings = ReadNamingSettings(host);
     if (!settings) {
-        return false;
+        return {Outcome::End::Refused};
     }
     if (RefusesPrefix(host, folder, settings->prefix)) {
-        return false;
+        return {Outcome::End::Refused};
     }
     // Read only now: the event processing before this may have changed the list or the filter.
     const NameList& names = host.InputList();
     const ExtensionFilter& filter = host.Filter();
-    const std::optional<FileIdentity> firstFile =
-        WriteBatchJournal(folder, names, filter, *settings);
+    const BatchLock lock(folder);
+    const Plan plan = WriteBatchJournal(folder, names, filter, *settings);
     std::size_t moveIndex = 0;
-    WalkNewNames(
+    const Walk walk = WalkNewNames(
         host, names, filter, *settings,
         [&](std::size_t i, const std::string& newName) {
             const std::string source(names[i]);
             if (const int code = folder.RenameOnDisk(source, newName); code != 0) {
                 // A batch that moved nothing leaves no journal, so that the undo still reaches
                 // the batch before it.
-                if (moveIndex == 0 && MovedNothing(folder, source, newName, *firstFile)) {
+                if (moveIndex == 0 && MovedNothing(folder, source, newName, plan.first)) {
                     folder.DiscardJournal();
                 } else {
                     folder.FinishJournal(StoppedRecord(moveIndex, code));
@@ -258,11 +260,23 @@ bool RenameEligibleFiles(EngineHost& host, Folder& folder)
             }
             ++moveIndex;
         },
-        [&](std::size_t i) { host.SetProgressPosition(static_cast<int>(i)); });
-    if (firstFile) {
-        folder.FinishJournal(DoneRecord());
+        [&](std::size_t i) {
+            host.SetProgressPosition(static_cast<int>(i));
+            // A stop asked for once every move is made changes nothing.
+            return !(host.StopRequested() && moveIndex < plan.moves);
+        });
+    if (walk != Walk::Stopped) {
+        if (plan.moves > 0) {
+            folder.FinishJournal(DoneRecord());
+        }
+        return {Outcome::End::Finished, moveIndex};
     }
-    return true;
+    if (moveIndex == 0) {
+        folder.DiscardJournal();
+    } else {
+        folder.FinishJournal(CancelledRecord(moveIndex));
+    }
+    return {Outcome::End::Stopped, moveIndex};
 }
 
 } // namespace
@@ -311,7 +325,7 @@ void RunPreview(EngineHost& host, Folder& folder)
             }
             ++row;
         },
-        [](std::size_t) {});
+        [](std::size_t) { return true; });
     if (stoppingRow) {
         host.MarkStoppingRow(*stoppingRow, holder);
     }
@@ -330,17 +344,19 @@ void RunRename(EngineHost& host, Folder& folder)
     if (!DigitPlacesSuffice(host, listedCount)) {
         return;
     }
-    bool batchRan = false;
+    Outcome outcome;
     {
-        host.SetSettingsEnabled(false);
-        const SettingsReenabler reenabler(host);
+        const SettingsDisabled disabled(host);
         host.ResetProgress(static_cast<int>(listedCount) - 1);
         host.ProcessPendingEvents();
-        batchRan = RenameEligibleFiles(host, folder);
+        outcome = RenameEligibleFiles(host, folder);
     }
-    // Only after a batch that ran to its end: after a failure the listing keeps the names it
-    // showed.
-    if (batchRan) {
+    // Only after a batch that ran (to its end, or until the user stopped it): after a failure
+    // the listing keeps the names it showed.
+    if (outcome.end != Outcome::End::Refused) {
         host.RefreshListing();
+    }
+    if (outcome.end == Outcome::End::Stopped) {
+        host.ShowStopped(EngineHost::Batch::Rename, outcome.moved);
     }
 }

@@ -13,6 +13,8 @@ class ExtensionFilter;
 class EngineHost {
 public:
     enum class Highlight { AutoHighLight, FilenameHighlight, ExtnsHighLight };
+    // The two batches that move files.
+    enum class Batch { Rename, Undo };
 
     virtual ~EngineHost() = default;
 
@@ -26,6 +28,8 @@ public:
 
     // A modal box with the warning icon and an OK button.
     virtual void ShowWarning(const std::string& text, const std::string& caption) = 0;
+    // The same with the information icon.
+    virtual void ShowInformation(const std::string& text, const std::string& caption) = 0;
     virtual void FlashHighlight(Highlight shape) = 0;
     // Edit1, Edit2, Edit3, SpeedButton5, SpeedButton2 and Rea, in this order.
     virtual void SetSettingsEnabled(bool enabled) = 0;
@@ -34,6 +38,14 @@ public:
     virtual void SetProgressPosition(int position) = 0;
     // Handles every window event that is waiting, then returns.
     virtual void ProcessPendingEvents() = 0;
+    // Called after each entry of a rename and each file of an undo, however long the batch. The
+    // window answers its events here whenever they are due, so that it repaints and can be asked
+    // to stop; true once the user has asked the batch to stop, which then ends before its next
+    // move.
+    virtual bool StopRequested() = 0;
+    // The batch ended early at the user's request, once moved files had their new names (a
+    // rename) or their old names back (an undo); comes after the listing was read again.
+    virtual void ShowStopped(Batch batch, std::size_t moved) = 0;
     virtual void ClearOutputList() = 0;
     virtual void AddOutputName(const std::string& name) = 0;
     // Reads the folder's directory again into the input list.
@@ -44,4 +56,17 @@ public:
     // and the rows after it would not be reached. Comes after the last AddOutputName; a preview
     // without it has no such row.
     virtual void MarkStoppingRow(std::size_t row, const std::string& holder) = 0;
+};
+
+// Disables the settings controls for its lifetime, and enables them again however the batch
+// leaves.
+class SettingsDisabled {
+public:
+    explicit SettingsDisabled(EngineHost& host) : host_(host) { host_.SetSettingsEnabled(false); }
+    SettingsDisabled(const SettingsDisabled&) = delete;
+    SettingsDisabled& operator=(const SettingsDisabled&) = delete;
+    ~SettingsDisabled() { host_.SetSettingsEnabled(true); }
+
+private:
+    EngineHost& host_;
 };

@@ -57,6 +57,13 @@ public:
     // either way, and a directory that cannot be flushed is no reason to report them as failed.
     virtual void SyncDirectory() = 0;
 
+    // Makes this the one batch that runs among every window and command of the user, until
+    // UnlockBatches: held from before a rename's journal is begun until its last record, and
+    // through an undo. Never waits: throws EJournalError saying that another rename is running
+    // when another holds it. A holder that ended, however it ended, holds nothing.
+    virtual void LockBatches() = 0;
+    virtual void UnlockBatches() noexcept = 0;
+
     // The journals of the batches. A batch's journal is written as CreateJournal, AppendJournal
     // as often as needed, SyncJournal (all three throw EJournalError, and then the batch does
     // not start), the moves, and one FinishJournal with the outcome.
@@ -80,4 +87,16 @@ public:
     virtual bool MakesHiddenName(const std::string& prefix) = 0;
     // The system's own description of an error code, or an empty text.
     virtual std::string SystemErrorText(int code) = 0;
+};
+
+// Holds the folder's batch lock for its lifetime.
+class BatchLock {
+public:
+    explicit BatchLock(Folder& folder) : folder_(folder) { folder_.LockBatches(); }
+    BatchLock(const BatchLock&) = delete;
+    BatchLock& operator=(const BatchLock&) = delete;
+    ~BatchLock() { folder_.UnlockBatches(); }
+
+private:
+    Folder& folder_;
 };

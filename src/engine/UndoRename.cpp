@@ -40,6 +40,9 @@ std::string WithPath(std::string_view text, const std::string& path)
 // file was gone is not reported as one that could not be undone.
 std::size_t MovesMade(Folder& folder, const BatchJournal& journal)
 {
+    if (journal.end == BatchJournal::End::Cancelled) {
+        return journal.stoppedAt;
+    }
     if (journal.end != BatchJournal::End::Stopped) {
         return journal.moves.size();
     }
@@ -65,23 +68,50 @@ std::optional<std::string> FailureText(Folder& folder, int code)
     return why;
 }
 
-// Why move could not be undone; nothing when its file has its old name again (or never lost it).
-std::optional<std::string> Restore(Folder& folder, const JournalMove& move)
+// What the undo did for one move: gave its file the old name back (moved it back, or removed
+// the second name it was left under), found it under its old name alone already, or failed.
+struct Restoration {
+    enum class Result { Restored, AlreadyThere, Failed } result;
+    // With Result::Failed: why.
+    std::string why = {};
+};
+
+// The Restoration of code, what the operation that gave the file its old name returned.
+Restoration Outcome(Folder& folder, int code)
+{
+    if (const std::optional<std::string> why = FailureText(folder, code)) {
+        return {Restoration::Result::Failed, *why};
+    }
+    return {Restoration::Result::Restored};
+}
+
+Restoration Restore(Folder& folder, const JournalMove& move)
 {
     if (folder.IdentityOf(move.oldName) == move.file) {
         // A move by link cut short between the link and the removal of the old name (its own, or
         // the undo's move back) left the file under both names; the next batch would number it
         // twice. Only that second link goes; a file whose new name is its old one has none.
         if (move.newName != move.oldName && folder.IdentityOf(move.newName) == move.file) {
-            return FailureText(folder,
-                               folder.RemoveSecondLink(move.newName, move.oldName, move.file));
+            return Outcome(folder, folder.RemoveSecondLink(move.newName, move.oldName, move.file));
         }
-        return std::nullopt;
+        return {Restoration::Result::AlreadyThere};
     }
     if (folder.IdentityOf(move.newName) != move.file) {
-        return kChangedSinceText;
+        return {Restoration::Result::Failed, kChangedSinceText};
     }
-    return FailureText(folder, folder.RenameOnDisk(move.newName, move.oldName));
+    return Outcome(folder, folder.RenameOnDisk(move.newName, move.oldName));
+}
+
+// How many files got their old names back, as the undo's last box says it.
+std::string RestoredText(std::size_t restored)
+{
+    if (restored == 0) {
+        return "No file got its old name back.";
+    }
+    if (restored == 1) {
+        return "1 file got its old name back.";
+    }
+    return std::to_string(restored) + " files got their old names back.";
 }
 
 // listed: the texts of the first failures (at most kListedFailures); failed: how many in all.
@@ -98,51 +128,96 @@ std::string NotRestoredText(const std::vector<std::string>& listed, std::size_t 
     return text;
 }
 
-} // namespace
+// What the undo ends with: the box, with its text unless the undo was stopped, and for a
+// stopped undo how many files got their old names back.
+struct UndoOutcome {
+    enum class Box { Warning, Information, Stopped } box;
+    std::string text;
+    std::size_t restored = 0;
+};
 
-void RunUndo(EngineHost& host, Folder& folder)
+// The undo's work under the batch lock; the files moved back come with the listing read again.
+UndoOutcome UndoLastBatch(EngineHost& host, Folder& folder)
 {
+    const BatchLock lock(folder);
     const std::optional<std::string> text = folder.ReadLastJournal();
     if (!text) {
-        host.ShowWarning(kNothingToUndoText, kUndoCaption);
-        return;
+        return {UndoOutcome::Box::Warning, kNothingToUndoText};
     }
     const std::optional<BatchJournal> journal = DecodeJournal(*text);
     if (!journal) {
         throw EJournalError("The journal of the last rename cannot be read: nothing was undone.");
     }
     if (journal->undone || journal->moves.empty()) {
-        host.ShowWarning(kNothingToUndoText, kUndoCaption);
-        return;
+        return {UndoOutcome::Box::Warning, kNothingToUndoText};
     }
     folder.OpenDirectory(journal->directoryPath);
     if (folder.ListedDirectory().identity != journal->directory) {
-        host.ShowWarning(WithPath(kOtherDirectoryText, journal->directoryPath), kUndoCaption);
-        return;
+        return {UndoOutcome::Box::Warning, WithPath(kOtherDirectoryText, journal->directoryPath)};
     }
     // Only a batch that stopped at its first move can have made none, and only the disk tells;
     // its journal stays as it is, as for any batch with nothing to undo.
     const std::size_t made = MovesMade(folder, *journal);
     if (made == 0) {
-        host.ShowWarning(kNothingToUndoText, kUndoCaption);
-        return;
+        return {UndoOutcome::Box::Warning, kNothingToUndoText};
     }
     // Only the texts the warning lists are kept, however many files fail.
     std::vector<std::string> listed;
     std::size_t failed = 0;
-    for (std::size_t k = made; k-- > 0;) {
-        const JournalMove& move = journal->moves[k];
-        if (const std::optional<std::string> why = Restore(folder, move)) {
-            if (++failed <= kListedFailures) {
-                listed.push_back(move.newName + " (was " + move.oldName + "): " + *why);
+    std::size_t restored = 0;
+    std::size_t done = 0;
+    {
+        const SettingsDisabled disabled(host);
+        host.ResetProgress(static_cast<int>(made) - 1);
+        for (std::size_t k = made; k-- > 0;) {
+            const JournalMove& move = journal->moves[k];
+            const Restoration restoration = Restore(folder, move);
+            if (restoration.result == Restoration::Result::Restored) {
+                ++restored;
+            } else if (restoration.result == Restoration::Result::Failed &&
+                       ++failed <= kListedFailures) {
+                listed.push_back(move.newName + " (was " + move.oldName + "): " + restoration.why);
+            }
+            host.SetProgressPosition(static_cast<int>(done++));
+            if (k > 0 && host.StopRequested()) {
+                break;
             }
         }
+        // The undone record must not outlive the moves back: the journal may be on another
+        // disk. An undo stopped short leaves the journal as it was, so that the next one gives
+        // the rest their old names back; the files restored already are then left as they are.
+        folder.SyncDirectory();
+        if (done == made) {
+            folder.FinishJournal(UndoneRecord());
+        }
     }
-    // The undone record must not outlive the moves back: the journal may be on another disk.
-    folder.SyncDirectory();
-    folder.FinishJournal(UndoneRecord());
+    host.ClearOutputList();
     host.RefreshListing();
+    if (done < made) {
+        return {UndoOutcome::Box::Stopped, {}, restored};
+    }
     if (failed > 0) {
-        host.ShowWarning(NotRestoredText(listed, failed), kUndoCaption);
+        return {UndoOutcome::Box::Warning,
+                RestoredText(restored) + "\n\n" + NotRestoredText(listed, failed)};
+    }
+    return {UndoOutcome::Box::Information, RestoredText(restored)};
+}
+
+} // namespace
+
+void RunUndo(EngineHost& host, Folder& folder)
+{
+    // The lock is let go before the box, which may stay open for long.
+    const UndoOutcome outcome = UndoLastBatch(host, folder);
+    switch (outcome.box) {
+    case UndoOutcome::Box::Warning:
+        host.ShowWarning(outcome.text, kUndoCaption);
+        break;
+    case UndoOutcome::Box::Information:
+        host.ShowInformation(outcome.text, kUndoCaption);
+        break;
+    case UndoOutcome::Box::Stopped:
+        host.ShowStopped(EngineHost::Batch::Undo, outcome.restored);
+        break;
     }
 }

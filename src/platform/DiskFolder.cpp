@@ -42,6 +42,16 @@ void DiskFolder::SyncDirectory()
     ::SyncDirectory(handle());
 }
 
+void DiskFolder::LockBatches()
+{
+    journals_.lock();
+}
+
+void DiskFolder::UnlockBatches() noexcept
+{
+    journals_.unlock();
+}
+
 void DiskFolder::CreateJournal()
 {
     journals_.create();

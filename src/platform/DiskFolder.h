@@ -23,6 +23,8 @@ public:
     int RemoveSecondLink(const std::string& name, const std::string& keptName,
                          const FileIdentity& file) override;
     void SyncDirectory() override;
+    void LockBatches() override;
+    void UnlockBatches() noexcept override;
     void CreateJournal() override;
     void AppendJournal(std::string_view bytes) override;
     void SyncJournal() override;

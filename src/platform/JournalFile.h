@@ -45,6 +45,31 @@ private:
 #endif
 };
 
+// An exclusive lock on a file, held until release(). The system lets go of it when its process
+// ends, however it ends, so that a crashed holder never blocks anyone.
+class FileLock {
+public:
+    // Another open file, of this process or another, holds the lock.
+    static constexpr int kHeld = -3;
+
+    FileLock() = default;
+    FileLock(const FileLock&) = delete;
+    FileLock& operator=(const FileLock&) = delete;
+    ~FileLock() { release(); }
+
+    // Takes the lock of the regular file at path, which is made (readable and writable by the
+    // user alone) when missing. Never waits: kHeld when another holds it.
+    int acquire(const std::filesystem::path& path);
+    void release() noexcept;
+
+private:
+#ifdef _WIN32
+    void* handle_ = nullptr;
+#else
+    int fd_ = -1;
+#endif
+};
+
 // Reads the whole regular file at path into text; JournalFile::kTooLarge when it holds more than
 // maxBytes. Never waits: a FIFO or a device is JournalFile::kNotRegularFile without being read.
 int ReadRegularFile(const std::filesystem::path& path, std::uint64_t maxBytes, std::string& text);

@@ -120,6 +120,16 @@ std::string ReadingFailure(const std::filesystem::path& path, int code)
     return "The journal " + PathText(path) + " could not be read (" + reason + ").";
 }
 
+// Makes directory, readable by the user alone, unless it exists; how that failed, if it did.
+std::error_code MakeDirectory(const std::filesystem::path& directory)
+{
+    std::error_code error;
+    if (std::filesystem::create_directories(directory, error)) {
+        std::filesystem::permissions(directory, std::filesystem::perms::owner_all, error);
+    }
+    return error;
+}
+
 } // namespace
 
 JournalStore::JournalStore(std::filesystem::path directory) : directory_(std::move(directory)) {}
@@ -133,11 +143,7 @@ void JournalStore::create()
 {
     abandon();
     const std::filesystem::path folder = directory();
-    std::error_code error;
-    if (std::filesystem::create_directories(folder, error)) {
-        std::filesystem::permissions(folder, std::filesystem::perms::owner_all, error);
-    }
-    if (error) {
+    if (const std::error_code error = MakeDirectory(folder)) {
         throw EJournalError(WritingFailure(folder, SystemErrorCode(error)));
     }
     // Unlisted, the journals already there could outnumber the new one, which would then not be
@@ -283,4 +289,20 @@ std::optional<std::string> JournalStore::readLast()
     }
     current_ = newest;
     return text;
+}
+
+void JournalStore::lock()
+{
+    const std::filesystem::path folder = directory();
+    if (MakeDirectory(folder)) {
+        return;
+    }
+    if (lock_.acquire(folder / "lock") == FileLock::kHeld) {
+        throw EJournalError("Another rename is running; try again when it has finished.");
+    }
+}
+
+void JournalStore::unlock() noexcept
+{
+    lock_.release();
 }

@@ -44,6 +44,13 @@ public:
     // Only a regular file of at most kMaxBytes is read.
     std::optional<std::string> readLast();
 
+    // Takes the batch lock, the lock of the file "lock" in the directory, until unlock(). Throws
+    // EJournalError when another store, in this process or another, holds it. When the lock
+    // cannot be taken for another reason (a store that cannot be written), the batch goes on
+    // without it: the journal's own operations then say what fails.
+    void lock();
+    void unlock() noexcept;
+
 private:
     std::filesystem::path directory() const;
     // Gives the current journal its number unless it has it; 0 or the code.
@@ -59,4 +66,5 @@ private:
     std::filesystem::path current_;
     std::filesystem::path numbered_;
     JournalFile file_;
+    FileLock lock_;
 };

@@ -19,12 +19,15 @@
 #include "ui/WindowReach.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDropEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -34,8 +37,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopeGuard>
+#include <QScopedValueRollback>
 #include <QTimer>
 #include <QToolButton>
+#include <QWindow>
 
 #include <algorithm>
 #include <cstdlib>
@@ -395,10 +400,47 @@ void TForm1::SpeedButton5Click()
     SpeedButton5->setText(QString::fromStdString(FilterCaption(filter_)));
 }
 
+class TForm1::BatchScope {
+public:
+    explicit BatchScope(TForm1& form)
+        : form_(form), before_{form.batchRunning_, form.inputHeld_, form.stopAsked_}
+    {
+        form_.batchRunning_ = true;
+        form_.inputHeld_ = true;
+        form_.stopAsked_ = false;
+        form_.lastEventPass_ = form_.BatchClock();
+        QGuiApplication::setOverrideCursor(Qt::BusyCursor);
+        QCoreApplication::instance()->installEventFilter(&form_);
+    }
+    BatchScope(const BatchScope&) = delete;
+    BatchScope& operator=(const BatchScope&) = delete;
+    // A batch started from the pass over the events before a rename reads its list (Ctrl+Z
+    // there) leaves the rename's state as it found it.
+    ~BatchScope()
+    {
+        if (!before_.running) {
+            QCoreApplication::instance()->removeEventFilter(&form_);
+        }
+        QGuiApplication::restoreOverrideCursor();
+        form_.batchRunning_ = before_.running;
+        form_.inputHeld_ = before_.inputHeld;
+        form_.stopAsked_ = before_.stopAsked;
+    }
+
+private:
+    TForm1& form_;
+    struct {
+        bool running;
+        bool inputHeld;
+        bool stopAsked;
+    } before_;
+};
+
 void TForm1::ReaClick()
 {
     // However the rename leaves, the bar shows the last position it reached.
     const auto showPosition = qScopeGuard([this] { ShowProgressValue(); });
+    const BatchScope batch(*this);
     RunRename(*this, Files);
 }
 
@@ -419,6 +461,8 @@ void TForm1::Edit3Change()
 
 void TForm1::UndoLastRenameExecute()
 {
+    const auto showPosition = qScopeGuard([this] { ShowProgressValue(); });
+    const BatchScope batch(*this);
     RunUndo(*this, Files);
 }
 
@@ -481,10 +525,58 @@ const ExtensionFilter& TForm1::Filter()
     return filter_;
 }
 
+QMessageBox::StandardButton TForm1::ShowBox(QMessageBox::Icon icon, const QString& caption,
+                                            const QString& text,
+                                            QMessageBox::StandardButtons buttons,
+                                            QMessageBox::StandardButton defaultButton)
+{
+    if (batchRunning_) {
+        QGuiApplication::setOverrideCursor(Qt::ArrowCursor);
+    }
+    const auto restoreCursor = qScopeGuard([this] {
+        if (batchRunning_) {
+            QGuiApplication::restoreOverrideCursor();
+        }
+    });
+    return MessageBox::show(this, icon, caption, text, buttons, defaultButton);
+}
+
 void TForm1::ShowWarning(const std::string& text, const std::string& caption)
 {
-    MessageBox::show(this, QMessageBox::Warning, QString::fromStdString(caption),
-                     QString::fromStdString(text), QMessageBox::Ok);
+    ShowBox(QMessageBox::Warning, QString::fromStdString(caption), QString::fromStdString(text));
+}
+
+void TForm1::ShowInformation(const std::string& text, const std::string& caption)
+{
+    ShowBox(QMessageBox::Information, QString::fromStdString(caption),
+            QString::fromStdString(text));
+}
+
+void TForm1::ShowStopped(Batch batch, std::size_t moved)
+{
+    const QString count = QString::number(moved);
+    QString text;
+    if (batch == Batch::Rename) {
+        if (moved == 0) {
+            text = "No file got its new name.";
+        } else if (moved == 1) {
+            text = "1 file got its new name. Ctrl+Z gives it its old name back.";
+        } else {
+            text = count + " files got their new names. Ctrl+Z gives them their old names back.";
+        }
+        ShowBox(QMessageBox::Information, "Renaming stopped", text);
+        return;
+    }
+    if (moved == 0) {
+        text = "No file got its old name back.";
+    } else if (moved == 1) {
+        text = "1 file got its old name back.";
+    } else {
+        text = count + " files got their old names back.";
+    }
+    ShowBox(QMessageBox::Information, kUndoCaption,
+            "The undo was stopped: " + text + " Ctrl+Z gives the other files their old names "
+                                              "back.");
 }
 
 void TForm1::FlashHighlight(Highlight shape)
@@ -546,7 +638,19 @@ void TForm1::ShowProgressValue()
 
 void TForm1::ProcessPendingEvents()
 {
+    // The one pass before a rename reads its list handles the user's input too.
+    const QScopedValueRollback<bool> inputPasses(inputHeld_, false);
     QCoreApplication::processEvents();
+}
+
+bool TForm1::StopRequested()
+{
+    const std::chrono::steady_clock::time_point now = BatchClock();
+    if (now - lastEventPass_ >= kEventPassInterval) {
+        lastEventPass_ = now;
+        QCoreApplication::processEvents();
+    }
+    return stopAsked_;
 }
 
 void TForm1::ClearOutputList()
@@ -564,6 +668,76 @@ void TForm1::AddOutputName(const std::string& name)
 void TForm1::MarkStoppingRow(std::size_t row, const std::string& holder)
 {
     pendingStop_.emplace(row, holder);
+}
+
+void TForm1::closeEvent(QCloseEvent* event)
+{
+    if (!batchRunning_) {
+        QWidget::closeEvent(event);
+        return;
+    }
+    event->ignore();
+    if (!stopAsked_ &&
+        ShowBox(QMessageBox::Question, "Numerant", "Stop renaming after this file?",
+                QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes) {
+        stopAsked_ = true;
+    }
+}
+
+namespace {
+
+// The events by which the user acts on a window.
+bool IsUserInput(QEvent::Type type)
+{
+    switch (type) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+    case QEvent::Shortcut:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::Wheel:
+    case QEvent::ContextMenu:
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+    case QEvent::Drop:
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+    case QEvent::TabletPress:
+    case QEvent::TabletRelease:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Whether watched is the box open over the window, or a part of it.
+bool InModalBox(QObject* watched)
+{
+    const QWidget* box = QApplication::activeModalWidget();
+    if (box == nullptr) {
+        return false;
+    }
+    if (const auto* widget = qobject_cast<const QWidget*>(watched)) {
+        return widget == box || box->isAncestorOf(widget);
+    }
+    return watched == box->windowHandle();
+}
+
+} // namespace
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event)
+{
+    if (!inputHeld_ || !IsUserInput(event->type()) || InModalBox(watched)) {
+        return QWidget::eventFilter(watched, event);
+    }
+    if (event->type() == QEvent::KeyPress &&
+        static_cast<const QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+        stopAsked_ = true;
+    }
+    return true;
 }
 
 void TForm1::showEvent(QShowEvent* event)

@@ -4,8 +4,11 @@
 #include "engine/ExtensionFilter.h"
 #include "platform/qt/ListedFolder.h"
 
+#include <QMessageBox>
 #include <QWidget>
 
+#include <chrono>
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -85,6 +88,10 @@ public:
     DirectoryReader& FileListBox1 = Files.reader();
     // "Undo last rename": Ctrl+Z in the window and the context menu of both lists.
     QAction* UndoLastRename;
+    // The clock by which a running batch times its passes over the window's events; a test
+    // gives its own.
+    std::function<std::chrono::steady_clock::time_point()> BatchClock =
+        std::chrono::steady_clock::now;
 
     // Writes the version mark; start-up runs it once the controls exist.
     void FormCreate();
@@ -123,11 +130,17 @@ public:
     // NoneChosen until the choose-extensions command sets it; shown on SpeedButton5.
     const ExtensionFilter& Filter() override;
     void ShowWarning(const std::string& text, const std::string& caption) override;
+    void ShowInformation(const std::string& text, const std::string& caption) override;
     void FlashHighlight(Highlight shape) override;
     void SetSettingsEnabled(bool enabled) override;
     void ResetProgress(int maximum) override;
     void SetProgressPosition(int position) override;
     void ProcessPendingEvents() override;
+    // Handles the waiting events once BatchClock says that kEventPassInterval has passed since
+    // the last pass; Esc and the close box have their say there.
+    bool StopRequested() override;
+    // A box that says how many files were moved, and how Ctrl+Z gives them their names back.
+    void ShowStopped(Batch batch, std::size_t moved) override;
     // Empties ListBox2 at once. The names added after it are held back and shown together when
     // the preview command returns, in one reset of the list instead of a row insertion each.
     void ClearOutputList() override;
@@ -135,7 +148,17 @@ public:
     // Held back with the preview's names, and shown with them.
     void MarkStoppingRow(std::size_t row, const std::string& holder) override;
 
+    // The longest time between two passes over the window's events while a batch runs, not
+    // counting the move it waits for.
+    static constexpr std::chrono::milliseconds kEventPassInterval{50};
+
 protected:
+    // While a rename or an undo runs, the window is not closed: the close box asks whether to stop
+    // the batch after the file it is moving.
+    void closeEvent(QCloseEvent* event) override;
+    // While a batch runs, holds back the user's input to the window, and takes Esc as the request
+    // to stop it; a box the batch opens gets its input.
+    bool eventFilter(QObject* watched, QEvent* event) override;
     // The reader's first reading of the start-up directory, started when the window is first
     // shown and done on another thread, so that the window appears at once however large the
     // directory; the commands that use the reader's entries wait for it.
@@ -147,7 +170,16 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
+    // For its lifetime, a rename or an undo runs: the busy cursor, and the window's input held.
+    class BatchScope;
+
     void UpdateExample();
+    // Every box of this window: during a batch it shows the arrow cursor over the box.
+    QMessageBox::StandardButton ShowBox(QMessageBox::Icon icon, const QString& caption,
+                                        const QString& text,
+                                        QMessageBox::StandardButtons buttons = QMessageBox::Ok,
+                                        QMessageBox::StandardButton defaultButton =
+                                            QMessageBox::NoButton);
 
     TForm2* Form2 = nullptr;
     TAboutBox* AboutBox = nullptr;
@@ -170,4 +202,12 @@ private:
 
     // Hands the last value set to the bar, if it has not been.
     void ShowProgressValue();
+
+    // The state of a running batch: whether one runs, whether the user's input is held back
+    // (not in the one pass over the events before a rename reads the list), whether the user
+    // has asked it to stop, and when the events were last handled.
+    bool batchRunning_ = false;
+    bool inputHeld_ = false;
+    bool stopAsked_ = false;
+    std::chrono::steady_clock::time_point lastEventPass_;
 };

@@ -58,6 +58,8 @@ public:
     std::string digits = "2";
     ExtensionFilter filter = ExtensionFilter::chosenList({"jpg"});
     std::function<void(RecordingHost&)> onPendingEvents;
+    // The user asks the batch to stop at this call of StopRequested (from 1), if set.
+    std::optional<int> stopAtCall;
     // The output list as the window would show it.
     std::vector<std::string> output{"earlier.jpg"};
 
@@ -87,6 +89,10 @@ public:
     {
         calls_.push_back("ShowWarning(" + text + "|" + caption + ")");
     }
+    void ShowInformation(const std::string& text, const std::string& caption) override
+    {
+        calls_.push_back("ShowInformation(" + text + "|" + caption + ")");
+    }
     void FlashHighlight(Highlight shape) override
     {
         calls_.push_back(std::string("Flash(") + HighlightName(shape) + ")");
@@ -109,6 +115,17 @@ public:
         if (onPendingEvents) {
             onPendingEvents(*this);
         }
+    }
+    // Recorded as a read: the window's event passes are not actions of the engine.
+    bool StopRequested() override
+    {
+        calls_.push_back("read StopRequested");
+        return stopAtCall && ++stopCalls_ >= *stopAtCall;
+    }
+    void ShowStopped(Batch batch, std::size_t moved) override
+    {
+        calls_.push_back(std::string(batch == Batch::Rename ? "ShowStopped(Rename," : "ShowStopped(Undo,") +
+                         std::to_string(moved) + ")");
     }
     void ClearOutputList() override
     {
@@ -135,6 +152,7 @@ private:
 
     Calls& calls_;
     std::deque<NameList> lists_;
+    int stopCalls_ = 0;
 };
 
 // The file side. Its entries follow the host's list as it stands at each call, as a directory
@@ -158,11 +176,17 @@ public:
     std::optional<Calls> journalAtFirstMove;
     // Names whose removal as a second link fails, with the code it returns.
     std::map<std::string, int> failingRemovals;
+    // Another batch holds the lock; and whether this one holds it now.
+    bool lockTaken = false;
+    bool locked = false;
+    // The journal operations and moves made without the lock.
+    Calls unlocked;
 
     RecordingFolder(Calls& calls, const RecordingHost& host) : calls_(calls), host_(host) {}
 
     int RenameOnDisk(const std::string& sourceName, const std::string& targetName) override
     {
+        needsLock("RenameOnDisk");
         if (!journalAtFirstMove) {
             journalAtFirstMove = journalCalls;
         }
@@ -215,8 +239,17 @@ public:
         index.seal();
         return index;
     }
+    void LockBatches() override
+    {
+        if (lockTaken) {
+            throw EJournalError("Another rename is running; try again when it has finished.");
+        }
+        locked = true;
+    }
+    void UnlockBatches() noexcept override { locked = false; }
     void CreateJournal() override
     {
+        needsLock("CreateJournal");
         journalCalls.push_back("CreateJournal");
         if (journalFails) {
             throw EJournalError("no journal");
@@ -230,15 +263,21 @@ public:
     void SyncJournal() override { journalCalls.push_back("SyncJournal"); }
     void FinishJournal(std::string_view record) override
     {
+        needsLock("FinishJournal");
         journalCalls.push_back("FinishJournal");
         journal += record;
     }
     void DiscardJournal() override
     {
+        needsLock("DiscardJournal");
         journalCalls.push_back("DiscardJournal");
         journal.clear();
     }
-    std::optional<std::string> ReadLastJournal() override { return journal; }
+    std::optional<std::string> ReadLastJournal() override
+    {
+        needsLock("ReadLastJournal");
+        return journal;
+    }
     void OpenDirectory(const std::string& path) override
     {
         calls_.push_back("OpenDirectory(" + path + ")");
@@ -257,6 +296,13 @@ public:
     std::string SystemErrorText(int code) override { return "system text " + std::to_string(code); }
 
 private:
+    void needsLock(const char* operation)
+    {
+        if (!locked) {
+            unlocked.push_back(operation);
+        }
+    }
+
     std::map<std::string, FileIdentity> diskEntries() const
     {
         if (disk) {
@@ -286,12 +332,32 @@ struct Partners {
     // The fakes hold references into this object.
     Partners(const Partners&) = delete;
     Partners& operator=(const Partners&) = delete;
+    // Whatever a test did, the journal and the files were touched only under the batch lock, and
+    // the lock was let go.
+    ~Partners()
+    {
+        EXPECT_EQ(folder.unlocked, Calls{});
+        EXPECT_FALSE(folder.locked);
+    }
 
     Calls actions() const
     {
         Calls result;
         std::copy_if(calls.begin(), calls.end(), std::back_inserter(result),
                      [](const std::string& call) { return !call.starts_with("read "); });
+        return result;
+    }
+
+    // actions() without the settings controls and the progress, which every batch moves alike.
+    Calls effects() const
+    {
+        Calls result;
+        std::copy_if(calls.begin(), calls.end(), std::back_inserter(result),
+                     [](const std::string& call) {
+                         return !call.starts_with("read ") && !call.starts_with("Position(") &&
+                                !call.starts_with("ResetProgress(") &&
+                                !call.starts_with("SetSettingsEnabled(");
+                     });
         return result;
     }
 
@@ -347,9 +413,12 @@ TEST(RunRenameTest, MovesEligibleFilesInListOrderWithProgress)
                               "read ListedDirectory",
                               "RenameOnDisk(a.jpg,p01.jpg)",
                               "Position(0)",
+                              "read StopRequested",
                               "Position(1)",
+                              "read StopRequested",
                               "RenameOnDisk(c.jpg,p02.jpg)",
                               "Position(2)",
+                              "read StopRequested",
                               "SetSettingsEnabled(true)",
                               "RefreshListing"}));
     EXPECT_EQ(p.host.output, Calls{"earlier.jpg"}); // the rename leaves the output list alone
@@ -732,6 +801,20 @@ TEST(RenameJournalTest, BatchDoesNotStartWithoutItsJournal)
     EXPECT_EQ(p.calls.back(), "SetSettingsEnabled(true)");
 }
 
+const Calls kUndoneBoth{"OpenDirectory(/listed)",
+                        "RenameOnDisk(p02.jpg,c.jpg)",
+                        "RenameOnDisk(p01.jpg,a.jpg)",
+                        "SyncDirectory",
+                        "ClearOutputList",
+                        "RefreshListing",
+                        "ShowInformation(2 files got their old names back.|Undo last rename)"};
+const Calls kUndoneFirst{"OpenDirectory(/listed)",
+                         "RenameOnDisk(p01.jpg,a.jpg)",
+                         "SyncDirectory",
+                         "ClearOutputList",
+                         "RefreshListing",
+                         "ShowInformation(1 file got its old name back.|Undo last rename)"};
+
 // the undone record is written only once the moves back are on disk
 TEST(RunUndoTest, FlushesTheDirectoryAfterTheMovesAndBeforeTheUndoneRecord)
 {
@@ -740,9 +823,7 @@ TEST(RunUndoTest, FlushesTheDirectoryAfterTheMovesAndBeforeTheUndoneRecord)
     p.folder.disk =
         std::map<std::string, FileIdentity>{{"p01.jpg", {7, 100}}, {"p02.jpg", {7, 102}}};
     RunUndo(p.host, p.folder);
-    EXPECT_EQ(p.actions(),
-              (Calls{"OpenDirectory(/listed)", "RenameOnDisk(p02.jpg,c.jpg)",
-                     "RenameOnDisk(p01.jpg,a.jpg)", "SyncDirectory", "RefreshListing"}));
+    EXPECT_EQ(p.effects(), kUndoneBoth);
     EXPECT_EQ(p.folder.journalCalls, (Calls{"SyncDirectory", "FinishJournal"}));
     EXPECT_TRUE(p.folder.journal.ends_with("end done\nundone\n"));
 }
@@ -768,17 +849,13 @@ TEST_P(UndoFromDiskTest, UndoesWhatTheDiskShowsMade)
     p.folder.journal = kPlan + row.end;
     p.folder.disk = row.disk;
     RunUndo(p.host, p.folder);
-    EXPECT_EQ(p.actions(), row.actions);
+    EXPECT_EQ(p.effects(), row.actions);
     // The journal is marked undone when the undo runs to its end.
     const bool undone =
         std::find(row.actions.begin(), row.actions.end(), "RefreshListing") != row.actions.end();
     EXPECT_EQ(p.folder.journalCalls, undone ? (Calls{"SyncDirectory", "FinishJournal"}) : Calls{});
 }
 
-const Calls kUndoneBoth{"OpenDirectory(/listed)", "RenameOnDisk(p02.jpg,c.jpg)",
-                        "RenameOnDisk(p01.jpg,a.jpg)", "SyncDirectory", "RefreshListing"};
-const Calls kUndoneFirst{"OpenDirectory(/listed)", "RenameOnDisk(p01.jpg,a.jpg)", "SyncDirectory",
-                         "RefreshListing"};
 
 INSTANTIATE_TEST_SUITE_P(
     UndoRename, UndoFromDiskTest,
@@ -810,7 +887,9 @@ INSTANTIATE_TEST_SUITE_P(
                         "",
                         {{"p01.jpg", {7, 100}}, {"c.jpg", {7, 102}}, {"p02.jpg", {7, 102}}},
                         {"OpenDirectory(/listed)", "RemoveSecondLink(p02.jpg,c.jpg,7:102)",
-                         "RenameOnDisk(p01.jpg,a.jpg)", "SyncDirectory", "RefreshListing"}},
+                         "RenameOnDisk(p01.jpg,a.jpg)", "SyncDirectory", "ClearOutputList",
+                         "RefreshListing",
+                         "ShowInformation(2 files got their old names back.|Undo last rename)"}},
         // p02.jpg holds another file, which stays
         UndoFromDiskRow{"CutShortWithAnotherFileUnderTheNewName",
                         "",
@@ -826,7 +905,9 @@ TEST(RunUndoTest, FileThatKeptItsNameIsLeftAlone)
                        "end done\n";
     p.folder.disk = std::map<std::string, FileIdentity>{{"p01.jpg", {7, 100}}};
     RunUndo(p.host, p.folder);
-    EXPECT_EQ(p.actions(), (Calls{"OpenDirectory(/listed)", "SyncDirectory", "RefreshListing"}));
+    EXPECT_EQ(p.effects(),
+              (Calls{"OpenDirectory(/listed)", "SyncDirectory", "ClearOutputList", "RefreshListing",
+                     "ShowInformation(No file got its old name back.|Undo last rename)"}));
 }
 
 // a second name that cannot be removed is listed like a file that cannot be moved back
@@ -838,12 +919,12 @@ TEST(RunUndoTest, FailedRemovalOfASecondLinkIsReported)
         {"a.jpg", {7, 100}}, {"c.jpg", {7, 102}}, {"p02.jpg", {7, 102}}};
     p.folder.failingRemovals["p02.jpg"] = 32;
     RunUndo(p.host, p.folder);
-    EXPECT_EQ(p.actions(),
+    EXPECT_EQ(p.effects(),
               (Calls{"OpenDirectory(/listed)", "RemoveSecondLink(p02.jpg,c.jpg,7:102)",
-                     "SyncDirectory", "RefreshListing",
-                     "ShowWarning(These files could not get their old names back and were left "
-                     "as they are:\np02.jpg (was c.jpg): I/O error 32 (system text 32)|Undo last "
-                     "rename)"}));
+                     "SyncDirectory", "ClearOutputList", "RefreshListing",
+                     "ShowWarning(No file got its old name back.\n\nThese files could not get "
+                     "their old names back and were left as they are:\np02.jpg (was c.jpg): I/O "
+                     "error 32 (system text 32)|Undo last rename)"}));
 }
 
 } // namespace

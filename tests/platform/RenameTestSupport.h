@@ -29,6 +29,12 @@ public:
     std::vector<std::string> output;
     int refreshCount = 0;
     std::vector<std::string> warnings;
+    // The information boxes, as the warnings, and the batches stopped as "Rename: <moved>" or
+    // "Undo: <moved>".
+    std::vector<std::string> notes;
+    std::vector<std::string> stops;
+    // The user asks the batch to stop at this call of StopRequested (from 1); 0 never.
+    int stopAtCall = 0;
     // The stopping row the preview marked and the name holding its new name.
     std::optional<std::pair<std::size_t, std::string>> stoppingRow;
 
@@ -45,11 +51,20 @@ public:
     {
         warnings.push_back(caption + ": " + text);
     }
+    void ShowInformation(const std::string& text, const std::string& caption) override
+    {
+        notes.push_back(caption + ": " + text);
+    }
     void FlashHighlight(Highlight) override {}
     void SetSettingsEnabled(bool) override {}
     void ResetProgress(int) override {}
     void SetProgressPosition(int) override {}
     void ProcessPendingEvents() override {}
+    bool StopRequested() override { return stopAtCall > 0 && ++stopCalls_ >= stopAtCall; }
+    void ShowStopped(Batch batch, std::size_t moved) override
+    {
+        stops.push_back((batch == Batch::Rename ? "Rename: " : "Undo: ") + std::to_string(moved));
+    }
     void ClearOutputList() override
     {
         output.clear();
@@ -61,6 +76,9 @@ public:
     {
         stoppingRow.emplace(row, holder);
     }
+
+private:
+    int stopCalls_ = 0;
 };
 
 // The scratch directory that a RecordingFolder keeps its journals in when given none; a base of

@@ -22,12 +22,14 @@ namespace {
 
 using Files = std::map<std::string, std::string>;
 
-// The one journal in directory.
+// The one journal in directory, beside the batch lock's file.
 std::string OnlyJournal(const std::string& directory)
 {
     std::vector<std::string> journals;
     for (const auto& entry : std::filesystem::directory_iterator(directory)) {
-        journals.push_back(entry.path().string());
+        if (entry.path().extension() == ".journal") {
+            journals.push_back(entry.path().string());
+        }
     }
     return journals.size() == 1 ? journals.front() : std::string();
 }
@@ -108,8 +110,10 @@ protected:
 };
 
 const std::string kNothingToUndo = "Undo last rename: There is no rename to undo.";
-const std::string kLeadIn = "Undo last rename: These files could not get their old names back "
-                            "and were left as they are:";
+// The undo's warning about files it could not restore, after the count of those it did.
+const std::string kTwoRestored = "Undo last rename: 2 files got their old names back.\n\n";
+const std::string kLeadIn =
+    "These files could not get their old names back and were left as they are:";
 
 struct UndoRow {
     std::string name;
@@ -182,7 +186,8 @@ INSTANTIATE_TEST_SUITE_P(
                 0,
                 [](UndoRenameDiskTest& t) { t.replace("p2.jpg", "new content"); },
                 {{"a.jpg", "a.jpg"}, {"p2.jpg", "new content"}, {"c.jpg", "c.jpg"}},
-                {kLeadIn + "\np2.jpg (was b.jpg): it is no longer the file that was renamed"}},
+                {kTwoRestored + kLeadIn +
+                 "\np2.jpg (was b.jpg): it is no longer the file that was renamed"}},
         UndoRow{
             "OldNameTakenSince",
             {},
@@ -190,7 +195,7 @@ INSTANTIATE_TEST_SUITE_P(
             [](UndoRenameDiskTest& t) { t.writeFile("a.jpg", "another a"); },
             {{"a.jpg", "another a"}, {"p1.jpg", "a.jpg"}, {"b.jpg", "b.jpg"}, {"c.jpg", "c.jpg"}},
             // with the system's own words, as the rename's failure has them
-            {kLeadIn + "\np1.jpg (was a.jpg): I/O error 183 (" +
+            {kTwoRestored + kLeadIn + "\np1.jpg (was a.jpg): I/O error 183 (" +
              SystemErrorText(ErrorCode::AlreadyExists) + ")"}}),
     RowName());
 
@@ -218,8 +223,11 @@ TEST_F(UndoRenameDiskTest, ManyFailuresListThirtyAndCountTheRest)
     const std::vector<std::string> warnings = undo();
     ASSERT_EQ(warnings.size(), 1U);
     const std::string& text = warnings.front();
-    EXPECT_EQ(text.rfind(kLeadIn + "\np35.jpg (was f41.jpg): ", 0), 0U) << text;
-    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 31);
+    EXPECT_EQ(text.rfind("Undo last rename: No file got its old name back.\n\n" + kLeadIn + "\np35.jpg (was f41.jpg): ",
+                         0),
+              0U)
+        << text;
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 33);
     EXPECT_TRUE(text.ends_with("\np06.jpg (was f12.jpg): it is no longer the file that was "
                                "renamed\n... and 5 more."))
         << text;

@@ -826,10 +826,12 @@ void TestRename::undoInANewRun_data()
 {
     QTest::addColumn<DiskAction>("meddle");
     QTest::addColumn<Names>("restored");
-    QTest::addColumn<QStringList>("boxes");
+    QTest::addColumn<QMessageBox::Icon>("icon");
+    QTest::addColumn<QString>("box");
 
-    QTest::addRow("complete batch") << DiskAction([](const std::string&) {})
-                                    << Names{"a.jpg", "b.jpg", "c.jpg"} << QStringList{};
+    QTest::addRow("complete batch")
+        << DiskAction([](const std::string&) {}) << Names{"a.jpg", "b.jpg", "c.jpg"}
+        << QMessageBox::Information << "3 files got their old names back.";
     // p2.jpg is saved anew: another file now bears its name, and it is left alone
     QTest::addRow("file changed since")
         << DiskAction([](const std::string& directory) {
@@ -837,16 +839,18 @@ void TestRename::undoInANewRun_data()
                QCOMPARE(::rename((directory + "/saving").c_str(), (directory + "/p2.jpg").c_str()),
                         0);
            })
-        << Names{"a.jpg", "c.jpg", "p2.jpg"}
-        << QStringList{"These files could not get their old names back and were left as they "
-                       "are:\np2.jpg (was b.jpg): it is no longer the file that was renamed"};
+        << Names{"a.jpg", "c.jpg", "p2.jpg"} << QMessageBox::Warning
+        << "2 files got their old names back.\n\nThese files could not get their old names back "
+           "and were left as they are:\np2.jpg (was b.jpg): it is no longer the file that was "
+           "renamed";
 }
 
 void TestRename::undoInANewRun()
 {
     QFETCH(DiskAction, meddle);
     QFETCH(Names, restored);
-    QFETCH(QStringList, boxes);
+    QFETCH(QMessageBox::Icon, icon);
+    QFETCH(QString, box);
 
     QTemporaryDir directory;
     QTemporaryDir elsewhere;
@@ -872,13 +876,11 @@ void TestRename::undoInANewRun()
     form.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&form));
     QTest::keyClick(form.ListBox1, Qt::Key_Z, Qt::ControlModifier);
-    QStringList texts;
-    for (const MessageBox::Shown& shown : MessageBox::shown()) {
-        texts << shown.text;
-        QCOMPARE(shown.caption, "Undo last rename");
-        QCOMPARE(shown.icon, QMessageBox::Warning);
-    }
-    QCOMPARE(texts, boxes);
+    QCOMPARE(MessageBox::shown().size(), 1);
+    const MessageBox::Shown& shown = MessageBox::shown().first();
+    QCOMPARE(shown.caption, "Undo last rename");
+    QCOMPARE(shown.icon, icon);
+    QCOMPARE(shown.text, box);
     QCOMPARE(printable(onDisk(path)), printable(restored));
     // The listing shows the restored directory.
     QCOMPARE(form.lblDirectory->text(), QDir(directory.path()).canonicalPath());
@@ -916,12 +918,17 @@ void TestRename::undoInBothListsContextMenus()
     windows.chooseDirectory(directory.path());
     windows.chooseFilter(everything());
     windows.setSettings("p", "1", "1");
+    QTest::mouseClick(form.SpeedButton3, Qt::LeftButton);
     QTest::mouseClick(form.Rea, Qt::LeftButton);
     QCOMPARE(printable(onDisk(bytes(directory.path()))), QStringList{"p1.jpg"});
+    QCOMPARE(printable(form.ListBox2Items->names()), QStringList{"p1.jpg"});
     undo->trigger();
-    QVERIFY(MessageBox::shown().isEmpty());
+    QCOMPARE(MessageBox::shown().size(), 1);
+    QCOMPARE(MessageBox::shown().first().text, "1 file got its old name back.");
     QCOMPARE(printable(onDisk(bytes(directory.path()))), QStringList{"a.jpg"});
     QCOMPARE(printable(form.ListBox1Items->names()), QStringList{"a.jpg"});
+    // The preview's names were of the files as they were before the undo.
+    QVERIFY(form.ListBox2Items->names().empty());
 }
 
 NUMERANT_TEST_MAIN(TestRename)

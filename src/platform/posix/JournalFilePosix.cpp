@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <pwd.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
@@ -121,6 +122,44 @@ int JournalFile::rename(const std::filesystem::path& from, const std::filesystem
 }
 
 void JournalFile::close() noexcept
+{
+    if (fd_ >= 0) {
+        ::close(std::exchange(fd_, -1));
+    }
+}
+
+// flock rather than a record lock: it belongs to the open file, so that two holders in one process
+// exclude each other as two processes do, and closing another descriptor of the file keeps it.
+int FileLock::acquire(const std::filesystem::path& path)
+{
+    release();
+    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        return errno == ELOOP ? JournalFile::kNotRegularFile : ErrorCodeFromErrno(errno);
+    }
+    struct stat status {};
+    int code = 0;
+    if (::fstat(fd, &status) != 0) {
+        code = ErrorCodeFromErrno(errno);
+    } else if (!S_ISREG(status.st_mode)) {
+        code = JournalFile::kNotRegularFile;
+    } else {
+        while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+            if (errno != EINTR) {
+                code = errno == EWOULDBLOCK ? kHeld : ErrorCodeFromErrno(errno);
+                break;
+            }
+        }
+    }
+    if (code != 0) {
+        ::close(fd);
+        return code;
+    }
+    fd_ = fd;
+    return 0;
+}
+
+void FileLock::release() noexcept
 {
     if (fd_ >= 0) {
         ::close(std::exchange(fd_, -1));

@@ -145,6 +145,46 @@ void JournalFile::close() noexcept
     }
 }
 
+// A byte-range lock of the file's first byte, which belongs to the handle: two holders in one
+// process exclude each other as two processes do.
+int FileLock::acquire(const std::filesystem::path& path)
+{
+    release();
+    const HANDLE opened = CreateFileW(
+        path.c_str(), GENERIC_READ | GENERIC_WRITE,
+        FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_ALWAYS,
+        FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+    if (opened == INVALID_HANDLE_VALUE) {
+        return LastError();
+    }
+    int code = 0;
+    BY_HANDLE_FILE_INFORMATION information{};
+    constexpr DWORD kNoFile =
+        FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT | FILE_ATTRIBUTE_DEVICE;
+    OVERLAPPED first{};
+    if (!GetFileInformationByHandle(opened, &information)) {
+        code = LastError();
+    } else if ((information.dwFileAttributes & kNoFile) != 0) {
+        code = JournalFile::kNotRegularFile;
+    } else if (!LockFileEx(opened, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0,
+                           &first)) {
+        code = GetLastError() == ERROR_LOCK_VIOLATION ? kHeld : LastError();
+    }
+    if (code != 0) {
+        CloseHandle(opened);
+        return code;
+    }
+    handle_ = opened;
+    return 0;
+}
+
+void FileLock::release() noexcept
+{
+    if (handle_ != nullptr) {
+        CloseHandle(std::exchange(handle_, nullptr));
+    }
+}
+
 int ReadRegularFile(const std::filesystem::path& path, std::uint64_t maxBytes, std::string& text)
 {
     HANDLE opened = nullptr;

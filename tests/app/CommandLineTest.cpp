@@ -3,6 +3,7 @@
 #include "app/ConsoleHost.h"
 #include "ui/WindowKeys.h"
 
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -480,6 +481,49 @@ TEST(ConsoleRename, RunningOutOfMemoryIsAFailureWithAMessage)
               ExitStatus::OperationFailed);
     EXPECT_EQ(err.str(), "numerant: out of memory\n");
     EXPECT_EQ(ReadPlainFiles(root.path()), Untouched({"a.jpg"}));
+}
+
+// A folder whose process gets signal during its second move, as from Ctrl+C in the terminal or
+// a system shutting down.
+class SignalledFolder : public ListedFolder {
+public:
+    explicit SignalledFolder(int signal) : signal_(signal) {}
+    int RenameOnDisk(const std::string& sourceName, const std::string& targetName) override
+    {
+        const int code = ListedFolder::RenameOnDisk(sourceName, targetName);
+        if (++moves_ == 2) {
+            std::raise(signal_);
+        }
+        return code;
+    }
+
+private:
+    int signal_;
+    int moves_ = 0;
+};
+
+// the signal ended the process between two moves, with no record of the moves made
+TEST(ConsoleRename, SignalStopsTheRenameAfterTheCurrentMove)
+{
+    for (const int signal : {SIGINT, SIGTERM}) {
+        ScratchDirectory root;
+        ASSERT_TRUE(root.isValid());
+        for (const std::string name : {"a.jpg", "b.jpg", "c.jpg"}) {
+            root.writeFile(name, name);
+        }
+        SignalledFolder folder(signal);
+        std::ostringstream out;
+        std::ostringstream err;
+        EXPECT_EQ(RunRenameCommand(Request(root.path(), "p"), folder, out, err, false),
+                  ExitStatus::OperationFailed);
+        EXPECT_EQ(err.str(), "numerant: stopped: 2 files renamed\n");
+        EXPECT_EQ(ReadPlainFiles(root.path()),
+                  (Files{{"p0.jpg", "a.jpg"}, {"p1.jpg", "b.jpg"}, {"c.jpg", "c.jpg"}}));
+        // The handlers before the command are back.
+        EXPECT_EQ(std::signal(signal, SIG_DFL), SIG_DFL);
+        EXPECT_EQ(RunUndoCommand(UndoRequest{false}, out, err), ExitStatus::Done);
+        EXPECT_EQ(ReadPlainFiles(root.path()), Untouched({"a.jpg", "b.jpg", "c.jpg"}));
+    }
 }
 
 // it said only "File not found"

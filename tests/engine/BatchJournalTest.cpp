@@ -75,6 +75,13 @@ BatchJournal Stopped()
     return journal;
 }
 
+BatchJournal Cancelled()
+{
+    BatchJournal journal = JournalOf(HostileMoves(), BatchJournal::End::Cancelled);
+    journal.stoppedAt = 2;
+    return journal;
+}
+
 BatchJournal Undone()
 {
     BatchJournal journal = JournalOf(HostileMoves(), BatchJournal::End::Done);
@@ -93,6 +100,7 @@ INSTANTIATE_TEST_SUITE_P(
     BatchJournal, JournalRoundTripTest,
     testing::Values(RoundTripRow{"Done", JournalOf(HostileMoves(), BatchJournal::End::Done)},
                     RoundTripRow{"Stopped", Stopped()},
+                    RoundTripRow{"Cancelled", Cancelled()},
                     RoundTripRow{"CutShort",
                                  JournalOf(HostileMoves(), BatchJournal::End::Unfinished)},
                     RoundTripRow{"Undone", Undone()},
@@ -146,6 +154,8 @@ INSTANTIATE_TEST_SUITE_P(
                     MalformedRow{"TwoEnds", kHead + "move 1 2 a b\nend done\nend done\n"},
                     MalformedRow{"StoppedPastThePlan", kHead + "move 1 2 a b\nend stopped 1 183\n"},
                     MalformedRow{"StoppedWithoutCode", kHead + "move 1 2 a b\nend stopped 0\n"},
+                    MalformedRow{"CancelledPastThePlan", kHead + "move 1 2 a b\nend cancelled 2\n"},
+                    MalformedRow{"CancelledWithoutCount", kHead + "move 1 2 a b\nend cancelled\n"},
                     MalformedRow{"TwiceUndone", kHead + "end done\nundone\nundone\n"},
                     MalformedRow{"CarriageReturnEnding", kHead + "move 1 2 a b\r\n"}),
     RowName());

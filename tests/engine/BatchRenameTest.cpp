@@ -872,6 +872,11 @@ INSTANTIATE_TEST_SUITE_P(
         // its file was gone: the move made nothing, and nothing is reported of it
         UndoFromDiskRow{
             "StoppingMoveFoundNoFile", "end stopped 1 2\n", {{"p01.jpg", {7, 100}}}, kUndoneFirst},
+        // the user stopped the batch after its first move
+        UndoFromDiskRow{"CancelledAfterTheFirstMove",
+                        "end cancelled 1\n",
+                        {{"p01.jpg", {7, 100}}, {"c.jpg", {7, 102}}},
+                        kUndoneFirst},
         UndoFromDiskRow{"FirstMoveMade",
                         "end stopped 0 5\n",
                         {{"p01.jpg", {7, 100}}, {"c.jpg", {7, 102}}},
@@ -925,6 +930,107 @@ TEST(RunUndoTest, FailedRemovalOfASecondLinkIsReported)
                      "ShowWarning(No file got its old name back.\n\nThese files could not get "
                      "their old names back and were left as they are:\np02.jpg (was c.jpg): I/O "
                      "error 32 (system text 32)|Undo last rename)"}));
+}
+
+// The user stops the rename at a call of StopRequested: it ends before its next move, with the
+// journal's record of the moves made, the listing read again, and the box that counts them.
+struct StopRow {
+    std::string name;
+    std::vector<std::string> list;
+    int stopAtCall;
+    Calls effects;
+    // The journal's last record; empty when the journal was discarded.
+    std::string journalEnd;
+
+    friend void PrintTo(const StopRow& row, std::ostream* os) { *os << row.name; }
+};
+
+class RenameStopTest : public testing::TestWithParam<StopRow> {};
+
+TEST_P(RenameStopTest, EndsBeforeTheNextMove)
+{
+    const StopRow& row = GetParam();
+    Partners p;
+    p.host.setList(row.list);
+    p.host.stopAtCall = row.stopAtCall;
+    RunRename(p.host, p.folder);
+    EXPECT_EQ(p.effects(), row.effects);
+    if (row.journalEnd.empty()) {
+        EXPECT_EQ(p.folder.journal, "");
+    } else {
+        EXPECT_TRUE(p.folder.journal.ends_with(row.journalEnd)) << p.folder.journal;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    RunRename, RenameStopTest,
+    testing::Values(
+        StopRow{"AfterTheFirstMove",
+                {"a.jpg", "b.txt", "c.jpg"},
+                1,
+                {"ProcessPendingEvents", "RenameOnDisk(a.jpg,p01.jpg)", "RefreshListing",
+                 "ShowStopped(Rename,1)"},
+                "move 7 102 c.jpg p02.jpg\nend cancelled 1\n"},
+        // nothing moved: no journal is left to hide the batch before from the undo
+        StopRow{"BeforeAnyMove",
+                {"b.txt", "a.jpg"},
+                1,
+                {"ProcessPendingEvents", "RefreshListing", "ShowStopped(Rename,0)"},
+                ""},
+        // the stop comes once every move is made: the batch is whole
+        StopRow{"OnceEveryMoveIsMade",
+                {"a.jpg", "c.jpg", "b.txt"},
+                2,
+                {"ProcessPendingEvents", "RenameOnDisk(a.jpg,p01.jpg)",
+                 "RenameOnDisk(c.jpg,p02.jpg)", "RefreshListing"},
+                "end done\n"}),
+    RowName());
+
+// An undo stopped after its first file leaves the journal unmarked, and the next one restores the
+// rest; the settings are disabled and the progress moves as in the rename.
+TEST(RunUndoTest, StoppedUndoLeavesTheRestToTheNext)
+{
+    Partners p;
+    p.folder.journal = kPlan + "end done\n";
+    p.folder.disk =
+        std::map<std::string, FileIdentity>{{"p01.jpg", {7, 100}}, {"p02.jpg", {7, 102}}};
+    p.host.stopAtCall = 1;
+    RunUndo(p.host, p.folder);
+    EXPECT_EQ(p.actions(),
+              (Calls{"OpenDirectory(/listed)", "SetSettingsEnabled(false)", "ResetProgress(1)",
+                     "RenameOnDisk(p02.jpg,c.jpg)", "Position(0)", "SyncDirectory",
+                     "SetSettingsEnabled(true)", "ClearOutputList", "RefreshListing",
+                     "ShowStopped(Undo,1)"}));
+    EXPECT_EQ(p.folder.journalCalls, Calls{"SyncDirectory"});
+
+    p.calls.clear();
+    p.host.stopAtCall.reset();
+    p.folder.disk =
+        std::map<std::string, FileIdentity>{{"p01.jpg", {7, 100}}, {"c.jpg", {7, 102}}};
+    RunUndo(p.host, p.folder);
+    EXPECT_EQ(p.effects(), kUndoneFirst);
+    EXPECT_TRUE(p.folder.journal.ends_with("end done\nundone\n"));
+}
+
+// While another batch holds the lock, neither the rename nor the undo touches a file or a journal.
+TEST(BatchLockTest, AnotherBatchRunningMovesNothing)
+{
+    Partners p;
+    p.folder.lockTaken = true;
+    EXPECT_THROW(RunRename(p.host, p.folder), EJournalError);
+    EXPECT_EQ(p.calls.back(), "SetSettingsEnabled(true)");
+
+    p.folder.journal = kPlan + "end done\n";
+    p.folder.disk =
+        std::map<std::string, FileIdentity>{{"p01.jpg", {7, 100}}, {"p02.jpg", {7, 102}}};
+    try {
+        RunUndo(p.host, p.folder);
+        ADD_FAILURE() << "the undo ran beside another batch";
+    } catch (const EJournalError& error) {
+        EXPECT_STREQ(error.what(), "Another rename is running; try again when it has finished.");
+    }
+    EXPECT_EQ(p.folder.journalCalls, Calls{});
+    EXPECT_EQ(p.renamedTargets(), Calls{});
 }
 
 } // namespace

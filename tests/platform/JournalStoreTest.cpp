@@ -10,7 +10,9 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <csignal>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "ScratchDirectory.h"
@@ -275,6 +277,50 @@ TEST(JournalStoreTest, DirectoryFromTheEnvironment)
     } else {
         ::unsetenv("XDG_STATE_HOME");
     }
+}
+
+// The batch lock of another process excludes this one until that process is gone, however it
+// ended: one killed while holding it holds nothing.
+TEST(JournalStoreTest, LockOfAnotherProcessHoldsUntilItIsKilled)
+{
+    ScratchDirectory state;
+    ASSERT_TRUE(state.isValid());
+    const std::string directory = state / "numerant";
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    const pid_t holder = ::fork();
+    ASSERT_GE(holder, 0);
+    if (holder == 0) {
+        JournalStore store(directory);
+        store.lock();
+        const char held = 'h';
+        [[maybe_unused]] const ssize_t written = ::write(ready[1], &held, 1);
+        for (;;) {
+            ::pause();
+        }
+    }
+    char held = 0;
+    ASSERT_EQ(::read(ready[0], &held, 1), 1);
+    JournalStore store(directory);
+    try {
+        store.lock();
+        ADD_FAILURE() << "the lock was taken twice";
+    } catch (const EJournalError& error) {
+        EXPECT_STREQ(error.what(), "Another rename is running; try again when it has finished.");
+    }
+    ASSERT_EQ(::kill(holder, SIGKILL), 0);
+    int status = 0;
+    ASSERT_EQ(::waitpid(holder, &status, 0), holder);
+    EXPECT_NO_THROW(store.lock());
+    // The store's own journals are not mistaken for the lock's file, nor it for one of them.
+    store.create();
+    store.append("plan\n");
+    store.sync();
+    store.finish("end\n");
+    EXPECT_EQ(store.readLast(), "plan\nend\n");
+    store.unlock();
+    ::close(ready[0]);
+    ::close(ready[1]);
 }
 
 } // namespace

@@ -343,4 +343,50 @@ TEST_F(UndoRenameDiskTest, BatchDoesNotStartWithoutItsJournal)
     EXPECT_EQ(ReadPlainFiles(work), kRestored);
 }
 
+// the user stopped the batch after its first file: the journal tells the undo how far it went
+TEST_F(UndoRenameDiskTest, StoppedBatchIsUndoneAsFarAsItWent)
+{
+    {
+        WindowlessHost host;
+        RecordingFolder folder(work, journals);
+        host.names = {"a.jpg", "b.jpg", "c.jpg"};
+        host.stopAtCall = 1;
+        RunRename(host, folder);
+        EXPECT_EQ(host.stops, std::vector<std::string>{"Rename: 1"});
+        EXPECT_EQ(host.refreshCount, 1);
+    }
+    EXPECT_EQ(ReadPlainFiles(work), (Files{{"p1.jpg", "a.jpg"}, {"b.jpg", "b.jpg"}, {"c.jpg", "c.jpg"}}));
+    EXPECT_TRUE(ReadWholeFile(OnlyJournal(journals)).ends_with("\nend cancelled 1\n"));
+    EXPECT_EQ(undo(), std::vector<std::string>{});
+    EXPECT_EQ(ReadPlainFiles(work), kRestored);
+}
+
+// while one batch holds the lock of the journal store, another neither renames nor undoes
+TEST_F(UndoRenameDiskTest, OneBatchAtATime)
+{
+    ASSERT_EQ(renameCode(), 0);
+    const std::string busy = "Another rename is running; try again when it has finished.";
+    RecordingFolder holder(work, journals);
+    holder.LockBatches();
+    WindowlessHost host;
+    RecordingFolder folder(work, journals);
+    host.names = {"p1.jpg", "p2.jpg", "p3.jpg"};
+    host.prefix = "q";
+    for (const auto& batch : std::vector<std::function<void()>>{
+             [&] { RunRename(host, folder); }, [&] { RunUndo(host, folder); }}) {
+        try {
+            batch();
+            ADD_FAILURE() << "a batch ran beside another";
+        } catch (const EJournalError& error) {
+            EXPECT_EQ(error.what(), busy);
+        }
+    }
+    EXPECT_TRUE(folder.moves.empty());
+    const Files renamed{{"p1.jpg", "a.jpg"}, {"p2.jpg", "b.jpg"}, {"p3.jpg", "c.jpg"}};
+    EXPECT_EQ(ReadPlainFiles(work), renamed);
+    holder.UnlockBatches();
+    EXPECT_EQ(undo(), std::vector<std::string>{});
+    EXPECT_EQ(ReadPlainFiles(work), kRestored);
+}
+
 } // namespace

@@ -41,6 +41,11 @@ void MessageBox::setNextAnswer(QMessageBox::StandardButton answer)
     queuedAnswers().enqueue(answer);
 }
 
+void MessageBox::clearAnswers()
+{
+    queuedAnswers().clear();
+}
+
 const QList<MessageBox::Shown>& MessageBox::shown()
 {
     return shownBoxes();

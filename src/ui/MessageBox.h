@@ -26,6 +26,8 @@ public:
          const QString& informativeText = QString());
 
     static void setNextAnswer(QMessageBox::StandardButton answer);
+    // Forgets the answers queued and not yet given.
+    static void clearAnswers();
     // The boxes shown (or answered) since the last clearShown(), oldest first.
     static const QList<Shown>& shown();
     static void clearShown();

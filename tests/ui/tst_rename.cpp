@@ -7,6 +7,9 @@
 #include "ui/SelectExtn.h"
 
 #include <QAction>
+#include <QCursor>
+#include <QGuiApplication>
+#include <QKeyEvent>
 #include <QColor>
 #include <QDir>
 #include <QLabel>
@@ -22,8 +25,11 @@
 #include <QToolButton>
 
 #include <algorithm>
+#include <chrono>
 #include <dirent.h>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <string>
 #include <unistd.h>
 #include <utility>
@@ -188,6 +194,44 @@ struct Windows {
     }
 };
 
+// Gives the window the clock of a batch whose files seem to take 60 ms each to move, so that
+// every reading is due a pass over the events; act(n) runs at the n-th reading, before its pass.
+// The batch's start is the first reading, and each file of a rename (each file restored by an
+// undo) the next.
+void slowBatch(TForm1& form, const std::function<void(int)>& act)
+{
+    auto readings = std::make_shared<int>(0);
+    form.BatchClock = [readings, act] {
+        act(++*readings);
+        return std::chrono::steady_clock::time_point(std::chrono::milliseconds(60) * *readings);
+    };
+}
+
+// The last record of the newest journal in directory.
+QString lastJournalRecord(const QString& directory)
+{
+    const QStringList journals = QDir(directory).entryList({"*.journal"}, QDir::Files, QDir::Name);
+    if (journals.isEmpty()) {
+        return "(no journal)";
+    }
+    QFile file(directory + "/" + journals.last());
+    if (!file.open(QIODevice::ReadOnly)) {
+        return "(unreadable journal)";
+    }
+    const QList<QByteArray> lines = file.readAll().split('\n');
+    return lines.size() < 2 ? QString() : QString::fromUtf8(lines[lines.size() - 2]);
+}
+
+// The boxes shown as "caption: text".
+QStringList shownBoxes()
+{
+    QStringList boxes;
+    for (const MessageBox::Shown& shown : MessageBox::shown()) {
+        boxes << shown.caption + ": " + shown.text;
+    }
+    return boxes;
+}
+
 } // namespace
 
 class TestRename : public WindowTestCase {
@@ -220,6 +264,11 @@ private slots:
     void undoInANewRun_data();
     void undoInANewRun();
     void undoInBothListsContextMenus();
+
+    void slowBatchAnswersTheWindowAndHoldsItsInput();
+    void escStopsTheRenameAndTheUndo();
+    void closeBoxAsksBeforeStopping_data();
+    void closeBoxAsksBeforeStopping();
 };
 
 void TestRename::filterChoice_data()
@@ -929,6 +978,161 @@ void TestRename::undoInBothListsContextMenus()
     QCOMPARE(printable(form.ListBox1Items->names()), QStringList{"a.jpg"});
     // The preview's names were of the files as they were before the undo.
     QVERIFY(form.ListBox2Items->names().empty());
+}
+
+// During a batch the window handles its events (here a timer's) while the files move, under the
+// busy cursor; what the user does to it meanwhile (a click on the refresh button, Ctrl+Z) is held
+// back, so that nothing changes the list under the batch or starts another.
+void TestRename::slowBatchAnswersTheWindowAndHoldsItsInput()
+{
+    QTemporaryDir directory;
+    QVERIFY(directory.isValid());
+    const std::string path = bytes(directory.path());
+    createFiles(path, {"a.jpg", "b.jpg", "c.jpg", "d.jpg"});
+    Windows windows;
+    TForm1& form = windows.form;
+    form.show();
+    windows.chooseDirectory(directory.path());
+    windows.chooseFilter(everything());
+    windows.setSettings("p", "1", "1");
+    // Ctrl+Z reaches its action only in the active window.
+    form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    bool refreshed = false;
+    connect(form.SpeedButton1, &QToolButton::clicked, &form, [&] { refreshed = true; });
+    QSignalSpy undone(form.UndoLastRename, &QAction::triggered);
+    Names during;
+    std::optional<Qt::CursorShape> cursor;
+    slowBatch(form, [&](int reading) {
+        if (reading == 3) {
+            QTimer::singleShot(0, &form, [&] {
+                during = onDisk(path);
+                if (const QCursor* shown = QGuiApplication::overrideCursor()) {
+                    cursor = shown->shape();
+                }
+                QTest::mouseClick(form.SpeedButton1, Qt::LeftButton);
+                QTest::keyClick(form.ListBox1, Qt::Key_Z, Qt::ControlModifier);
+            });
+        }
+    });
+    QTest::mouseClick(form.Rea, Qt::LeftButton);
+    QCOMPARE(printable(during), QStringList({"c.jpg", "d.jpg", "p1.jpg", "p2.jpg"}));
+    QCOMPARE(cursor, std::optional(Qt::BusyCursor));
+    QVERIFY(!refreshed);
+    QCOMPARE(undone.count(), 0);
+    QCOMPARE(shownBoxes(), QStringList());
+    QCOMPARE(printable(onDisk(path)), QStringList({"p1.jpg", "p2.jpg", "p3.jpg", "p4.jpg"}));
+    QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
+    // The window's input is its own again.
+    QTest::mouseClick(form.SpeedButton1, Qt::LeftButton);
+    QVERIFY(refreshed);
+}
+
+// Esc stops a rename after the file it is moving, with the journal's record of the moves made;
+// the undo gives those back, and stops on Esc the same way, leaving the rest to the next undo.
+void TestRename::escStopsTheRenameAndTheUndo()
+{
+    QTemporaryDir directory;
+    QVERIFY(directory.isValid());
+    const std::string path = bytes(directory.path());
+    createFiles(path, {"a.jpg", "b.jpg", "c.jpg", "d.jpg", "e.jpg", "f.jpg"});
+    Windows windows;
+    TForm1& form = windows.form;
+    form.show();
+    windows.chooseDirectory(directory.path());
+    windows.chooseFilter(everything());
+    windows.setSettings("p", "1", "1");
+    form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    const auto escAt = [&form](int at) {
+        slowBatch(form, [&form, at](int reading) {
+            if (reading == at) {
+                QCoreApplication::postEvent(form.ListBox1, new QKeyEvent(QEvent::KeyPress,
+                                                                         Qt::Key_Escape,
+                                                                         Qt::NoModifier));
+            }
+        });
+    };
+
+    escAt(5);
+    QTest::mouseClick(form.Rea, Qt::LeftButton);
+    QCOMPARE(shownBoxes(), QStringList({"Renaming stopped: 4 files got their new names. Ctrl+Z "
+                                        "gives them their old names back."}));
+    QCOMPARE(MessageBox::shown().first().icon, QMessageBox::Information);
+    const QStringList stopped{"e.jpg", "f.jpg", "p1.jpg", "p2.jpg", "p3.jpg", "p4.jpg"};
+    QCOMPARE(printable(onDisk(path)), stopped);
+    QCOMPARE(lastJournalRecord(journalDirectory()), "end cancelled 4");
+    QCOMPARE(printable(form.ListBox1Items->names()).size(), 6);
+    QCOMPARE(settingsEnabled(form), AllEnabled);
+    QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
+
+    resetMessageBoxes();
+    escAt(3);
+    QTest::keyClick(form.ListBox1, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(shownBoxes(), QStringList({"Undo last rename: The undo was stopped: 2 files got "
+                                        "their old names back. Ctrl+Z gives the other files "
+                                        "their old names back."}));
+    QCOMPARE(printable(onDisk(path)),
+             QStringList({"c.jpg", "d.jpg", "e.jpg", "f.jpg", "p1.jpg", "p2.jpg"}));
+
+    resetMessageBoxes();
+    form.BatchClock = std::chrono::steady_clock::now;
+    QTest::keyClick(form.ListBox1, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(shownBoxes(), QStringList({"Undo last rename: 2 files got their old names back."}));
+    QCOMPARE(printable(onDisk(path)),
+             QStringList({"a.jpg", "b.jpg", "c.jpg", "d.jpg", "e.jpg", "f.jpg"}));
+    QCOMPARE(lastJournalRecord(journalDirectory()), "undone");
+}
+
+void TestRename::closeBoxAsksBeforeStopping_data()
+{
+    QTest::addColumn<QMessageBox::StandardButton>("answer");
+    QTest::addColumn<QStringList>("boxes");
+    QTest::addColumn<QStringList>("after");
+
+    const QString question = "Numerant: Stop renaming after this file?";
+    QTest::addRow("stop") << QMessageBox::Yes
+                          << QStringList{question, "Renaming stopped: 2 files got their new "
+                                                   "names. Ctrl+Z gives them their old names "
+                                                   "back."}
+                          << QStringList{"c.jpg", "d.jpg", "p1.jpg", "p2.jpg"};
+    QTest::addRow("go on") << QMessageBox::No << QStringList{question}
+                           << QStringList{"p1.jpg", "p2.jpg", "p3.jpg", "p4.jpg"};
+}
+
+// A click on the close box during a batch asks whether to stop it; the window stays either way.
+void TestRename::closeBoxAsksBeforeStopping()
+{
+    QFETCH(QMessageBox::StandardButton, answer);
+    QFETCH(QStringList, boxes);
+    QFETCH(QStringList, after);
+
+    QTemporaryDir directory;
+    QVERIFY(directory.isValid());
+    const std::string path = bytes(directory.path());
+    createFiles(path, {"a.jpg", "b.jpg", "c.jpg", "d.jpg"});
+    Windows windows;
+    TForm1& form = windows.form;
+    form.show();
+    windows.chooseDirectory(directory.path());
+    windows.chooseFilter(everything());
+    windows.setSettings("p", "1", "1");
+    slowBatch(form, [&form](int reading) {
+        if (reading == 3) {
+            QTimer::singleShot(0, &form, [&form] { form.close(); });
+        }
+    });
+    MessageBox::clearAnswers();
+    MessageBox::setNextAnswer(answer);
+    MessageBox::setNextAnswer(QMessageBox::Ok);
+    QTest::mouseClick(form.Rea, Qt::LeftButton);
+    QCOMPARE(shownBoxes(), boxes);
+    const MessageBox::Shown& asked = MessageBox::shown().first();
+    QCOMPARE(asked.icon, QMessageBox::Question);
+    QCOMPARE(asked.buttons, QMessageBox::Yes | QMessageBox::No);
+    QCOMPARE(asked.defaultButton, QMessageBox::No);
+    QCOMPARE(printable(onDisk(path)), after);
+    QVERIFY(form.isVisible());
 }
 
 NUMERANT_TEST_MAIN(TestRename)

@@ -1,7 +1,8 @@
 // The real main window, offscreen, as the engine's host over 100,000 files in /dev/shm: the
-// preview through the window; the rename through ReaClick against RunRename with a window-free
-// host on an identical directory in the same run (that host re-reads its listing too, so the
-// difference is what the window adds); and a million progress positions on the shown bar, with
+// preview through the window; the rename through ReaClick, with and without its passes over the
+// window's events, against RunRename with a window-free host on an identical directory in the
+// same run (that host re-reads its listing too, so the difference is what the window adds); and a
+// million progress positions on the shown bar, with
 // the number of times the bar was painted. Every directory made here is removed again.
 
 #include "engine/BatchRename.h"
@@ -23,6 +24,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <functional>
 #include <stdexcept>
@@ -143,40 +145,67 @@ void MeasurePreview(Windows& windows)
     std::printf("  together                   %8.3f s   (target: under 0.5 s)\n", command + shown);
 }
 
+// The rename through ReaClick three ways, each on a directory of its own: as the window runs it,
+// with the window's passes over its events during the batch (its clock read after every file);
+// with a clock that never makes a pass due, as the batch ran before it had passes; and through a
+// window-free host. The window's times include the pass over its events after the batch: the
+// painting that a batch without passes leaves until then is done during one with them. Rotated,
+// so that none always meets a warmer cache, and more rounds than the other figures: the passes'
+// share is a few per cent.
 void MeasureRename(Windows& windows)
 {
+    constexpr int kRenameRounds = 6;
     double window = 1e9;
+    double withoutPasses = 1e9;
     double engine = 1e9;
-    for (int round = 0; round < kRounds; ++round) {
-        const ScratchFiles forWindow = FilesWithOldNames();
-        const ScratchFiles forEngine = FilesWithOldNames();
-        windows.chooseDirectory(forWindow.path());
-        ListedFolder folder;
-        folder.OpenDirectory(forEngine.path());
-        WindowFreeHost host(folder);
+    TForm1& form = windows.form;
+    for (int round = 0; round < kRenameRounds; ++round) {
+        // Each directory is made just before its rename, so that none is always the first
+        // made either.
         const auto timeWindow = [&] {
-            window = std::min(window, BestSeconds(1, [&] { windows.form.ReaClick(); }));
-            ExpectRenamed(forWindow.path(), kNewNames, "ReaClick");
+            const ScratchFiles files = FilesWithOldNames();
+            windows.chooseDirectory(files.path());
+            window = std::min(window, BestSeconds(1, [&] {
+                                  form.ReaClick();
+                                  QApplication::processEvents();
+                              }));
+            ExpectRenamed(files.path(), kNewNames, "ReaClick");
+        };
+        const auto timeWithoutPasses = [&] {
+            const ScratchFiles files = FilesWithOldNames();
+            windows.chooseDirectory(files.path());
+            form.BatchClock = [] { return std::chrono::steady_clock::time_point(); };
+            withoutPasses = std::min(withoutPasses, BestSeconds(1, [&] {
+                                         form.ReaClick();
+                                         QApplication::processEvents();
+                                     }));
+            form.BatchClock = std::chrono::steady_clock::now;
+            ExpectRenamed(files.path(), kNewNames, "ReaClick without passes");
         };
         const auto timeEngine = [&] {
+            const ScratchFiles files = FilesWithOldNames();
+            ListedFolder folder;
+            folder.OpenDirectory(files.path());
+            WindowFreeHost host(folder);
             engine = std::min(engine, BestSeconds(1, [&] { RunRename(host, folder); }));
-            ExpectRenamed(forEngine.path(), kNewNames, "RunRename");
+            ExpectRenamed(files.path(), kNewNames, "RunRename");
         };
-        // Alternate which goes first, so that neither always meets a warmer cache.
-        if (round % 2 == 0) {
-            timeWindow();
-            timeEngine();
-        } else {
-            timeEngine();
-            timeWindow();
+        const std::function<void()> order[] = {timeWindow, timeWithoutPasses, timeEngine};
+        for (int i = 0; i < 3; ++i) {
+            order[(round + i) % 3]();
         }
         QApplication::processEvents();
     }
-    std::printf("Rename of %d files, re-read listing included, best of %d\n", kFiles, kRounds);
+    std::printf("Rename of %d files, re-read listing included, best of %d\n", kFiles,
+                kRenameRounds);
     std::printf("  RunRename, window-free host %7.3f s  %6.2f us/file\n", engine,
                 engine * 1e6 / kFiles);
     std::printf("  ReaClick, main window       %7.3f s  %6.2f us/file\n", window,
                 window * 1e6 / kFiles);
+    std::printf("  ReaClick, no event passes   %7.3f s  %6.2f us/file\n", withoutPasses,
+                withoutPasses * 1e6 / kFiles);
+    std::printf("  passes / no passes          %7.3f x   (target: at most 1.02 x)\n",
+                window / withoutPasses);
     std::printf("  window / window-free        %7.2f x   (target: at most 1.30 x)\n",
                 window / engine);
 }

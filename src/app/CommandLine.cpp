@@ -285,15 +285,20 @@ std::string HelpText()
             "undo: moves the files of the last rename back to their old names.\n";
     text += OptionLines({&UndoDryRunOption});
     text += "\n"
+            "Ctrl+C (SIGINT) or SIGTERM stops a rename or an undo after the file it is\n"
+            "moving.\n"
+            "\n"
             "Exit status: 0 done; 1 a file operation failed (the file is named on standard\n"
-            "error); 2 invalid arguments or settings.\n"
+            "error), the batch was stopped, or another rename was running; 2 invalid\n"
+            "arguments or settings.\n"
             "\n"
             "Keys in the window:\n";
     for (const WindowKey& key : WindowKeys) {
         text +=
             (QString("  ") + key.keys).leftJustified(17).toStdString() + " " + key.command + "\n";
     }
-    text += "  Ctrl+Z            undo the last rename\n";
+    text += "  Ctrl+Z            undo the last rename\n"
+            "  Esc               stop a running rename or undo\n";
     return text;
 }
 

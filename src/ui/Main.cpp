@@ -575,8 +575,8 @@ void TForm1::ShowStopped(Batch batch, std::size_t moved)
         text = count + " files got their old names back.";
     }
     ShowBox(QMessageBox::Information, kUndoCaption,
-            "The undo was stopped: " + text + " Ctrl+Z gives the other files their old names "
-                                              "back.");
+            "The undo was stopped: " + text +
+                " Ctrl+Z gives the other files their old names back.");
 }
 
 void TForm1::FlashHighlight(Highlight shape)

@@ -175,11 +175,10 @@ private:
 
     void UpdateExample();
     // Every box of this window: during a batch it shows the arrow cursor over the box.
-    QMessageBox::StandardButton ShowBox(QMessageBox::Icon icon, const QString& caption,
-                                        const QString& text,
-                                        QMessageBox::StandardButtons buttons = QMessageBox::Ok,
-                                        QMessageBox::StandardButton defaultButton =
-                                            QMessageBox::NoButton);
+    QMessageBox::StandardButton
+    ShowBox(QMessageBox::Icon icon, const QString& caption, const QString& text,
+            QMessageBox::StandardButtons buttons = QMessageBox::Ok,
+            QMessageBox::StandardButton defaultButton = QMessageBox::NoButton);
 
     TForm2* Form2 = nullptr;
     TAboutBox* AboutBox = nullptr;

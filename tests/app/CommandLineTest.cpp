@@ -199,9 +199,9 @@ TEST(HelpText, HelpAndManualNameEveryOptionAndKey)
 {
     const std::string help = HelpText();
     const std::string manual = ManualText();
-    std::vector<std::string> words = {"--help",    "--version", "--prefix", "--start",
-                                      "--digits",  "--auto",    "--ext",    "--all",
-                                      "--dry-run", "undo",      "Ctrl+Z"};
+    std::vector<std::string> words = {"--help", "--version", "--prefix", "--start",   "--digits",
+                                      "--auto", "--ext",     "--all",    "--dry-run", "undo",
+                                      "Ctrl+Z", "Esc",       "SIGINT",   "SIGTERM"};
     for (const WindowKey& key : WindowKeys) {
         words.emplace_back(key.keys);
     }

@@ -99,8 +99,7 @@ BatchJournal UndoneAfterACrash()
 INSTANTIATE_TEST_SUITE_P(
     BatchJournal, JournalRoundTripTest,
     testing::Values(RoundTripRow{"Done", JournalOf(HostileMoves(), BatchJournal::End::Done)},
-                    RoundTripRow{"Stopped", Stopped()},
-                    RoundTripRow{"Cancelled", Cancelled()},
+                    RoundTripRow{"Stopped", Stopped()}, RoundTripRow{"Cancelled", Cancelled()},
                     RoundTripRow{"CutShort",
                                  JournalOf(HostileMoves(), BatchJournal::End::Unfinished)},
                     RoundTripRow{"Undone", Undone()},

@@ -124,8 +124,9 @@ public:
     }
     void ShowStopped(Batch batch, std::size_t moved) override
     {
-        calls_.push_back(std::string(batch == Batch::Rename ? "ShowStopped(Rename," : "ShowStopped(Undo,") +
-                         std::to_string(moved) + ")");
+        calls_.push_back(
+            std::string(batch == Batch::Rename ? "ShowStopped(Rename," : "ShowStopped(Undo,") +
+            std::to_string(moved) + ")");
     }
     void ClearOutputList() override
     {
@@ -808,12 +809,10 @@ const Calls kUndoneBoth{"OpenDirectory(/listed)",
                         "ClearOutputList",
                         "RefreshListing",
                         "ShowInformation(2 files got their old names back.|Undo last rename)"};
-const Calls kUndoneFirst{"OpenDirectory(/listed)",
-                         "RenameOnDisk(p01.jpg,a.jpg)",
-                         "SyncDirectory",
-                         "ClearOutputList",
-                         "RefreshListing",
-                         "ShowInformation(1 file got its old name back.|Undo last rename)"};
+const Calls kUndoneFirst{
+    "OpenDirectory(/listed)", "RenameOnDisk(p01.jpg,a.jpg)",
+    "SyncDirectory",          "ClearOutputList",
+    "RefreshListing",         "ShowInformation(1 file got its old name back.|Undo last rename)"};
 
 // the undone record is written only once the moves back are on disk
 TEST(RunUndoTest, FlushesTheDirectoryAfterTheMovesAndBeforeTheUndoneRecord)
@@ -855,7 +854,6 @@ TEST_P(UndoFromDiskTest, UndoesWhatTheDiskShowsMade)
         std::find(row.actions.begin(), row.actions.end(), "RefreshListing") != row.actions.end();
     EXPECT_EQ(p.folder.journalCalls, undone ? (Calls{"SyncDirectory", "FinishJournal"}) : Calls{});
 }
-
 
 INSTANTIATE_TEST_SUITE_P(
     UndoRename, UndoFromDiskTest,
@@ -964,26 +962,25 @@ TEST_P(RenameStopTest, EndsBeforeTheNextMove)
 
 INSTANTIATE_TEST_SUITE_P(
     RunRename, RenameStopTest,
-    testing::Values(
-        StopRow{"AfterTheFirstMove",
-                {"a.jpg", "b.txt", "c.jpg"},
-                1,
-                {"ProcessPendingEvents", "RenameOnDisk(a.jpg,p01.jpg)", "RefreshListing",
-                 "ShowStopped(Rename,1)"},
-                "move 7 102 c.jpg p02.jpg\nend cancelled 1\n"},
-        // nothing moved: no journal is left to hide the batch before from the undo
-        StopRow{"BeforeAnyMove",
-                {"b.txt", "a.jpg"},
-                1,
-                {"ProcessPendingEvents", "RefreshListing", "ShowStopped(Rename,0)"},
-                ""},
-        // the stop comes once every move is made: the batch is whole
-        StopRow{"OnceEveryMoveIsMade",
-                {"a.jpg", "c.jpg", "b.txt"},
-                2,
-                {"ProcessPendingEvents", "RenameOnDisk(a.jpg,p01.jpg)",
-                 "RenameOnDisk(c.jpg,p02.jpg)", "RefreshListing"},
-                "end done\n"}),
+    testing::Values(StopRow{"AfterTheFirstMove",
+                            {"a.jpg", "b.txt", "c.jpg"},
+                            1,
+                            {"ProcessPendingEvents", "RenameOnDisk(a.jpg,p01.jpg)",
+                             "RefreshListing", "ShowStopped(Rename,1)"},
+                            "move 7 102 c.jpg p02.jpg\nend cancelled 1\n"},
+                    // nothing moved: no journal is left to hide the batch before from the undo
+                    StopRow{"BeforeAnyMove",
+                            {"b.txt", "a.jpg"},
+                            1,
+                            {"ProcessPendingEvents", "RefreshListing", "ShowStopped(Rename,0)"},
+                            ""},
+                    // the stop comes once every move is made: the batch is whole
+                    StopRow{"OnceEveryMoveIsMade",
+                            {"a.jpg", "c.jpg", "b.txt"},
+                            2,
+                            {"ProcessPendingEvents", "RenameOnDisk(a.jpg,p01.jpg)",
+                             "RenameOnDisk(c.jpg,p02.jpg)", "RefreshListing"},
+                            "end done\n"}),
     RowName());
 
 // An undo stopped after its first file leaves the journal unmarked, and the next one restores the
@@ -996,17 +993,15 @@ TEST(RunUndoTest, StoppedUndoLeavesTheRestToTheNext)
         std::map<std::string, FileIdentity>{{"p01.jpg", {7, 100}}, {"p02.jpg", {7, 102}}};
     p.host.stopAtCall = 1;
     RunUndo(p.host, p.folder);
-    EXPECT_EQ(p.actions(),
-              (Calls{"OpenDirectory(/listed)", "SetSettingsEnabled(false)", "ResetProgress(1)",
-                     "RenameOnDisk(p02.jpg,c.jpg)", "Position(0)", "SyncDirectory",
-                     "SetSettingsEnabled(true)", "ClearOutputList", "RefreshListing",
-                     "ShowStopped(Undo,1)"}));
+    EXPECT_EQ(p.actions(), (Calls{"OpenDirectory(/listed)", "SetSettingsEnabled(false)",
+                                  "ResetProgress(1)", "RenameOnDisk(p02.jpg,c.jpg)", "Position(0)",
+                                  "SyncDirectory", "SetSettingsEnabled(true)", "ClearOutputList",
+                                  "RefreshListing", "ShowStopped(Undo,1)"}));
     EXPECT_EQ(p.folder.journalCalls, Calls{"SyncDirectory"});
 
     p.calls.clear();
     p.host.stopAtCall.reset();
-    p.folder.disk =
-        std::map<std::string, FileIdentity>{{"p01.jpg", {7, 100}}, {"c.jpg", {7, 102}}};
+    p.folder.disk = std::map<std::string, FileIdentity>{{"p01.jpg", {7, 100}}, {"c.jpg", {7, 102}}};
     RunUndo(p.host, p.folder);
     EXPECT_EQ(p.effects(), kUndoneFirst);
     EXPECT_TRUE(p.folder.journal.ends_with("end done\nundone\n"));

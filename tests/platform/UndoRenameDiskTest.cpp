@@ -223,7 +223,8 @@ TEST_F(UndoRenameDiskTest, ManyFailuresListThirtyAndCountTheRest)
     const std::vector<std::string> warnings = undo();
     ASSERT_EQ(warnings.size(), 1U);
     const std::string& text = warnings.front();
-    EXPECT_EQ(text.rfind("Undo last rename: No file got its old name back.\n\n" + kLeadIn + "\np35.jpg (was f41.jpg): ",
+    EXPECT_EQ(text.rfind("Undo last rename: No file got its old name back.\n\n" + kLeadIn +
+                             "\np35.jpg (was f41.jpg): ",
                          0),
               0U)
         << text;
@@ -355,7 +356,8 @@ TEST_F(UndoRenameDiskTest, StoppedBatchIsUndoneAsFarAsItWent)
         EXPECT_EQ(host.stops, std::vector<std::string>{"Rename: 1"});
         EXPECT_EQ(host.refreshCount, 1);
     }
-    EXPECT_EQ(ReadPlainFiles(work), (Files{{"p1.jpg", "a.jpg"}, {"b.jpg", "b.jpg"}, {"c.jpg", "c.jpg"}}));
+    EXPECT_EQ(ReadPlainFiles(work),
+              (Files{{"p1.jpg", "a.jpg"}, {"b.jpg", "b.jpg"}, {"c.jpg", "c.jpg"}}));
     EXPECT_TRUE(ReadWholeFile(OnlyJournal(journals)).ends_with("\nend cancelled 1\n"));
     EXPECT_EQ(undo(), std::vector<std::string>{});
     EXPECT_EQ(ReadPlainFiles(work), kRestored);
@@ -372,8 +374,8 @@ TEST_F(UndoRenameDiskTest, OneBatchAtATime)
     RecordingFolder folder(work, journals);
     host.names = {"p1.jpg", "p2.jpg", "p3.jpg"};
     host.prefix = "q";
-    for (const auto& batch : std::vector<std::function<void()>>{
-             [&] { RunRename(host, folder); }, [&] { RunUndo(host, folder); }}) {
+    for (const auto& batch : std::vector<std::function<void()>>{[&] { RunRename(host, folder); },
+                                                                [&] { RunUndo(host, folder); }}) {
         try {
             batch();
             ADD_FAILURE() << "a batch ran beside another";

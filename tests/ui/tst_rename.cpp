@@ -7,11 +7,11 @@
 #include "ui/SelectExtn.h"
 
 #include <QAction>
+#include <QColor>
 #include <QCursor>
+#include <QDir>
 #include <QGuiApplication>
 #include <QKeyEvent>
-#include <QColor>
-#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -1047,9 +1047,8 @@ void TestRename::escStopsTheRenameAndTheUndo()
     const auto escAt = [&form](int at) {
         slowBatch(form, [&form, at](int reading) {
             if (reading == at) {
-                QCoreApplication::postEvent(form.ListBox1, new QKeyEvent(QEvent::KeyPress,
-                                                                         Qt::Key_Escape,
-                                                                         Qt::NoModifier));
+                QCoreApplication::postEvent(
+                    form.ListBox1, new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
             }
         });
     };

@@ -133,7 +133,8 @@ void JournalFile::close() noexcept
 int FileLock::acquire(const std::filesystem::path& path)
 {
     release();
-    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
+    const int fd =
+        ::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
     if (fd < 0) {
         return errno == ELOOP ? JournalFile::kNotRegularFile : ErrorCodeFromErrno(errno);
     }

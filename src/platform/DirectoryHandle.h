@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 // An open directory: the identity of the directory a listing was read from, so that later
@@ -36,6 +37,15 @@ public:
     {
         return fd_;
     }
+    // Where the file system numbers its files afresh once the kernel forgets them or at each
+    // mount (FAT and exFAT, and FUSE, whose device number is new at each mount), a device and
+    // inode number outlive neither a remount nor a restart. Then files are told apart by their
+    // size and modification time instead, and the directory by the path it was opened by and
+    // its file system: this is their fingerprint. 0 where identities last.
+    std::uint64_t placeFingerprint() const noexcept
+    {
+        return placeFingerprint_;
+    }
 #endif
 
 private:
@@ -47,5 +57,6 @@ private:
     unsigned long long fileIndex_ = 0;
 #else
     int fd_ = -1;
+    std::uint64_t placeFingerprint_ = 0;
 #endif
 };

@@ -11,27 +11,69 @@
 
 namespace {
 
-FileIdentity IdentityFrom(const struct stat& status)
+// The device number that stands for "no lasting identity": no device has it. With it, the inode
+// field holds a fingerprint.
+constexpr std::uint64_t kFingerprinted = ~std::uint64_t{0};
+
+// The identity of the file with status in directory: its device and inode where those last, the
+// fingerprint of its size and modification time where they do not. Two files of the same size
+// and time are then taken for one; a move never replaces a file, so that the worst such a
+// mistake can do is to give a file another free name.
+FileIdentity IdentityFrom(const DirectoryHandle& directory, const struct stat& status)
 {
-    return {static_cast<std::uint64_t>(status.st_dev), static_cast<std::uint64_t>(status.st_ino)};
+    if (directory.placeFingerprint() == 0) {
+        return {static_cast<std::uint64_t>(status.st_dev),
+                static_cast<std::uint64_t>(status.st_ino)};
+    }
+    const std::int64_t stamp[] = {static_cast<std::int64_t>(status.st_size),
+                                  static_cast<std::int64_t>(status.st_mtim.tv_sec),
+                                  static_cast<std::int64_t>(status.st_mtim.tv_nsec)};
+    return {kFingerprinted,
+            NameHash(std::string_view(reinterpret_cast<const char*>(stamp), sizeof stamp))};
 }
 
 // 0 when name holds file, a regular file, and status is its status now; otherwise the system
 // error code (FileNotFound for another file or a name of another kind).
-int StatusHolding(int dirFd, const std::string& name, const FileIdentity& file, struct stat& status)
+int StatusHolding(const DirectoryHandle& directory, const std::string& name,
+                  const FileIdentity& file, struct stat& status)
 {
-    if (::fstatat(dirFd, name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0) {
+    if (::fstatat(directory.fd(), name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0) {
         return ErrorCodeFromErrno(errno);
     }
-    return S_ISREG(status.st_mode) && IdentityFrom(status) == file ? 0 : ErrorCode::FileNotFound;
+    return S_ISREG(status.st_mode) && IdentityFrom(directory, status) == file
+               ? 0
+               : ErrorCode::FileNotFound;
+}
+
+// 0 when keptName and name both hold file, one regular file by its device and inode numbers now
+// (where identities are fingerprints, those are compared as well); status is then its status.
+// Otherwise the system error code.
+int BothHolding(const DirectoryHandle& directory, const std::string& keptName,
+                const std::string& name, const FileIdentity& file, struct stat& status)
+{
+    struct stat kept {};
+    if (const int code = StatusHolding(directory, keptName, file, kept); code != 0) {
+        return code;
+    }
+    if (const int code = StatusHolding(directory, name, file, status); code != 0) {
+        return code;
+    }
+    return kept.st_dev == status.st_dev && kept.st_ino == status.st_ino ? 0
+                                                                        : ErrorCode::FileNotFound;
 }
 
 } // namespace
 
 FileIdentity DirectoryIdentity(const DirectoryHandle& directory)
 {
+    if (const std::uint64_t place = directory.placeFingerprint(); place != 0) {
+        return {kFingerprinted, place};
+    }
     struct stat status {};
-    return ::fstat(directory.fd(), &status) == 0 ? IdentityFrom(status) : FileIdentity{};
+    return ::fstat(directory.fd(), &status) == 0
+               ? FileIdentity{static_cast<std::uint64_t>(status.st_dev),
+                              static_cast<std::uint64_t>(status.st_ino)}
+               : FileIdentity{};
 }
 
 std::optional<FileIdentity> FileIdentityAt(const DirectoryHandle& directory,
@@ -42,7 +84,7 @@ std::optional<FileIdentity> FileIdentityAt(const DirectoryHandle& directory,
         ::fstatat(directory.fd(), name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0) {
         return std::nullopt;
     }
-    return IdentityFrom(status);
+    return IdentityFrom(directory, status);
 }
 
 // A path cannot be unlinked by descriptor, so the checks are made by name right before the
@@ -55,16 +97,14 @@ int RemoveSecondLink(const DirectoryHandle& directory, const std::string& name,
     }
     const int dirFd = directory.fd();
     struct stat status {};
-    for (const std::string* each : {&keptName, &name}) {
-        if (const int code = StatusHolding(dirFd, *each, file, status); code != 0) {
-            return code;
-        }
+    if (const int code = BothHolding(directory, keptName, name, file, status); code != 0) {
+        return code;
     }
     if (status.st_nlink < 2) {
         // One link: name is no second one, but keptName's own entry spelled another way.
         return 0;
     }
-    if (file.inode == 0) {
+    if (status.st_ino == 0) {
         // No identity: some FUSE file systems give inode 0 to every empty file, so that these
         // may be two files.
         return ErrorCode::FileNotFound;
@@ -85,10 +125,8 @@ int RemoveSecondLink(const DirectoryHandle& directory, const std::string& name,
         return 0;
     }
     // Checked again after the listing, which takes its time on a large directory.
-    for (const std::string* each : {&keptName, &name}) {
-        if (const int code = StatusHolding(dirFd, *each, file, status); code != 0) {
-            return code;
-        }
+    if (const int code = BothHolding(directory, keptName, name, file, status); code != 0) {
+        return code;
     }
     return ::unlinkat(dirFd, name.c_str(), 0) == 0 ? 0 : ErrorCodeFromErrno(errno);
 }

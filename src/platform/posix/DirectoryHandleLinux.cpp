@@ -1,12 +1,43 @@
+#include "engine/DirectoryIndex.h"
 #include "engine/Errors.h"
 #include "platform/DirectoryHandle.h"
 #include "platform/posix/PosixFileSystem.h"
 
 #include <cerrno>
 #include <fcntl.h>
+#include <linux/magic.h>
 #include <sys/stat.h>
+#include <sys/statfs.h>
 #include <unistd.h>
 #include <utility>
+
+namespace {
+
+// The fingerprint of path on the file system of the directory fd, where that file system's
+// identities do not last; 0 where they do, and where it cannot be told.
+std::uint64_t PlaceFingerprint(int fd, const std::string& path)
+{
+    struct statfs information {};
+    if (::fstatfs(fd, &information) != 0) {
+        return 0;
+    }
+    const auto type = static_cast<std::uint64_t>(information.f_type);
+    switch (type) {
+    case MSDOS_SUPER_MAGIC: // also vfat
+    case EXFAT_SUPER_MAGIC:
+    case FUSE_SUPER_MAGIC:
+        break;
+    default:
+        return 0;
+    }
+    std::string place = std::to_string(type);
+    place += '\0';
+    place += path;
+    // Never 0, which says that identities last.
+    return NameHash(place) | 1U;
+}
+
+} // namespace
 
 // O_PATH: the handle names the directory without the right to read it, so that a directory that
 // may be entered but not listed can still be chosen (it lists empty) and one that may not be
@@ -19,11 +50,12 @@ DirectoryHandle DirectoryHandle::open(const std::string& path)
         const int error = errno;
         throw EInOutError(error == ENOENT ? MissingDirectoryCode(path) : ErrorCodeFromErrno(error));
     }
+    handle.placeFingerprint_ = PlaceFingerprint(handle.fd_, path);
     return handle;
 }
 
 DirectoryHandle::DirectoryHandle(DirectoryHandle&& other) noexcept
-    : fd_(std::exchange(other.fd_, -1))
+    : fd_(std::exchange(other.fd_, -1)), placeFingerprint_(std::exchange(other.placeFingerprint_, 0))
 {
 }
 
@@ -34,6 +66,7 @@ DirectoryHandle& DirectoryHandle::operator=(DirectoryHandle&& other) noexcept
             ::close(fd_);
         }
         fd_ = std::exchange(other.fd_, -1);
+        placeFingerprint_ = std::exchange(other.placeFingerprint_, 0);
     }
     return *this;
 }

@@ -4,15 +4,10 @@
 // its events during the rename and during its undo, and how many files a rename moved after Esc.
 // Every directory made here is removed again.
 
-#include "ui/About.h"
-#include "ui/FolderBrowser.h"
 #include "ui/Main.h"
 #include "ui/MessageBox.h"
-#include "ui/SelectExtn.h"
 
-#include <QAction>
 #include <QApplication>
-#include <QFile>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListView>
@@ -29,6 +24,7 @@
 #include <vector>
 
 #include "BenchSupport.h"
+#include "BenchWindows.h"
 #include "ChooseAllFiles.h"
 
 namespace {
@@ -98,26 +94,6 @@ private:
     Clock::time_point last_;
 };
 
-struct Windows {
-    TForm2 form2;
-    TAboutBox aboutBox;
-    TForm1 form;
-
-    Windows()
-    {
-        form.setDialogs(&form2, &aboutBox);
-        form.show();
-        QApplication::processEvents();
-    }
-
-    void chooseDirectory(const std::string& path)
-    {
-        FolderBrowser::setNextDirectory(QFile::decodeName(path.c_str()));
-        form.SpeedButton4Click();
-        QApplication::processEvents();
-    }
-};
-
 // Runs batch (a command of the window) with the passes recorded, and prints them.
 void MeasurePasses(const char* what, PassRecorder& recorder, const std::function<void()>& batch)
 {
@@ -135,7 +111,7 @@ void MeasurePasses(const char* what, PassRecorder& recorder, const std::function
 
 void Measure()
 {
-    Windows windows;
+    BenchWindows windows;
     TForm1& form = windows.form;
     PassRecorder recorder;
     std::printf("Rename and undo of %d files, each move made %s us slower\n", kFiles,

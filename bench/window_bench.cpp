@@ -33,6 +33,7 @@
 #include <vector>
 
 #include "BenchSupport.h"
+#include "BenchWindows.h"
 #include "ChooseAllFiles.h"
 
 namespace {
@@ -94,29 +95,8 @@ protected:
     }
 };
 
-// The program's windows as start-up wires them, the main window shown.
-struct Windows {
-    TForm2 form2;
-    TAboutBox aboutBox;
-    TForm1 form;
-
-    Windows()
-    {
-        form.setDialogs(&form2, &aboutBox);
-        form.show();
-        QApplication::processEvents();
-    }
-
-    void chooseDirectory(const std::string& path)
-    {
-        FolderBrowser::setNextDirectory(QFile::decodeName(path.c_str()));
-        form.SpeedButton4Click();
-        QApplication::processEvents();
-    }
-};
-
 // Also sets up what the renames use: all files, prefix p, numbers from 0 in six places.
-void MeasurePreview(Windows& windows)
+void MeasurePreview(BenchWindows& windows)
 {
     const ScratchFiles files = FilesWithOldNames();
     windows.chooseDirectory(files.path());
@@ -152,7 +132,7 @@ void MeasurePreview(Windows& windows)
 // painting that a batch without passes leaves until then is done during one with them. Rotated,
 // so that none always meets a warmer cache, and more rounds than the other figures: the passes'
 // share is a few per cent.
-void MeasureRename(Windows& windows)
+void MeasureRename(BenchWindows& windows)
 {
     constexpr int kRenameRounds = 6;
     double window = 1e9;
@@ -213,7 +193,7 @@ void MeasureRename(Windows& windows)
 // A million positions on the shown bar, once straight into QProgressBar::setValue and once
 // through the host's SetProgressPosition: the time, how often the bar's value changed and how
 // often it was painted.
-void MeasureProgress(Windows& windows)
+void MeasureProgress(BenchWindows& windows)
 {
     TForm1& form = windows.form;
     QProgressBar& bar = *form.ProgressBar1;
@@ -256,7 +236,7 @@ int main(int argc, char** argv)
         // The batches' journals, of the window and of the window-free host alike, in /dev/shm.
         const BenchDirectory stateHome("/dev/shm", "window-bench-state");
         qputenv("XDG_STATE_HOME", QByteArray::fromStdString(stateHome.path()));
-        Windows windows;
+        BenchWindows windows;
         MeasurePreview(windows);
         MeasureRename(windows);
         MeasureProgress(windows);

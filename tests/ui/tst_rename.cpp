@@ -182,6 +182,15 @@ struct Windows {
         QTest::mouseClick(form.SpeedButton5, Qt::LeftButton);
     }
 
+    // The window on screen, ready to rename every file of directory to p1, p2...
+    void readyToRename(const QString& directory)
+    {
+        form.show();
+        chooseDirectory(directory);
+        chooseFilter(everything());
+        setSettings("p", "1", "1");
+    }
+
     // Only the texts are arranged: the fields' change handlers (the example) are not under test.
     void setSettings(const QString& prefix, const QString& start, const QString& digits)
     {
@@ -991,10 +1000,7 @@ void TestRename::slowBatchAnswersTheWindowAndHoldsItsInput()
     createFiles(path, {"a.jpg", "b.jpg", "c.jpg", "d.jpg"});
     Windows windows;
     TForm1& form = windows.form;
-    form.show();
-    windows.chooseDirectory(directory.path());
-    windows.chooseFilter(everything());
-    windows.setSettings("p", "1", "1");
+    windows.readyToRename(directory.path());
     // Ctrl+Z reaches its action only in the active window.
     form.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&form));
@@ -1038,10 +1044,7 @@ void TestRename::escStopsTheRenameAndTheUndo()
     createFiles(path, {"a.jpg", "b.jpg", "c.jpg", "d.jpg", "e.jpg", "f.jpg"});
     Windows windows;
     TForm1& form = windows.form;
-    form.show();
-    windows.chooseDirectory(directory.path());
-    windows.chooseFilter(everything());
-    windows.setSettings("p", "1", "1");
+    windows.readyToRename(directory.path());
     form.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&form));
     const auto escAt = [&form](int at) {
@@ -1112,10 +1115,7 @@ void TestRename::closeBoxAsksBeforeStopping()
     createFiles(path, {"a.jpg", "b.jpg", "c.jpg", "d.jpg"});
     Windows windows;
     TForm1& form = windows.form;
-    form.show();
-    windows.chooseDirectory(directory.path());
-    windows.chooseFilter(everything());
-    windows.setSettings("p", "1", "1");
+    windows.readyToRename(directory.path());
     slowBatch(form, [&form](int reading) {
         if (reading == 3) {
             QTimer::singleShot(0, &form, [&form] { form.close(); });

@@ -46,6 +46,8 @@ public:
     {
         return 0;
     }
+    // Nothing is removed, and the name stays taken: a move onto it is reported as refused.
+    int RemovePlaceholder(const std::string&) override { return ErrorCode::FileNotFound; }
     void FinishJournal(std::string_view) override {}
 
 private:

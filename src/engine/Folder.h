@@ -51,6 +51,10 @@ public:
     // removal as the system allows: another file, or a file's last name here, is never removed.
     virtual int RemoveSecondLink(const std::string& name, const std::string& keptName,
                                  const FileIdentity& file) = 0;
+    // Removes name where it holds an empty placeholder of the mover (its third way, on file
+    // systems without hard links), which a move cut short left beside the file. Returns 0 once it
+    // is removed; FileNotFound for anything else under name, which stays.
+    virtual int RemovePlaceholder(const std::string& name) = 0;
     // Returns once the held directory's entries, as the moves so far left them, are on disk, so
     // that a journal record written afterwards cannot outlive them through a power loss when the
     // journal is on another disk. Never throws, and failures are ignored: the moves are made

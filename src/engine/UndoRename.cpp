@@ -88,18 +88,33 @@ Restoration Outcome(Folder& folder, int code)
 Restoration Restore(Folder& folder, const JournalMove& move)
 {
     if (folder.IdentityOf(move.oldName) == move.file) {
+        // A file whose new name is its old one left nothing under another name.
+        if (move.newName == move.oldName) {
+            return {Restoration::Result::AlreadyThere};
+        }
         // A move by link cut short between the link and the removal of the old name (its own, or
         // the undo's move back) left the file under both names; the next batch would number it
-        // twice. Only that second link goes; a file whose new name is its old one has none.
-        if (move.newName != move.oldName && folder.IdentityOf(move.newName) == move.file) {
+        // twice. Only that second link goes.
+        const std::optional<FileIdentity> underNewName = folder.IdentityOf(move.newName);
+        if (underNewName == move.file) {
             return Outcome(folder, folder.RemoveSecondLink(move.newName, move.oldName, move.file));
+        }
+        // A move onto a placeholder cut short before the rename left the placeholder there, which
+        // would stop the next batch; any other file under the new name stays.
+        if (underNewName) {
+            folder.RemovePlaceholder(move.newName);
         }
         return {Restoration::Result::AlreadyThere};
     }
     if (folder.IdentityOf(move.newName) != move.file) {
         return {Restoration::Result::Failed, kChangedSinceText};
     }
-    return Outcome(folder, folder.RenameOnDisk(move.newName, move.oldName));
+    int code = folder.RenameOnDisk(move.newName, move.oldName);
+    // An undo's own move back, cut short the same way, left its placeholder under the old name.
+    if (code == ErrorCode::AlreadyExists && folder.RemovePlaceholder(move.oldName) == 0) {
+        code = folder.RenameOnDisk(move.newName, move.oldName);
+    }
+    return Outcome(folder, code);
 }
 
 // How many files got their old names back, as the undo's last box says it.

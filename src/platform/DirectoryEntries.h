@@ -50,6 +50,12 @@ DirectoryIndex IndexDirectory(const DirectoryHandle& directory);
 int RemoveSecondLink(const DirectoryHandle& directory, const std::string& name,
                      const std::string& keptName, const FileIdentity& file);
 
+// Removes name from the directory when it is an empty placeholder that the mover made (a regular
+// file of one link, empty, with the mover's mark), as Folder::RemovePlaceholder tells: 0 once it
+// is removed, otherwise the system error code (FileNotFound for anything else) with nothing
+// removed.
+int RemovePlaceholder(const DirectoryHandle& directory, const std::string& name);
+
 // Writes the directory's entries, its names as moved so far, to disk and returns 0, or the
 // system error code (a file system that cannot flush a directory, one that may not be read).
 int SyncDirectory(const DirectoryHandle& directory);

@@ -37,6 +37,11 @@ int DiskFolder::RemoveSecondLink(const std::string& name, const std::string& kep
     return ::RemoveSecondLink(handle(), name, keptName, file);
 }
 
+int DiskFolder::RemovePlaceholder(const std::string& name)
+{
+    return ::RemovePlaceholder(handle(), name);
+}
+
 void DiskFolder::SyncDirectory()
 {
     ::SyncDirectory(handle());

@@ -22,6 +22,7 @@ public:
     int RenameOnDisk(const std::string& sourceName, const std::string& targetName) override;
     int RemoveSecondLink(const std::string& name, const std::string& keptName,
                          const FileIdentity& file) override;
+    int RemovePlaceholder(const std::string& name) override;
     void SyncDirectory() override;
     void LockBatches() override;
     void UnlockBatches() noexcept override;

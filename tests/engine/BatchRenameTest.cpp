@@ -15,6 +15,7 @@
 #include <map>
 #include <optional>
 #include <ostream>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -177,6 +178,8 @@ public:
     std::optional<Calls> journalAtFirstMove;
     // Names whose removal as a second link fails, with the code it returns.
     std::map<std::string, int> failingRemovals;
+    // Names that hold a placeholder of the mover, left by a move cut short.
+    std::set<std::string> placeholders;
     // Another batch holds the lock; and whether this one holds it now.
     bool lockTaken = false;
     bool locked = false;
@@ -192,6 +195,9 @@ public:
             journalAtFirstMove = journalCalls;
         }
         calls_.push_back("RenameOnDisk(" + sourceName + "," + targetName + ")");
+        if (placeholders.contains(targetName)) {
+            return ErrorCode::AlreadyExists;
+        }
         const auto failing = failingMoves.find(sourceName);
         return failing == failingMoves.end() ? 0 : failing->second;
     }
@@ -202,6 +208,11 @@ public:
                          std::to_string(file.device) + ":" + std::to_string(file.inode) + ")");
         const auto failing = failingRemovals.find(name);
         return failing == failingRemovals.end() ? 0 : failing->second;
+    }
+    int RemovePlaceholder(const std::string& name) override
+    {
+        calls_.push_back("RemovePlaceholder(" + name + ")");
+        return placeholders.erase(name) == 1 ? 0 : ErrorCode::FileNotFound;
     }
     void SyncDirectory() override
     {
@@ -893,12 +904,32 @@ INSTANTIATE_TEST_SUITE_P(
                          "RenameOnDisk(p01.jpg,a.jpg)", "SyncDirectory", "ClearOutputList",
                          "RefreshListing",
                          "ShowInformation(2 files got their old names back.|Undo last rename)"}},
-        // p02.jpg holds another file, which stays
+        // p02.jpg holds another file, which stays unless it is a placeholder of the mover
         UndoFromDiskRow{"CutShortWithAnotherFileUnderTheNewName",
                         "",
                         {{"p01.jpg", {7, 100}}, {"c.jpg", {7, 102}}, {"p02.jpg", {7, 999}}},
-                        kUndoneFirst}),
+                        {"OpenDirectory(/listed)", "RemovePlaceholder(p02.jpg)",
+                         "RenameOnDisk(p01.jpg,a.jpg)", "SyncDirectory", "ClearOutputList",
+                         "RefreshListing",
+                         "ShowInformation(1 file got its old name back.|Undo last rename)"}}),
     RowName());
+
+// an undo cut short after the placeholder of its move back left that under the old name
+TEST(RunUndoTest, PlaceholderUnderTheOldNameGoesBeforeTheMoveBack)
+{
+    Partners p;
+    p.folder.journal = kPlan + "end done\n";
+    p.folder.disk = std::map<std::string, FileIdentity>{
+        {"p01.jpg", {7, 100}}, {"c.jpg", {7, 555}}, {"p02.jpg", {7, 102}}};
+    p.folder.placeholders = {"c.jpg"};
+    RunUndo(p.host, p.folder);
+    EXPECT_EQ(
+        p.effects(),
+        (Calls{"OpenDirectory(/listed)", "RenameOnDisk(p02.jpg,c.jpg)", "RemovePlaceholder(c.jpg)",
+               "RenameOnDisk(p02.jpg,c.jpg)", "RenameOnDisk(p01.jpg,a.jpg)", "SyncDirectory",
+               "ClearOutputList", "RefreshListing",
+               "ShowInformation(2 files got their old names back.|Undo last rename)"}));
+}
 
 // a file whose new name is its old one has no second name to remove
 TEST(RunUndoTest, FileThatKeptItsNameIsLeftAlone)

@@ -4,8 +4,12 @@
 #include "platform/DirectoryEntries.h"
 #include "platform/DirectoryHandle.h"
 #include "platform/SystemRules.h"
+#ifndef _WIN32
+#include "platform/posix/PosixFileSystem.h"
+#endif
 
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
@@ -390,5 +394,88 @@ TEST_F(UndoRenameDiskTest, OneBatchAtATime)
     EXPECT_EQ(undo(), std::vector<std::string>{});
     EXPECT_EQ(ReadPlainFiles(work), kRestored);
 }
+
+#ifndef _WIN32
+// A crash injected into the mover: thrown by the rename onto a placeholder, it ends the batch
+// there, as a kill would, with nothing after it run.
+struct Crash {};
+
+// The mover's calls on a file system without a no-replace rename and without hard links (FAT
+// through FUSE), whose rename onto the placeholder never comes: the process dies first.
+const FileSystemCalls& CrashingBeforeTheRenameOntoThePlaceholder()
+{
+    static const FileSystemCalls calls = [] {
+        FileSystemCalls crashing = SystemFileSystemCalls();
+        crashing.renameAt2 = [](int, const char*, int, const char*, unsigned int) {
+            errno = EINVAL;
+            return -1;
+        };
+        crashing.linkAt = [](int, const char*, int, const char*, int) {
+            errno = EPERM;
+            return -1;
+        };
+        crashing.renameAt = [](int, const char*, int, const char*) -> int { throw Crash{}; };
+        return crashing;
+    }();
+    return calls;
+}
+
+// A folder whose move of the file named dying dies before the rename onto its placeholder.
+class DyingFolder : public RecordingFolder {
+public:
+    DyingFolder(const std::string& directory, const std::string& journals, std::string dying)
+        : RecordingFolder(directory, journals), dying_(std::move(dying))
+    {
+    }
+
+    int RenameOnDisk(const std::string& sourceName, const std::string& targetName) override
+    {
+        if (sourceName != dying_) {
+            return RecordingFolder::RenameOnDisk(sourceName, targetName);
+        }
+        return MoveNoReplaceAt(handle().fd(), sourceName.c_str(), targetName.c_str(),
+                               CrashingBeforeTheRenameOntoThePlaceholder());
+    }
+
+private:
+    std::string dying_;
+};
+
+// killed between a placeholder and the rename onto it, in the batch and then in its undo: the
+// placeholders, empty files under names of the batch, were left for the next batch to stop at
+TEST_F(UndoRenameDiskTest, PlaceholdersOfMovesCutShortAreRemoved)
+{
+    {
+        WindowlessHost host;
+        DyingFolder folder(work, journals, "b.jpg");
+        host.names = {"a.jpg", "b.jpg", "c.jpg"};
+        EXPECT_THROW(RunRename(host, folder), Crash);
+    }
+    EXPECT_EQ(ReadPlainFiles(work),
+              (Files{{"p1.jpg", "a.jpg"}, {"p2.jpg", ""}, {"b.jpg", "b.jpg"}, {"c.jpg", "c.jpg"}}));
+    {
+        root.makeDirectory("elsewhere");
+        WindowlessHost host;
+        DyingFolder folder(root / "elsewhere", journals, "p1.jpg");
+        EXPECT_THROW(RunUndo(host, folder), Crash);
+    }
+    EXPECT_EQ(ReadPlainFiles(work),
+              (Files{{"p1.jpg", "a.jpg"}, {"a.jpg", ""}, {"b.jpg", "b.jpg"}, {"c.jpg", "c.jpg"}}));
+    EXPECT_EQ(undo(), std::vector<std::string>{});
+    EXPECT_EQ(ReadPlainFiles(work), kRestored);
+}
+
+// an empty file that the mover did not make is no placeholder, and stays
+TEST_F(UndoRenameDiskTest, EmptyFileOfTheUsersUnderANewNameStays)
+{
+    ASSERT_EQ(renameCode(), 0);
+    std::filesystem::rename(work + "/p2.jpg", work + "/b.jpg");
+    writeFile("p2.jpg", "");
+    EXPECT_EQ(undo(), std::vector<std::string>{});
+    Files left = kRestored;
+    left["p2.jpg"] = "";
+    EXPECT_EQ(ReadPlainFiles(work), left);
+}
+#endif
 
 } // namespace

@@ -131,6 +131,23 @@ int RemoveSecondLink(const DirectoryHandle& directory, const std::string& name,
     return ::unlinkat(dirFd, name.c_str(), 0) == 0 ? 0 : ErrorCodeFromErrno(errno);
 }
 
+// As in RemoveSecondLink, the one window is between the last fstatat and unlinkat.
+int RemovePlaceholder(const DirectoryHandle& directory, const std::string& name)
+{
+    if (!IsPlainName(name)) {
+        return ErrorCode::InvalidName;
+    }
+    struct stat status {};
+    if (::fstatat(directory.fd(), name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0) {
+        return ErrorCodeFromErrno(errno);
+    }
+    if (!S_ISREG(status.st_mode) || status.st_nlink != 1 || status.st_size != 0 ||
+        status.st_mtim.tv_sec != kPlaceholderTime || status.st_mtim.tv_nsec != 0) {
+        return ErrorCode::FileNotFound;
+    }
+    return ::unlinkat(directory.fd(), name.c_str(), 0) == 0 ? 0 : ErrorCodeFromErrno(errno);
+}
+
 // fsync refuses the handle's O_PATH descriptor; one opened for reading through it names the very
 // same directory.
 int SyncDirectory(const DirectoryHandle& directory)

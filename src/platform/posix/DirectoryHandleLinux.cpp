@@ -55,7 +55,8 @@ DirectoryHandle DirectoryHandle::open(const std::string& path)
 }
 
 DirectoryHandle::DirectoryHandle(DirectoryHandle&& other) noexcept
-    : fd_(std::exchange(other.fd_, -1)), placeFingerprint_(std::exchange(other.placeFingerprint_, 0))
+    : fd_(std::exchange(other.fd_, -1)),
+      placeFingerprint_(std::exchange(other.placeFingerprint_, 0))
 {
 }
 

@@ -106,6 +106,10 @@ int MoveOntoPlaceholder(const FileSystemCalls& calls, int dirFd, const char* old
         // failure, also an empty file of unknown origin, left alone since it is not provably ours.
         return ErrorCodeFromErrno(errno);
     }
+    // Marked, so that an undo can tell it from any other file if the move is cut short before
+    // the rename; a placeholder that cannot be marked works all the same.
+    const timespec marked[2] = {{kPlaceholderTime, 0}, {kPlaceholderTime, 0}};
+    ::futimens(placeholderFd, marked);
     FileIdentity placeholder;
     const bool identified = Identify(calls, placeholderFd, "", placeholder);
     const int identifyError = errno;

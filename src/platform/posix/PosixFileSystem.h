@@ -71,6 +71,12 @@ struct FileSystemCalls {
     bool (*listNames)(int dirFd, std::vector<std::string>& names);
 };
 
+// The modification time that marks the mover's placeholders, 1980-01-02 00:00:00 UTC: early
+// enough that no file of a user's has it but one from a device whose clock was never set, and in
+// reach of FAT in every time zone. An empty file with it, under a name a batch's journal gives,
+// is a placeholder that a move cut short left.
+inline constexpr long kPlaceholderTime = 315619200;
+
 // The calls of the running system.
 const FileSystemCalls& SystemFileSystemCalls();
 

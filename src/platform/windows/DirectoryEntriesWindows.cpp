@@ -131,6 +131,12 @@ int RemoveSecondLink(const DirectoryHandle& directory, const std::string& name,
 
 // Windows flushes a directory only through a handle that may write to it, which the held handle,
 // opened for its attributes alone, may not.
+// The mover makes no placeholders here: a move that cannot replace is one call.
+int RemovePlaceholder(const DirectoryHandle&, const std::string&)
+{
+    return ErrorCode::FileNotFound;
+}
+
 int SyncDirectory(const DirectoryHandle& directory)
 {
     const HANDLE opened =

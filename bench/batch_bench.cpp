@@ -2,8 +2,8 @@
 // with a plain loop of renameat2 calls (what the file system allows at best) and with
 // file-rename (Perl). Once on tmpfs and once on disk; prints the times and their ratios, the
 // share of the batch that its journal takes (all the work before the first move, journals kept
-// beside the files), and what a stat of every file would cost instead of the inodes that the
-// listing gives.
+// beside the files), the engine's undo of its batch against the batch, and what a stat of every
+// file would cost instead of the inodes that the listing gives.
 //
 //   batch_bench [disk directory] [tmpfs directory]
 //
@@ -11,6 +11,7 @@
 // /dev/shm. Every directory made here is removed again, whatever happens.
 
 #include "engine/BatchRename.h"
+#include "engine/UndoRename.h"
 #include "platform/qt/ListedFolder.h"
 
 #include <algorithm>
@@ -98,10 +99,11 @@ public:
     }
 };
 
-// The whole batch, and the part of it spent before the first move: the journal's.
+// The whole batch, the part of it spent before the first move (the journal's), and its undo.
 struct EngineTimes {
     double whole = 1e9;
     double journal = 1e9;
+    double undo = 1e9;
 };
 
 EngineTimes TimeEngine(const ScratchDirectory& directory, const std::string& journals)
@@ -115,8 +117,14 @@ EngineTimes TimeEngine(const ScratchDirectory& directory, const std::string& jou
     RunRename(host, folder);
     const auto end = std::chrono::steady_clock::now();
     directory.expectRenamed("the engine");
+    RunUndo(host, folder);
+    const auto undone = std::chrono::steady_clock::now();
+    if (!AllPresent(directory.path(), kOldNames)) {
+        throw std::runtime_error("the undo did not give every file its old name back");
+    }
     return {std::chrono::duration<double>(end - start).count(),
-            std::chrono::duration<double>(folder.firstMove - start).count()};
+            std::chrono::duration<double>(folder.firstMove - start).count(),
+            std::chrono::duration<double>(undone - end).count()};
 }
 
 // What taking every file's identity by a stat of its name would cost instead of the inode that
@@ -221,8 +229,10 @@ void Measure(const std::string& parent)
     const auto timeEngine = [&](const ScratchDirectory& directory) {
         const EngineTimes times = TimeEngine(directory, journals.path());
         if (times.whole < engine.whole) {
-            engine = times;
+            engine.whole = times.whole;
+            engine.journal = times.journal;
         }
+        engine.undo = std::min(engine.undo, times.undo);
     };
     for (int round = 0; round < kRounds; ++round) {
         const ScratchDirectory forPlain(parent);
@@ -248,6 +258,7 @@ void Measure(const std::string& parent)
     line("plain renameat2 loop", plain);
     line("engine RunRename", engine.whole);
     line("  of it the journal", engine.journal);
+    line("engine RunUndo", engine.undo);
     line("a stat of every file", statEveryFile);
     line("file-rename (Perl)", perl);
     const double moves = engine.whole - engine.journal;
@@ -258,6 +269,8 @@ void Measure(const std::string& parent)
     std::printf("  a stat per file / moves  %8.1f %%   (the identities the journal does not "
                 "stat for)\n",
                 100 * statEveryFile / moves);
+    std::printf("  undo / rename            %8.2f x   (target: at most 1.20 x)\n",
+                engine.undo / engine.whole);
     std::printf("  file-rename / engine     %8.2f x\n", perl / engine.whole);
 }
 

@@ -117,6 +117,7 @@ EngineTimes TimeEngine(const ScratchDirectory& directory, const std::string& jou
     RunRename(host, folder);
     const auto end = std::chrono::steady_clock::now();
     directory.expectRenamed("the engine");
+    const auto undoStart = std::chrono::steady_clock::now();
     RunUndo(host, folder);
     const auto undone = std::chrono::steady_clock::now();
     if (!AllPresent(directory.path(), kOldNames)) {
@@ -124,7 +125,7 @@ EngineTimes TimeEngine(const ScratchDirectory& directory, const std::string& jou
     }
     return {std::chrono::duration<double>(end - start).count(),
             std::chrono::duration<double>(folder.firstMove - start).count(),
-            std::chrono::duration<double>(undone - end).count()};
+            std::chrono::duration<double>(undone - undoStart).count()};
 }
 
 // What taking every file's identity by a stat of its name would cost instead of the inode that

@@ -85,8 +85,25 @@ Restoration Outcome(Folder& folder, int code)
     return {Restoration::Result::Restored};
 }
 
-Restoration Restore(Folder& folder, const JournalMove& move)
+// Whether entries may hold name: a name whose hash none of them has is certainly not there.
+bool MayHold(const DirectoryIndex& entries, std::string_view name)
 {
+    const auto [first, last] = entries.find(NameHash(name));
+    return first != last;
+}
+
+// entries: the directory's entries as the undo began. The common case, a file under its new name
+// and its old name free, takes one look at the new name and the move: an old name that no entry
+// bore then needs no look of its own, since the move never replaces a file, and a move refused
+// because the name was taken since goes the whole way below.
+Restoration Restore(Folder& folder, const JournalMove& move, const DirectoryIndex& entries)
+{
+    if (!MayHold(entries, move.oldName) && folder.IdentityOf(move.newName) == move.file) {
+        if (const int code = folder.RenameOnDisk(move.newName, move.oldName);
+            code != ErrorCode::AlreadyExists) {
+            return Outcome(folder, code);
+        }
+    }
     if (folder.IdentityOf(move.oldName) == move.file) {
         // A file whose new name is its old one left nothing under another name.
         if (move.newName == move.oldName) {
@@ -176,6 +193,7 @@ UndoOutcome UndoLastBatch(EngineHost& host, Folder& folder)
     if (made == 0) {
         return {UndoOutcome::Box::Warning, kNothingToUndoText};
     }
+    const DirectoryIndex entries = folder.IndexListedDirectory();
     // Only the texts the warning lists are kept, however many files fail.
     std::vector<std::string> listed;
     std::size_t failed = 0;
@@ -186,7 +204,7 @@ UndoOutcome UndoLastBatch(EngineHost& host, Folder& folder)
         host.ResetProgress(static_cast<int>(made) - 1);
         for (std::size_t k = made; k-- > 0;) {
             const JournalMove& move = journal->moves[k];
-            const Restoration restoration = Restore(folder, move);
+            const Restoration restoration = Restore(folder, move, entries);
             if (restoration.result == Restoration::Result::Restored) {
                 ++restored;
             } else if (restoration.result == Restoration::Result::Failed &&

@@ -13,7 +13,23 @@ class DirectoryHandle;
 // entry's name, the removal of a second link and the flush of its entries. One implementation
 // per system.
 
-// What the directory's file system tells of a listing before it is read, asked of it once.
+// What tells whether a directory still holds the entries that were read after this was taken:
+// its identity and its change time, which the system moves on whenever an entry is added,
+// removed or renamed in it.
+struct EntriesStamp {
+    FileIdentity directory;
+    std::int64_t changeSeconds = 0;
+    std::int64_t changeNanoseconds = 0;
+    // Whether the change time lies before the tick of the clock that the file system stamps
+    // changes with: only then does every change made after this was taken move it on. A change
+    // made within the tick of the last one may be stamped with the very same time.
+    bool settled = false;
+
+    friend bool operator==(const EntriesStamp&, const EntriesStamp&) = default;
+};
+
+// What the directory's file system tells of a listing before it is read: asked of it once, and
+// again for its entries' stamp alone.
 struct ListingFacts {
     // Whether the inode numbers that the enumeration gives with the names are the files'
     // identities on the directory's device, so that one listing tells every file's identity
@@ -29,6 +45,10 @@ struct ListingFacts {
     // while they fill.
     std::size_t names = 0;
     std::size_t bytes = 0;
+    // The directory's stamp as this asking found it, where the file system keeps a directory's
+    // change time as exactly as the system stamps it and moves it on with every change of an
+    // entry: the local file systems whose inode numbers are identities. Nothing elsewhere.
+    std::optional<EntriesStamp> entriesStamp;
 };
 ListingFacts ListingFactsOf(const DirectoryHandle& directory);
 

@@ -1,12 +1,16 @@
 #include "platform/qt/DirectoryReader.h"
 
 #include "engine/Errors.h"
+#include "platform/DirectoryEntries.h"
 
 #include <QLocale>
 
 #include <filesystem>
+#include <functional>
 #include <gtest/gtest.h>
+#include <ostream>
 #include <string>
+#include <string_view>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -475,6 +479,92 @@ TEST_F(DirectoryReaderTest, PermissionsOfTheChosenDirectory)
 
     EXPECT_EQ(enterOnlyResult, ErrorCode::AccessDenied);
     EXPECT_EQ(closedResult, ErrorCode::AccessDenied);
+}
+
+// Whether the index holds an entry of that name.
+bool Holds(const DirectoryIndex& index, std::string_view name)
+{
+    const auto [first, last] = index.find(NameHash(name));
+    return first != last;
+}
+
+struct IndexChangeRow {
+    const char* name;
+    // Changes the directory d, which holds a.jpg, .hidden and sub/.
+    std::function<void(const ScratchDirectory& scratch)> change;
+    Names added;
+    Names removed;
+    friend void PrintTo(const IndexChangeRow& row, std::ostream* os) { *os << row.name; }
+};
+
+class IndexBetweenPreviews : public DirectoryReaderTest,
+                             public testing::WithParamInterface<IndexChangeRow> {};
+
+// the preview marks the row whose new name an entry holds: a change between two previews, of any
+// entry, must not leave the second with the index of the first
+TEST_P(IndexBetweenPreviews, SeesEveryChange)
+{
+    const std::string dir = directoryWith("d", {"a.jpg", ".hidden"});
+    scratch.makeDirectory("d/sub");
+    DirectoryReader reader;
+    reader.OpenDirectory(dir);
+    const DirectoryIndex first = reader.indexOfEntries();
+    EXPECT_EQ(first.size(), 3U);
+    for (const char* name : {"a.jpg", ".hidden", "sub"}) {
+        EXPECT_TRUE(Holds(first, name)) << name;
+    }
+
+    GetParam().change(scratch);
+
+    const DirectoryIndex second = reader.indexOfEntries();
+    for (const std::string& name : GetParam().added) {
+        EXPECT_TRUE(Holds(second, name)) << name;
+    }
+    for (const std::string& name : GetParam().removed) {
+        EXPECT_FALSE(Holds(second, name)) << name;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, IndexBetweenPreviews,
+    testing::Values(
+        IndexChangeRow{"HiddenFileMade",
+                       [](const ScratchDirectory& scratch) { scratch.writeFile("d/.new"); },
+                       {".new"},
+                       {}},
+        IndexChangeRow{"SubdirectoryMade",
+                       [](const ScratchDirectory& scratch) { scratch.makeDirectory("d/new"); },
+                       {"new"},
+                       {}},
+        IndexChangeRow{"FileMade",
+                       [](const ScratchDirectory& scratch) { scratch.writeFile("d/new.jpg"); },
+                       {"new.jpg"},
+                       {}},
+        IndexChangeRow{
+            "FileRemoved",
+            [](const ScratchDirectory& scratch) { std::filesystem::remove(scratch / "d/a.jpg"); },
+            {},
+            {"a.jpg"}},
+        IndexChangeRow{"FileRenamed",
+                       [](const ScratchDirectory& scratch) {
+                           std::filesystem::rename(scratch / "d/a.jpg", scratch / "d/p1.jpg");
+                       },
+                       {"p1.jpg"},
+                       {"a.jpg"}}),
+    RowName());
+
+// Where the file system's stamp tells every change of the directory, the index is read once after
+// the reading and serves every preview until a change; elsewhere each preview reads it.
+TEST_F(DirectoryReaderTest, UnchangedDirectoryIsNotReadAgainForTheIndex)
+{
+    DirectoryReader reader;
+    reader.OpenDirectory(directoryWith("d", {"a.jpg", ".hidden"}));
+    const bool stamped = ListingFactsOf(reader.handle()).entriesStamp.has_value();
+
+    for (std::size_t preview = 1; preview <= 3; ++preview) {
+        EXPECT_EQ(reader.indexOfEntries().size(), 2U);
+        EXPECT_EQ(reader.indexReadings(), stamped ? 1U : preview) << "preview " << preview;
+    }
 }
 
 } // namespace

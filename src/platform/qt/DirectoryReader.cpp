@@ -8,6 +8,7 @@
 #include <QLocale>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <string_view>
 #include <utility>
@@ -62,11 +63,27 @@ std::string CollationLocaleName()
     return name;
 }
 
+// How long the thread waits after a reading before it reads the index of every entry, unless a
+// preview asks for it sooner. What may follow a reading at once then finds it not yet begun and
+// drops it at no cost: another reading, whose sort wants both cores, or the end of the reader,
+// which would wait for it.
+constexpr std::chrono::milliseconds IndexDelay(250);
+
+// How long the index waits at most for the directory's stamp to settle: a tick or two of the
+// clock after a change, as when a preview follows at once the reading of a rename's result. A
+// file system that keeps whole seconds may take a second; the preview then reads the index itself.
+constexpr std::chrono::milliseconds SettleWait(50);
+
 } // namespace
 
 DirectoryReader::DirectoryReader()
     : directory_(CurrentDirectoryPath()), handle_(DirectoryHandle::open("."))
 {
+}
+
+DirectoryReader::~DirectoryReader()
+{
+    stopIndexing();
 }
 
 void DirectoryReader::OpenDirectory(const std::string& path)
@@ -84,22 +101,53 @@ void DirectoryReader::OpenDirectory(const std::string& path)
     }
     // Read through the handle first, enter last: a directory that cannot be entered then leaves
     // the reader and the current directory as they were, with nothing to undo.
-    letGoOfInodes();
+    letGoOfInodesAndIndex();
     Reading reading = ReadNames(chosen, CollationLocaleName(), {}, busy_, done_);
     EnterDirectory(chosen, path);
     directory_ = CurrentDirectoryPath();
     take(std::move(reading));
     handle_ = std::move(chosen);
     opened_ = true;
+    startIndexing();
 }
 
 void DirectoryReader::ReadEntries()
 {
     finishReading();
-    letGoOfInodes();
+    letGoOfInodesAndIndex();
     Reading reading = ReadNames(handle_, CollationLocaleName(), entries_, busy_, done_);
     EnterDirectory(handle_, directory_);
     take(std::move(reading));
+    startIndexing();
+}
+
+DirectoryIndex DirectoryReader::indexOfEntries()
+{
+    finishReading();
+    {
+        const std::lock_guard lock(indexMutex_);
+        indexHurried_ = true;
+    }
+    indexWake_.notify_all();
+    finishIndexing();
+    const std::optional<EntriesStamp> stamp = ListingFactsOf(handle_).entriesStamp;
+    if (kept_ && stamp == kept_->stamp) {
+        return kept_->index;
+    }
+    kept_.reset();
+    ++indexReadings_;
+    DirectoryIndex index = IndexDirectory(handle_);
+    if (stamp && stamp->settled) {
+        kept_ = KeptIndex{index, *stamp};
+    }
+    return index;
+}
+
+std::size_t DirectoryReader::indexReadings() const
+{
+    finishReading();
+    finishIndexing();
+    return indexReadings_;
 }
 
 std::optional<FileIdentity> DirectoryReader::identityOf(std::size_t index,
@@ -142,6 +190,7 @@ void DirectoryReader::finishReading() const
     if (reading_.valid()) {
         if (std::optional<Reading> reading = reading_.get()) {
             take(std::move(*reading));
+            startIndexing();
         }
     }
 }
@@ -154,9 +203,74 @@ void DirectoryReader::take(Reading&& reading) const
     read_ = true;
 }
 
-void DirectoryReader::letGoOfInodes()
+void DirectoryReader::letGoOfInodesAndIndex()
 {
     std::vector<std::uint64_t>().swap(inodes_);
+    stopIndexing();
+    kept_.reset();
+}
+
+void DirectoryReader::startIndexing() const
+{
+    stopIndexing();
+    kept_.reset();
+    if (!ListingFactsOf(handle_).entriesStamp) {
+        return;
+    }
+    {
+        const std::lock_guard lock(indexMutex_);
+        indexHurried_ = false;
+        indexAbandoned_ = false;
+    }
+    indexing_ = std::async(std::launch::async, [this] { return readIndex(); });
+}
+
+// The stamp is taken before the entries are read: a change made during the reading, seen by it
+// or not, moves the directory's stamp on from this one.
+std::optional<DirectoryReader::KeptIndex> DirectoryReader::readIndex() const
+{
+    std::unique_lock lock(indexMutex_);
+    indexWake_.wait_for(lock, IndexDelay, [this] { return indexHurried_ || indexAbandoned_; });
+    const auto giveUp = std::chrono::steady_clock::now() + SettleWait;
+    std::optional<EntriesStamp> stamp = ListingFactsOf(handle_).entriesStamp;
+    while (stamp && !stamp->settled && !indexAbandoned_ &&
+           std::chrono::steady_clock::now() < giveUp) {
+        indexWake_.wait_for(lock, std::chrono::milliseconds(1), [this] { return indexAbandoned_; });
+        stamp = ListingFactsOf(handle_).entriesStamp;
+    }
+    if (indexAbandoned_ || !stamp || !stamp->settled) {
+        return std::nullopt;
+    }
+    lock.unlock();
+    ++indexReadings_;
+    DirectoryIndex index = IndexDirectory(handle_);
+    lock.lock();
+    if (indexAbandoned_) {
+        return std::nullopt;
+    }
+    return KeptIndex{std::move(index), *stamp};
+}
+
+void DirectoryReader::finishIndexing() const
+{
+    if (indexing_.valid()) {
+        if (std::optional<KeptIndex> index = indexing_.get()) {
+            kept_ = std::move(index);
+        }
+    }
+}
+
+void DirectoryReader::stopIndexing() const
+{
+    if (indexing_.valid()) {
+        {
+            const std::lock_guard lock(indexMutex_);
+            indexAbandoned_ = true;
+        }
+        indexWake_.notify_all();
+        indexing_.wait();
+        indexing_ = {};
+    }
 }
 
 // The inode numbers come where the file system's listing tells identities. The room for the names

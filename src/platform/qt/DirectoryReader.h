@@ -2,11 +2,16 @@
 
 #include "engine/DirectoryIndex.h"
 #include "engine/NameList.h"
+#include "platform/DirectoryEntries.h"
 #include "platform/DirectoryHandle.h"
 
+#include <atomic>
+#include <condition_variable>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <future>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -25,6 +30,7 @@ class DirectoryReader {
 public:
     // The directory is the process's current directory; nothing is read until asked.
     DirectoryReader();
+    ~DirectoryReader();
 
     // Reads path, unless it names the directory already held (by identity, not spelling) and
     // read, in which case the last reading stays. Throws EInOutError with the reader unchanged.
@@ -51,6 +57,14 @@ public:
     std::optional<FileIdentity> identityOf(std::size_t index, std::string_view name) const;
     // The directory that entries() was read from.
     const DirectoryHandle& handle() const noexcept { return handle_; }
+    // Every entry of that directory, as IndexDirectory gives them (hidden ones, subdirectories,
+    // files of any kind): the index read after the last reading, on a thread of its own, while
+    // the directory's stamp (ListingFacts::entriesStamp) shows no change since; otherwise read
+    // now, and kept in its place. Where the file system gives no stamp, read at every call.
+    DirectoryIndex indexOfEntries();
+    // How often the directory has been read for that index, by the thread or by indexOfEntries:
+    // what tells a kept index's use from a reading. Waits for the thread's reading to end.
+    std::size_t indexReadings() const;
 
     // Called once a reading has met its 101st name, and again (done) when that reading ends,
     // also by an error: the busy cursor's hooks.
@@ -64,15 +78,36 @@ private:
         std::vector<std::uint64_t> inodes;
         std::uint64_t device = 0;
     };
+    // An index of every entry and the stamp that the directory had before it was read: true for
+    // as long as the directory keeps that stamp.
+    struct KeptIndex {
+        DirectoryIndex index;
+        EntriesStamp stamp;
+    };
 
-    // Frees the inode numbers before a new reading, so that two sets are never held at once at a
-    // million names. They only spare the rename a stat per file: entries that a failed reading
-    // leaves in place are then identified by that stat (identityOf answers nothing).
-    void letGoOfInodes();
+    // Frees the inode numbers and the index of every entry before a new reading, so that two sets
+    // are never held at once at a million names; an index still being read is dropped once its
+    // thread has ended. The inode numbers only spare the rename a stat per file: entries that a
+    // failed reading leaves in place are then identified by that stat (identityOf answers
+    // nothing), and the preview reads the index itself.
+    void letGoOfInodesAndIndex();
     // Takes the result of a reading started by StartReadingEntries, once it has ended.
     void finishReading() const;
     // Makes the reading's names the entries, with their inode numbers and device.
     void take(Reading&& reading) const;
+    // Reads the index of every entry of the held directory on a thread of its own, after a
+    // reading has been taken (readIndex), so that the preview finds it read while the caller
+    // shows the names; not where the file system gives no stamp. Stops the one before first.
+    void startIndexing() const;
+    // The thread's work: waits for IndexDelay to pass, or for a preview to hurry it, and for the
+    // directory's stamp to settle, then reads the index. Nothing where the file system gives no
+    // stamp, where it does not settle, or once abandoned.
+    std::optional<KeptIndex> readIndex() const;
+    // Waits for the index being read, if any, and keeps it.
+    void finishIndexing() const;
+    // Has the thread drop its index, or not read it at all, and waits for it to end; what it
+    // read, or failed with, is let go.
+    void stopIndexing() const;
     // Lists and sorts the directory's names, with the busy hooks around the reading; last is the
     // previous reading, whose size tells the room to make ahead where the directory cannot.
     static Reading ReadNames(const DirectoryHandle& directory, const std::string& locale,
@@ -90,6 +125,14 @@ private:
     bool opened_ = false;
     std::function<void()> busy_;
     std::function<void()> done_;
-    // Last, so that it is waited for before the handle that it reads through is closed.
+    mutable std::optional<KeptIndex> kept_;
+    mutable std::atomic<std::size_t> indexReadings_ = 0;
+    // What the index thread is told, under indexMutex_: to read at once, or to drop its index.
+    mutable std::mutex indexMutex_;
+    mutable std::condition_variable indexWake_;
+    mutable bool indexHurried_ = false;
+    mutable bool indexAbandoned_ = false;
+    // Last, so that they are waited for before what they use is gone.
+    mutable std::future<std::optional<KeptIndex>> indexing_;
     mutable std::future<std::optional<Reading>> reading_;
 };

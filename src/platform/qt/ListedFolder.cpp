@@ -28,6 +28,11 @@ std::optional<FileIdentity> ListedFolder::ListedIdentity(std::size_t index, std:
     return reader_.identityOf(index, name);
 }
 
+DirectoryIndex ListedFolder::IndexListedDirectory()
+{
+    return reader_.indexOfEntries();
+}
+
 void ListedFolder::setChoiceHooks(std::function<void(const std::string&)> choosing,
                                   std::function<void()> chosen)
 {

@@ -18,6 +18,9 @@ public:
     void OpenDirectory(const std::string& path) override;
     bool DirectoryChosen() override;
     std::optional<FileIdentity> ListedIdentity(std::size_t index, std::string_view name) override;
+    // The reader's index of every entry: the one read after its last reading while the directory
+    // has not changed since, so that a preview of an unchanged directory does not read it again.
+    DirectoryIndex IndexListedDirectory() override;
 
     DirectoryReader& reader() noexcept { return reader_; }
 

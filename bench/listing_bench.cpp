@@ -1,16 +1,20 @@
 // Reading and sorting large directories with the directory reader, against a standalone listing
 // built in this same program (getdents64, ICU sort keys in one contiguous buffer, small records
-// sorted), against the getdents64 floor (the names listed, nothing else) and against `ls -1` on
-// the same directory. 100,000 and 1,000,000 names, on tmpfs and on disk; one line per figure.
+// sorted, all on one thread), against the getdents64 floor (the names listed, nothing else) and
+// against `ls -1` on the same directory. 100,000 and 1,000,000 names, on tmpfs and on disk; one
+// line per figure. First, the collation and sort alone at a few small counts, on one thread against
+// two: where a second thread begins to pay.
 //
 //   listing_bench [disk directory] [tmpfs directory]      (defaults /var/tmp and /dev/shm)
 #include "platform/DirectoryEnum.h"
 #include "platform/Heap.h"
+#include "platform/qt/Collation.h"
 #include "platform/qt/DirectoryReader.h"
 
 #include <QLocale>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -164,6 +168,44 @@ std::size_t PrototypeListing(const std::string& path)
     return records.size();
 }
 
+// Seconds that SortedByCollation takes over names on the threads given, the best of runs.
+double SortSeconds(const std::vector<std::string>& names, SortThreads threads, int runs)
+{
+    double best = 1e300;
+    for (int run = 0; run < runs; ++run) {
+        NameList::Builder builder;
+        for (const std::string& name : names) {
+            builder.push_back(name);
+        }
+        std::vector<std::uint64_t> companions;
+        const auto start = std::chrono::steady_clock::now();
+        SortedByCollation(std::move(builder), "en_US", companions, threads);
+        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+        best = std::min(best, took.count());
+    }
+    return best;
+}
+
+void MeasureThreads()
+{
+    std::printf(
+        "Collation and sort alone, in memory: one thread against two (two from %zu names)\n",
+        TwoThreadsFrom);
+    for (const int count : {2'000, 5'000, 10'000, 20'000, 50'000}) {
+        const std::vector<std::string> names = MakeNames(count);
+        // One and two take turns, as the reader and the prototype do below.
+        double one = 1e300;
+        double two = 1e300;
+        for (int round = 0; round < 5; ++round) {
+            one = std::min(one, SortSeconds(names, SortThreads::One, 5));
+            two = std::min(two, SortSeconds(names, SortThreads::Two, 5));
+        }
+        std::printf("%9d names   one %7.2f ms   two %7.2f ms   two / one = %.2f\n", count,
+                    one * 1e3, two * 1e3, two / one);
+    }
+    std::fflush(stdout);
+}
+
 // The environment in which ls sorts by the same locale as the reader: en_US.UTF-8 from the
 // system, or compiled into a private directory for this run, or C.UTF-8 when neither works.
 struct LsLocale {
@@ -228,8 +270,10 @@ void Measure(const std::string& base, const char* place, int count, int runs,
                 createSeconds);
     std::printf("    reader     %8.1f ms  (enumeration %.1f ms, collation and sort %.1f ms)\n",
                 readSeconds * 1e3, enumerateSeconds * 1e3, (readSeconds - enumerateSeconds) * 1e3);
-    std::printf("    prototype  %8.1f ms  reader / prototype = %.2f   (target: at most 1.10)\n",
-                prototypeSeconds * 1e3, readSeconds / prototypeSeconds);
+    // The reader makes the keys and sorts on two threads, the prototype on one.
+    std::printf("    prototype  %8.1f ms  reader / prototype = %.2f   (target: at most %.2f)\n",
+                prototypeSeconds * 1e3, readSeconds / prototypeSeconds,
+                count >= 1'000'000 ? 0.65 : 0.80);
     std::printf("    getdents64 %8.1f ms  reader / floor     = %.2f\n", floorSeconds * 1e3,
                 readSeconds / floorSeconds);
     std::printf("    ls -1      %8.1f ms  reader / ls        = %.2f   (%s)\n", lsSeconds * 1e3,
@@ -252,6 +296,7 @@ int main(int argc, char** argv)
 
         std::printf("Directory reading, best of the runs, warm cache; locale en_US\n");
         PrintLoad();
+        MeasureThreads();
         struct Place {
             std::string base;
             const char* name;

@@ -1,6 +1,8 @@
 // The listing's order against QCollator's (the user locale, letter case ignored, digits as
 // characters, punctuation counted) with byte order among names the collator finds equal: the
-// order the reader has always given, on random names of every kind, read from a real directory.
+// order the reader has always given, on random names of every kind, read from a real directory;
+// and the sort itself on one thread and on two.
+#include "platform/qt/Collation.h"
 #include "platform/qt/DirectoryReader.h"
 
 #include <QCollator>
@@ -9,7 +11,9 @@
 #include <QString>
 
 #include <algorithm>
+#include <cstdint>
 #include <gtest/gtest.h>
+#include <numeric>
 #include <ostream>
 #include <random>
 #include <set>
@@ -176,5 +180,40 @@ INSTANTIATE_TEST_SUITE_P(
                     LocaleRow{"Swedish", QLocale(QLocale::Swedish, QLocale::Sweden)},
                     LocaleRow{"CLocale", QLocale::c()}),
     RowName());
+
+struct ThreadsRow {
+    const char* name;
+    SortThreads threads;
+    friend void PrintTo(const ThreadsRow& row, std::ostream* os) { *os << row.name; }
+};
+
+class CollationThreadsTest : public testing::TestWithParam<ThreadsRow> {};
+
+// Names shuffled, so that those the same but for case fall within one half and across the two:
+// on one thread or two, the order is QCollator's and the companions follow their names.
+TEST_P(CollationThreadsTest, QCollatorOrderWithCompanions)
+{
+    Names names = RandomNames(50'000);
+    std::shuffle(names.begin(), names.end(), std::mt19937(20261215));
+    NameList::Builder builder;
+    for (const std::string& name : names) {
+        builder.push_back(name);
+    }
+    std::vector<std::uint64_t> companions(names.size());
+    std::iota(companions.begin(), companions.end(), 0);
+    const NameList sorted =
+        SortedByCollation(std::move(builder), "en_US", companions, GetParam().threads);
+    const Names expected = QCollatorOrder(names, QLocale(QLocale::English, QLocale::UnitedStates));
+    ASSERT_EQ(sorted.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        ASSERT_EQ(sorted[i], expected[i]) << "at " << i;
+        ASSERT_EQ(names[companions[i]], expected[i]) << "at " << i;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Threads, CollationThreadsTest,
+                         testing::Values(ThreadsRow{"One", SortThreads::One},
+                                         ThreadsRow{"Two", SortThreads::Two}),
+                         RowName());
 
 } // namespace

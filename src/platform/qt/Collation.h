@@ -2,6 +2,7 @@
 
 #include "engine/NameList.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -13,10 +14,25 @@
 // that is not valid UTF-8 is collated as if each byte that is no part of a valid sequence were
 // U+FFFD; the name itself keeps its bytes.
 //
-// Each name's sort key is made once, into one buffer shared by all names, and n log n
-// comparisons of small records follow; nothing per name survives the sort but the result.
+// Each name's sort key is made once, into one buffer shared by all names, and small records are
+// sorted by the keys eight bytes at a time; nothing per name survives the sort but the result.
 // The names are taken as they were collected, without first being copied into a list of their
 // own; the builder is empty afterwards. companions, when not empty, holds one value per name (the
 // names' inode numbers) and is put in the same order.
+//
+// From TwoThreadsFrom names on, where the machine has two cores or more, the keys are made and
+// sorted in two halves on two threads, and the halves merged; the order is the same either way.
+// A failure on the second thread (std::bad_alloc) is thrown to the caller as on the first.
 NameList SortedByCollation(NameList::Builder&& names, const std::string& localeName,
                            std::vector<std::uint64_t>& companions);
+
+// Two threads begin to gain at about 5,000 names, and save no more than a millisecond or two up
+// to this many; below it, a second thread is not worth its cost when the second core is busy,
+// where it only adds the merge (listing_bench measures both ways).
+constexpr std::size_t TwoThreadsFrom = 20'000;
+
+enum class SortThreads { One, Two };
+
+// SortedByCollation on the threads given, whatever the number of names and cores.
+NameList SortedByCollation(NameList::Builder&& names, const std::string& localeName,
+                           std::vector<std::uint64_t>& companions, SortThreads threads);

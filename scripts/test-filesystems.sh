@@ -21,7 +21,7 @@ mounted=()
 cleanup() {
     for point in "${mounted[@]}"; do
         # A file system that stopped answering is cut off first, so that the unmount cannot hang.
-        connection=$(mountpoint -d "$point" 2>/dev/null | cut -d: -f2)
+        connection=$(mountpoint -d "$point" 2>/dev/null | cut -d: -f2) || connection=
         if [[ -n $connection && -w /sys/fs/fuse/connections/$connection/abort && $failed == 1 ]]; then
             echo 1 >"/sys/fs/fuse/connections/$connection/abort"
         fi
@@ -41,7 +41,8 @@ mount_image() {
         cat "$work/$name.log" >&2
         skip "$name could not be mounted through FUSE here"
     fi
-    mounted+=("$work/$name")
+    # A remount mounts the same point again: it is listed once.
+    [[ " ${mounted[*]} " == *" $work/$name "* ]] || mounted+=("$work/$name")
 }
 
 declare -A mount_commands=([fat]="fusefat -o rw+" [ntfs]="ntfs-3g")

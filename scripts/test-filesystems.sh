@@ -60,8 +60,10 @@ mount_image ntfs "${mount_commands[ntfs]}"
 undo_after_remount() {
     local name=$1 dir=$work/$name/remount state=$work/state-$name
     mkdir -p "$dir" "$state"
+    # Times long past: fusefat stamps a renamed file with the time of its rename.
     for file in a.jpg b.jpg c.jpg; do
         echo "$file" >"$dir/$file"
+        touch -d '2024-06-01 12:00:03' "$dir/$file"
     done
     XDG_STATE_HOME=$state "$build/src/app/numerant" rename --prefix p --all "$dir"
     fusermount -u "$work/$name"

@@ -16,20 +16,19 @@ namespace {
 constexpr std::uint64_t kFingerprinted = ~std::uint64_t{0};
 
 // The identity of the file with status in directory: its device and inode where those last, the
-// fingerprint of its size and modification time where they do not. Two files of the same size
-// and time are then taken for one; a move never replaces a file, so that the worst such a
-// mistake can do is to give a file another free name.
+// fingerprint of its size where they do not. Not its modification time: fusefat stamps a file
+// with the time of its rename, though it shows the old one until the kernel forgets the file.
+// Two files of the same size are then taken for one; a move never replaces a file, so that the
+// worst such a mistake can do is to give a file another free name.
 FileIdentity IdentityFrom(const DirectoryHandle& directory, const struct stat& status)
 {
     if (directory.placeFingerprint() == 0) {
         return {static_cast<std::uint64_t>(status.st_dev),
                 static_cast<std::uint64_t>(status.st_ino)};
     }
-    const std::int64_t stamp[] = {static_cast<std::int64_t>(status.st_size),
-                                  static_cast<std::int64_t>(status.st_mtim.tv_sec),
-                                  static_cast<std::int64_t>(status.st_mtim.tv_nsec)};
+    const auto size = static_cast<std::uint64_t>(status.st_size);
     return {kFingerprinted,
-            NameHash(std::string_view(reinterpret_cast<const char*>(stamp), sizeof stamp))};
+            NameHash(std::string_view(reinterpret_cast<const char*>(&size), sizeof size))};
 }
 
 // 0 when name holds file, a regular file, and status is its status now; otherwise the system

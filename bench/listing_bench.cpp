@@ -231,6 +231,9 @@ void Measure(const std::string& base, const char* place, int count, int runs,
 {
     BenchDirectory directory(base, "listing");
     const double createSeconds = BestSeconds(1, [&] { directory.fill(MakeNames(count)); });
+    // Written out first: on disk, the kernel would otherwise still be writing the new files while
+    // the readings run, on the core that the reader's second thread wants.
+    sync();
 
     // The reader and the prototype take turns, so that neither always meets a warmer cache.
     std::size_t listed = 0;

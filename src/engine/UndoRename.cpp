@@ -134,18 +134,6 @@ Restoration Restore(Folder& folder, const JournalMove& move, const DirectoryInde
     return Outcome(folder, code);
 }
 
-// How many files got their old names back, as the undo's last box says it.
-std::string RestoredText(std::size_t restored)
-{
-    if (restored == 0) {
-        return "No file got its old name back.";
-    }
-    if (restored == 1) {
-        return "1 file got its old name back.";
-    }
-    return std::to_string(restored) + " files got their old names back.";
-}
-
 // listed: the texts of the first failures (at most kListedFailures); failed: how many in all.
 std::string NotRestoredText(const std::vector<std::string>& listed, std::size_t failed)
 {
@@ -237,6 +225,17 @@ UndoOutcome UndoLastBatch(EngineHost& host, Folder& folder)
 }
 
 } // namespace
+
+std::string RestoredText(std::size_t restored)
+{
+    if (restored == 0) {
+        return "No file got its old name back.";
+    }
+    if (restored == 1) {
+        return "1 file got its old name back.";
+    }
+    return std::to_string(restored) + " files got their old names back.";
+}
 
 void RunUndo(EngineHost& host, Folder& folder)
 {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstddef>
+#include <string>
+
 class EngineHost;
 class Folder;
 
@@ -16,6 +19,10 @@ class Folder;
 // EJournalError when the journal cannot be read or another batch runs, EInOutError when its
 // directory cannot be opened.
 void RunUndo(EngineHost& host, Folder& folder);
+
+// How many files got their old names back, as the undo's boxes say it: "No file got its old name
+// back.", "1 file got its old name back." or "N files got their old names back."
+std::string RestoredText(std::size_t restored);
 
 // The caption of the undo's warnings.
 inline constexpr const char* kUndoCaption = "Undo last rename";

@@ -567,15 +567,8 @@ void TForm1::ShowStopped(Batch batch, std::size_t moved)
         ShowBox(QMessageBox::Information, "Renaming stopped", text);
         return;
     }
-    if (moved == 0) {
-        text = "No file got its old name back.";
-    } else if (moved == 1) {
-        text = "1 file got its old name back.";
-    } else {
-        text = count + " files got their old names back.";
-    }
     ShowBox(QMessageBox::Information, kUndoCaption,
-            "The undo was stopped: " + text +
+            "The undo was stopped: " + QString::fromStdString(RestoredText(moved)) +
                 " Ctrl+Z gives the other files their old names back.");
 }
 

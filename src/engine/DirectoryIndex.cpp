@@ -13,9 +13,41 @@ void DirectoryIndex::add(std::string_view name)
     hashes_.push_back(NameHash(name));
 }
 
+void DirectoryIndex::add(std::string_view name, std::uint64_t inode)
+{
+    hashes_.push_back(NameHash(name));
+    inodes_.push_back(inode);
+}
+
 void DirectoryIndex::seal()
 {
-    std::sort(hashes_.begin(), hashes_.end());
+    if (inodes_.empty()) {
+        std::sort(hashes_.begin(), hashes_.end());
+        return;
+    }
+    // Sorted as pairs, then parted again: the lookups walk the hashes alone.
+    std::vector<std::pair<std::uint64_t, std::uint64_t>> entries;
+    entries.reserve(hashes_.size());
+    for (std::size_t i = 0; i < hashes_.size(); ++i) {
+        entries.emplace_back(hashes_[i], inodes_[i]);
+    }
+    std::sort(entries.begin(), entries.end());
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        hashes_[i] = entries[i].first;
+        inodes_[i] = entries[i].second;
+    }
+}
+
+std::optional<FileIdentity> DirectoryIndex::identityOf(std::string_view name) const
+{
+    if (!device_ || inodes_.size() != hashes_.size()) {
+        return std::nullopt;
+    }
+    const auto [first, last] = find(NameHash(name));
+    if (last - first != 1) {
+        return std::nullopt;
+    }
+    return FileIdentity{*device_, inodes_[first]};
 }
 
 // The hashes are spread evenly over 64 bits, so a hash's place in the sorted list is close to

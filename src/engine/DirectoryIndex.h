@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -19,19 +20,35 @@ struct FileIdentity {
 std::uint64_t NameHash(std::string_view name);
 
 // The entries of one directory as the 64-bit hashes of their names: 8 bytes an entry instead of
-// the names themselves. A hash says that a name may be there; whoever needs certainty confirms a
+// the names themselves, and 8 more for each entry's inode number where the reading tells the
+// files' identities. A hash says that a name may be there; whoever needs certainty confirms a
 // hit on the name itself.
 class DirectoryIndex {
 public:
-    // Adds entries; call seal() once all are in, before the first lookup.
+    // An index of names alone.
+    DirectoryIndex() = default;
+    // An index whose entries come with their inode numbers, the files' identities on device.
+    explicit DirectoryIndex(std::uint64_t device) : device_(device) {}
+
+    // Adds entries, with their inode numbers exactly when the index was made with a device; call
+    // seal() once all are in, before the first lookup.
     void add(std::string_view name);
+    void add(std::string_view name, std::uint64_t inode);
     void seal();
 
     std::size_t size() const noexcept { return hashes_.size(); }
     // The positions [first, last) of the entries whose names hash to hash; empty when no name
     // does. More than one position means different names that share a hash.
     std::pair<std::size_t, std::size_t> find(std::uint64_t hash) const;
+    // The identity of the file that the entry name held when the directory was read: where the
+    // index has identities and one entry alone has name's hash. Another name of the same hash
+    // in name's place, one chance in 2^64 for each entry, would give that entry's file: this
+    // suits a check before an operation on name itself, which finds no name to act on then.
+    std::optional<FileIdentity> identityOf(std::string_view name) const;
 
 private:
     std::vector<std::uint64_t> hashes_;
+    // The inode numbers, each at its entry's hash; none without a device.
+    std::vector<std::uint64_t> inodes_;
+    std::optional<std::uint64_t> device_;
 };

@@ -35,7 +35,8 @@ public:
     // its own; nothing when the listing cannot tell (then the engine asks IdentityOf).
     virtual std::optional<FileIdentity> ListedIdentity(std::size_t index,
                                                        std::string_view name) = 0;
-    // Every entry of the held directory, hidden ones, subdirectories and unlisted files too;
+    // Every entry of the held directory, hidden ones, subdirectories and unlisted files too, with
+    // their identities where the file system's listing tells them, as the directory is now;
     // empty when the directory cannot be read.
     virtual DirectoryIndex IndexListedDirectory() = 0;
     // Moves sourceName to targetName, never replacing an existing file. Returns 0 on success or

@@ -93,15 +93,23 @@ bool MayHold(const DirectoryIndex& entries, std::string_view name)
 }
 
 // entries: the directory's entries as the undo began. The common case, a file under its new name
-// and its old name free, takes one look at the new name and the move: an old name that no entry
-// bore then needs no look of its own, since the move never replaces a file, and a move refused
-// because the name was taken since goes the whole way below.
+// and its old name free, takes the move alone, as the rename does: the file under the new name is
+// the one that the entries give it, where they tell identities, as the rename's journal takes
+// its files from the listing; and an old name that no entry bore needs no look of its own, since
+// the move never replaces a file. A move refused because the name was taken since, or a file that
+// the entries do not show under its new name, goes the whole way below, looking at both names.
 Restoration Restore(Folder& folder, const JournalMove& move, const DirectoryIndex& entries)
 {
-    if (!MayHold(entries, move.oldName) && folder.IdentityOf(move.newName) == move.file) {
-        if (const int code = folder.RenameOnDisk(move.newName, move.oldName);
-            code != ErrorCode::AlreadyExists) {
-            return Outcome(folder, code);
+    if (!MayHold(entries, move.oldName)) {
+        std::optional<FileIdentity> underNewName = entries.identityOf(move.newName);
+        if (!underNewName) {
+            underNewName = folder.IdentityOf(move.newName);
+        }
+        if (underNewName == move.file) {
+            if (const int code = folder.RenameOnDisk(move.newName, move.oldName);
+                code != ErrorCode::AlreadyExists) {
+                return Outcome(folder, code);
+            }
         }
     }
     if (folder.IdentityOf(move.oldName) == move.file) {

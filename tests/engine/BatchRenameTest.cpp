@@ -174,6 +174,9 @@ public:
     // Whether CreateJournal fails.
     bool journalFails = false;
     bool listingKnowsIdentities = true;
+    // Whether the index of the directory's entries tells the identities of their files (all on
+    // device 7), as a reading on a local file system does.
+    bool indexKnowsIdentities = false;
     // The journal operations made before the first move.
     std::optional<Calls> journalAtFirstMove;
     // Names whose removal as a second link fails, with the code it returns.
@@ -244,9 +247,13 @@ public:
     DirectoryIndex IndexListedDirectory() override
     {
         calls_.push_back("read IndexListedDirectory");
-        DirectoryIndex index;
-        for (const auto& entry : diskEntries()) {
-            index.add(entry.first);
+        DirectoryIndex index = indexKnowsIdentities ? DirectoryIndex(7) : DirectoryIndex();
+        for (const auto& [name, identity] : diskEntries()) {
+            if (indexKnowsIdentities) {
+                index.add(name, identity.inode);
+            } else {
+                index.add(name);
+            }
         }
         index.seal();
         return index;
@@ -913,6 +920,35 @@ INSTANTIATE_TEST_SUITE_P(
                          "RefreshListing",
                          "ShowInformation(1 file got its old name back.|Undo last rename)"}}),
     RowName());
+
+// Where the index tells the identities, the undo looks at no file of its own before moving it
+// back, as the rename moves by the listing's: only a new name that holds another file than the
+// one renamed gets the looks that tell what to do with it, and that file stays.
+TEST(RunUndoTest, TakesTheFilesFromTheIndexWhereItTellsThem)
+{
+    for (const bool indexKnowsIdentities : {false, true}) {
+        SCOPED_TRACE(indexKnowsIdentities ? "index with identities" : "index of names");
+        Partners p;
+        p.folder.journal = kPlan + "end done\n";
+        p.folder.disk =
+            std::map<std::string, FileIdentity>{{"p01.jpg", {7, 100}}, {"p02.jpg", {7, 999}}};
+        p.folder.indexKnowsIdentities = indexKnowsIdentities;
+        RunUndo(p.host, p.folder);
+        EXPECT_EQ(p.effects(),
+                  (Calls{"OpenDirectory(/listed)", "RenameOnDisk(p01.jpg,a.jpg)", "SyncDirectory",
+                         "ClearOutputList", "RefreshListing",
+                         "ShowWarning(1 file got its old name back.\n\nThese files could not get "
+                         "their old names back and were left as they are:\np02.jpg (was c.jpg): "
+                         "it is no longer the file that was renamed|Undo last rename)"}));
+        Calls looks;
+        std::copy_if(p.calls.begin(), p.calls.end(), std::back_inserter(looks),
+                     [](const std::string& call) { return call.starts_with("read IdentityOf"); });
+        EXPECT_EQ(looks, indexKnowsIdentities
+                             ? (Calls{"read IdentityOf(c.jpg)", "read IdentityOf(p02.jpg)"})
+                             : (Calls{"read IdentityOf(p02.jpg)", "read IdentityOf(c.jpg)",
+                                      "read IdentityOf(p02.jpg)", "read IdentityOf(p01.jpg)"}));
+    }
+}
 
 // an undo cut short after the placeholder of its move back left that under the old name
 TEST(RunUndoTest, PlaceholderUnderTheOldNameGoesBeforeTheMoveBack)

@@ -553,6 +553,31 @@ INSTANTIATE_TEST_SUITE_P(
                        {"a.jpg"}}),
     RowName());
 
+// The identity that the index gives a name, where the listing tells identities, is that of the
+// file under the name now: also once another file has taken the name, which the undo relies on
+// before it moves that name.
+TEST_F(DirectoryReaderTest, IndexTellsTheFileUnderEachName)
+{
+    const std::string dir = directoryWith("d", {"a.jpg", "b.jpg"});
+    DirectoryReader reader;
+    reader.OpenDirectory(dir);
+    const bool identities = ListingFactsOf(reader.handle()).inodesAreIdentities;
+    const auto expectFileOf = [&](const char* name) {
+        struct stat status {};
+        ASSERT_EQ(::lstat((dir + "/" + name).c_str(), &status), 0) << name;
+        const std::optional<FileIdentity> identity = reader.indexOfEntries().identityOf(name);
+        if (identities) {
+            EXPECT_EQ(identity, (FileIdentity{status.st_dev, status.st_ino})) << name;
+        } else {
+            EXPECT_EQ(identity, std::nullopt) << name;
+        }
+    };
+    expectFileOf("a.jpg");
+    std::filesystem::rename(scratch / "d/b.jpg", scratch / "d/a.jpg");
+    expectFileOf("a.jpg");
+    EXPECT_EQ(reader.indexOfEntries().identityOf("b.jpg"), std::nullopt);
+}
+
 // Where the file system's stamp tells every change of the directory, the index is read once after
 // the reading and serves every preview until a change; elsewhere each preview reads it.
 TEST_F(DirectoryReaderTest, UnchangedDirectoryIsNotReadAgainForTheIndex)

@@ -162,11 +162,17 @@ int SyncDirectory(const DirectoryHandle& directory)
 
 DirectoryIndex IndexDirectory(const DirectoryHandle& directory)
 {
-    DirectoryIndex index;
+    const ListingFacts facts = ListingFactsOf(directory);
+    DirectoryIndex index =
+        facts.inodesAreIdentities ? DirectoryIndex(facts.device) : DirectoryIndex();
     ForEachEntry(directory.fd(), [&](int, const dirent& entry) {
         const char* name = entry.d_name;
         if (name[0] != '.' || (name[1] != '\0' && (name[1] != '.' || name[2] != '\0'))) {
-            index.add(name);
+            if (facts.inodesAreIdentities) {
+                index.add(name, entry.d_ino);
+            } else {
+                index.add(name);
+            }
         }
     });
     index.seal();

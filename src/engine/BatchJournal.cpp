@@ -1,11 +1,14 @@
 #include "engine/BatchJournal.h"
 
+#include <algorithm>
+#include <array>
 #include <charconv>
 #include <cstdint>
 
 namespace {
 
 constexpr std::string_view kMagic = "numerant-journal 1";
+constexpr std::string_view kShortestMove = "move 0 0 a b\n";
 constexpr char kHexDigits[] = "0123456789ABCDEF";
 
 bool IsPlainByte(unsigned char byte)
@@ -51,9 +54,16 @@ int HexValue(char c)
 
 std::optional<std::string> Decoded(std::string_view field)
 {
-    std::string bytes;
+    // Most names are plain bytes alone, copied whole.
+    const auto plain = std::find_if_not(field.begin(), field.end(), [](char c) {
+        return IsPlainByte(static_cast<unsigned char>(c));
+    });
+    std::string bytes(field.begin(), plain);
+    if (plain == field.end()) {
+        return bytes;
+    }
     bytes.reserve(field.size());
-    for (std::size_t i = 0; i < field.size(); ++i) {
+    for (auto i = static_cast<std::size_t>(plain - field.begin()); i < field.size(); ++i) {
         const auto byte = static_cast<unsigned char>(field[i]);
         if (IsPlainByte(byte)) {
             bytes += field[i];
@@ -83,19 +93,35 @@ template <typename Number> std::optional<Number> DecodedNumber(std::string_view 
     return number;
 }
 
-// The fields of one record, split at every single space.
-std::vector<std::string_view> Fields(std::string_view line)
-{
-    std::vector<std::string_view> fields;
-    for (std::size_t start = 0;;) {
-        const std::size_t space = line.find(' ', start);
-        fields.push_back(line.substr(start, space - start));
-        if (space == std::string_view::npos) {
-            return fields;
+// The fields of one record, split at every single space; kept in place, since a journal has a
+// record for every file of its batch. No record has more than kMost fields: a line with more
+// counts kMost + 1, which no kind of record takes, and its fields past kMost are not kept.
+class Fields {
+public:
+    explicit Fields(std::string_view line)
+    {
+        for (std::size_t start = 0;; ++count_) {
+            const std::size_t space = line.find(' ', start);
+            if (count_ < kMost) {
+                fields_[count_] = line.substr(start, space - start);
+            }
+            if (space == std::string_view::npos || count_ == kMost) {
+                ++count_;
+                return;
+            }
+            start = space + 1;
         }
-        start = space + 1;
     }
-}
+
+    std::size_t size() const noexcept { return count_; }
+    std::string_view operator[](std::size_t i) const { return fields_.at(i); }
+
+private:
+    static constexpr std::size_t kMost = 8;
+
+    std::array<std::string_view, kMost> fields_;
+    std::size_t count_ = 0;
+};
 
 std::optional<FileIdentity> DecodedIdentity(std::string_view device, std::string_view inode)
 {
@@ -110,7 +136,7 @@ std::optional<FileIdentity> DecodedIdentity(std::string_view device, std::string
 // Reads one record after the header into journal; false when it is none that may come here.
 bool ReadRecord(BatchJournal& journal, std::string_view line, bool first)
 {
-    const std::vector<std::string_view> fields = Fields(line);
+    const Fields fields(line);
     const std::string_view kind = fields[0];
     if (first) {
         if (kind != "directory" || fields.size() != 4) {
@@ -245,6 +271,10 @@ std::optional<BatchJournal> DecodeJournal(std::string_view text)
     // Only whole lines count: a torn last line is dropped.
     text = text.substr(0, text.rfind('\n') + 1);
     BatchJournal journal;
+    // A record for each move, but for the header and an end or two; a file of empty lines does
+    // not make room for more moves than its bytes could hold.
+    const auto lines = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
+    journal.moves.reserve(std::min(lines, text.size() / kShortestMove.size()));
     std::size_t lineNumber = 0;
     for (std::size_t start = 0; start < text.size(); ++lineNumber) {
         const std::size_t end = text.find('\n', start);

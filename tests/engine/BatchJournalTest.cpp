@@ -156,7 +156,8 @@ INSTANTIATE_TEST_SUITE_P(
                     MalformedRow{"CancelledPastThePlan", kHead + "move 1 2 a b\nend cancelled 2\n"},
                     MalformedRow{"CancelledWithoutCount", kHead + "move 1 2 a b\nend cancelled\n"},
                     MalformedRow{"TwiceUndone", kHead + "end done\nundone\nundone\n"},
-                    MalformedRow{"CarriageReturnEnding", kHead + "move 1 2 a b\r\n"}),
+                    MalformedRow{"CarriageReturnEnding", kHead + "move 1 2 a b\r\n"},
+                    MalformedRow{"ManyFields", kHead + "move 1 2 a b c d e f g h i j\n"}),
     RowName());
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string_view>
 #include <utility>
@@ -23,6 +24,10 @@ std::uint64_t NameHash(std::string_view name);
 // the names themselves, and 8 more for each entry's inode number where the reading tells the
 // files' identities. A hash says that a name may be there; whoever needs certainty confirms a
 // hit on the name itself.
+//
+// Copies share the entries, so that the index kept beside a listing serves each preview and undo
+// without a copy of its own: an index is made (add, seal) before it is first copied, and is only
+// read after.
 class DirectoryIndex {
 public:
     // An index of names alone.
@@ -36,7 +41,7 @@ public:
     void add(std::string_view name, std::uint64_t inode);
     void seal();
 
-    std::size_t size() const noexcept { return hashes_.size(); }
+    std::size_t size() const noexcept { return entries_->hashes.size(); }
     // The positions [first, last) of the entries whose names hash to hash; empty when no name
     // does. More than one position means different names that share a hash.
     std::pair<std::size_t, std::size_t> find(std::uint64_t hash) const;
@@ -47,8 +52,12 @@ public:
     std::optional<FileIdentity> identityOf(std::string_view name) const;
 
 private:
-    std::vector<std::uint64_t> hashes_;
-    // The inode numbers, each at its entry's hash; none without a device.
-    std::vector<std::uint64_t> inodes_;
+    struct Entries {
+        std::vector<std::uint64_t> hashes;
+        // The inode numbers, each at its entry's hash; none without a device.
+        std::vector<std::uint64_t> inodes;
+    };
+
+    std::shared_ptr<Entries> entries_ = std::make_shared<Entries>();
     std::optional<std::uint64_t> device_;
 };

@@ -171,27 +171,21 @@ int main(int argc, char** argv)
         dates[at] = FileTime(at * 7919 % 1'000'000);
     }
     const std::size_t before = HeapInUse();
-    struct Placed {
-        FileTime time;
-        bool taken;
-        bool known;
-    };
     NameList ordered;
-    std::vector<Placed> placed;
+    // As the window keeps them for the tooltips: 8 bytes a row.
+    std::vector<std::int64_t> placed;
     {
         const std::vector<std::uint32_t> order = DateOrder(dates, false);
-        ordered = InOrder(listing, order);
         placed.reserve(order.size());
         for (const std::uint32_t at : order) {
-            placed.push_back({*dates[at], true, true});
+            placed.push_back(*dates[at] / 1'000'000 * 2 + 1);
         }
+        ordered = InOrder(listing, order);
     }
     const std::size_t after = HeapInUse();
     std::printf("memory of a date order at 1,000,000 names (%.1f bytes a name listed): %.1f "
-                "bytes a name more (names in order %.1f, dates %.1f)\n",
+                "bytes a name more\n",
                 double(listing.byteCount() + 4 * listing.size()) / double(listing.size()),
-                double(after - before) / double(listing.size()),
-                double(ordered.byteCount() + 4 * ordered.size()) / double(ordered.size()),
-                double(placed.capacity() * sizeof(Placed)) / double(placed.size()));
+                double(after - before) / double(listing.size()));
     return 0;
 }

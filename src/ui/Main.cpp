@@ -656,26 +656,23 @@ void TForm1::ShowDatesTaken()
         }
     }
     const std::vector<std::uint32_t> order = DateOrder(dates, order_.reverse);
-    // What placed each row, for its tooltip: 8 bytes of a date and whether it was taken.
-    struct Placed {
-        FileTime time;
-        bool taken;
-        bool known;
-    };
-    std::vector<Placed> placed;
+    // What placed each row, for its tooltip, in 8 bytes: the date in milliseconds, twice over,
+    // plus 1 when it was taken; NoDate when the file has neither date.
+    constexpr std::int64_t NoDate = std::numeric_limits<std::int64_t>::min();
+    std::vector<std::int64_t> placed;
     placed.reserve(order.size());
     for (const std::uint32_t at : order) {
-        placed.push_back({dates[at].value_or(0), taken[at].has_value(), dates[at].has_value()});
+        placed.push_back(dates[at] ? *dates[at] / 1'000'000 * 2 + (taken[at] ? 1 : 0) : NoDate);
     }
     ListBox1Items->setNames(InOrder(listing, order));
     ListBox1Items->setToolTips([placed = std::move(placed)](int row) {
-        const Placed& date = placed[static_cast<std::size_t>(row)];
-        const QString when =
-            QDateTime::fromMSecsSinceEpoch(date.time / 1'000'000).toString("yyyy-MM-dd hh:mm:ss");
-        if (date.taken) {
-            return "Taken " + when;
+        const std::int64_t date = placed[static_cast<std::size_t>(row)];
+        if (date == NoDate) {
+            return QString("No date taken");
         }
-        return date.known ? "No date taken; modified " + when : QString("No date taken");
+        const QString when =
+            QDateTime::fromMSecsSinceEpoch(date >> 1).toString("yyyy-MM-dd hh:mm:ss");
+        return (date & 1) != 0 ? "Taken " + when : "No date taken; modified " + when;
     });
 }
 

@@ -110,3 +110,26 @@ TEST(NumberingOrderTest, AnOrderByHandKeepsItsPlacesAndNewNamesFollow)
 }
 
 } // namespace
+
+namespace {
+
+// An order of a list shares its names' bytes, and an order of that order is one of the names as
+// stored.
+TEST(NumberingOrderTest, AListInAnotherOrderSharesItsNames)
+{
+    const NameList names{"a", "bb", "c\xff"};
+    const NameList turned = InOrder(names, {2, 0, 1});
+    EXPECT_EQ(Listed(turned), (Names{"c\xff", "a", "bb"}));
+    EXPECT_EQ(turned[1].data(), names[0].data());
+    EXPECT_EQ(turned.byteCount(), names.byteCount());
+    const NameList back = InOrder(turned, {1, 2, 0});
+    EXPECT_EQ(back, names);
+    EXPECT_EQ(back[2].data(), names[2].data());
+    NameList moved = names;
+    moved = InOrder(names, {1, 0, 2});
+    const NameList taken = std::move(moved);
+    EXPECT_EQ(Listed(taken), (Names{"bb", "a", "c\xff"}));
+    EXPECT_TRUE(moved.empty());
+}
+
+} // namespace

@@ -26,14 +26,9 @@ std::vector<std::uint32_t> DateOrder(const std::vector<std::optional<FileTime>>&
     return order;
 }
 
-NameList InOrder(const NameList& names, const std::vector<std::uint32_t>& order)
+NameList InOrder(const NameList& names, std::vector<std::uint32_t> order)
 {
-    NameList::Builder ordered;
-    ordered.reserve(names.size(), names.byteCount());
-    for (const std::uint32_t at : order) {
-        ordered.push_back(names[at]);
-    }
-    return ordered.build();
+    return names.inOrder(std::move(order));
 }
 
 std::vector<std::optional<FileTime>> ModifiedTimes(const DirectoryHandle& directory,

@@ -76,6 +76,12 @@ TEST(DateTakenTest, TheTagThatWinsInEachFormat)
         {"only other tags", Exiv2::ImageType::jpeg, {{"Exif.Image.Make", "Maker"}}, std::nullopt},
         {"no metadata", Exiv2::ImageType::jpeg, {}, std::nullopt},
         {"PNG", Exiv2::ImageType::png, {{original, "2024:06:01 12:00:03"}}, Local(12, 0, 3)},
+        {"TIFF", Exiv2::ImageType::tiff, {{original, "2024:06:01 12:00:03"}}, Local(12, 0, 3)},
+        {"WebP", Exiv2::ImageType::webp, {{original, "2024:06:01 12:00:03"}}, Local(12, 0, 3)},
+        {"WebP with XMP alone",
+         Exiv2::ImageType::webp,
+         {{"Xmp.exif.DateTimeOriginal", "2024-06-01T10:15:00.5+02:00"}},
+         Local(10, 15, 0, 500'000'000)},
     };
     ScratchDirectory root;
     ASSERT_TRUE(root.isValid());

@@ -93,6 +93,37 @@ TEST(DateTakenTest, TheTagThatWinsInEachFormat)
     }
 }
 
+// A movie of a header alone: its file type box with brand, and the movie header box created at
+// `created` seconds since 1904.
+std::string Movie(const char* brand, std::uint32_t created)
+{
+    const auto word = [](std::uint32_t value) {
+        return std::string{char(value >> 24), char(value >> 16), char(value >> 8), char(value)};
+    };
+    std::string header = word(0) + word(created) + word(created) + word(1000) + word(5000) +
+                         word(0x10000) + std::string("\x01\0", 2) + std::string(10, '\0');
+    for (const std::uint32_t cell : {0x10000U, 0U, 0U, 0U, 0x10000U, 0U, 0U, 0U, 0x40000000U}) {
+        header += word(cell);
+    }
+    header += std::string(24, '\0') + word(2);
+    const std::string movieHeader = word(std::uint32_t(8 + header.size())) + "mvhd" + header;
+    return word(20) + "ftyp" + brand + word(0x200) + brand +
+           word(std::uint32_t(8 + movieHeader.size())) + "moov" + movieHeader;
+}
+
+// The creation time of a QuickTime movie's header; this version of the library does not take an
+// MP4 file (brand isom) for a movie.
+TEST(DateTakenTest, AMovieTellsItsCreationTime)
+{
+    // 2024-05-31 11:33:20 UTC.
+    constexpr std::uint32_t Created = 3'800'000'000U;
+    const std::optional<DateTaken> movie = DateTakenOf(Movie("qt  ", Created));
+    ASSERT_TRUE(movie.has_value());
+    EXPECT_EQ(movie->time, std::int64_t{1'717'155'200} * 1'000'000'000);
+    EXPECT_EQ(DateTakenOf(Movie("qt  ", 0)), std::nullopt);
+    EXPECT_EQ(DateTakenOf(Movie("isom", Created)), std::nullopt);
+}
+
 TEST(DateTakenTest, ExifDatesAsTexts)
 {
     struct Case {

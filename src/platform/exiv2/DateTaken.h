@@ -15,9 +15,10 @@ class DirectoryHandle;
 
 // The date a photo or a video was taken, from the file's own metadata, read by libexiv2:
 // EXIF DateTimeOriginal with SubSecTimeOriginal where present, else DateTimeDigitized with
-// SubSecTimeDigitized (XMP's CreateDate where the file carries XMP instead), else a QuickTime
-// or MP4 movie's creation time. EXIF gives the camera's clock without a zone: it is taken as the
-// system's local time, as a date modified is shown.
+// SubSecTimeDigitized, else XMP's DateTimeOriginal, DateCreated or CreateDate, else the creation
+// time in a QuickTime movie's header (libexiv2 0.27 takes no MP4 file for a movie). EXIF gives
+// the camera's clock without a zone: it is taken as the system's local time, as a date modified
+// is shown.
 struct DateTaken {
     // Nanoseconds since 1970-01-01 UTC.
     std::int64_t time = 0;

@@ -9,6 +9,8 @@
 #include <QStringList>
 
 #include <initializer_list>
+#include <optional>
+#include <utility>
 
 namespace {
 
@@ -51,6 +53,34 @@ const QCommandLineOption UndoDryRunOption("dry-run",
 const std::initializer_list<const QCommandLineOption*> RenameOptions = {
     &PrefixOption, &StartOption, &DigitsOption,      &AutoOption,
     &ExtOption,    &AllOption,   &RenameDryRunOption};
+
+// The order of the numbering, in a block of its own beside the rename's other options.
+const QCommandLineOption OrderOption(
+    "order",
+    "The order in which the files are numbered: name (the listing's, the default), natural "
+    "(numbers within names compared by their value: page2 before page10), taken (the date each "
+    "photo or video was taken, from its metadata; a file without one by its date modified) or "
+    "modified (each file's date modified). Equal dates keep the listing's order.",
+    "ORDER");
+const QCommandLineOption ReverseOption("reverse", "Number in the reverse of that order.");
+const std::initializer_list<const QCommandLineOption*> OrderOptions = {&OrderOption,
+                                                                       &ReverseOption};
+
+// The order that --order names, or nothing for a word it does not know.
+std::optional<NumberingOrder> OrderNamed(const QString& word)
+{
+    const std::pair<const char*, NumberingOrder> orders[] = {
+        {"name", NumberingOrder::Name},
+        {"natural", NumberingOrder::NaturalName},
+        {"taken", NumberingOrder::DateTaken},
+        {"modified", NumberingOrder::DateModified}};
+    for (const auto& [name, order] : orders) {
+        if (word == name) {
+            return order;
+        }
+    }
+    return std::nullopt;
+}
 
 CommandLine Refusal(const QString& why)
 {
@@ -95,6 +125,9 @@ std::optional<std::string> SinglePositional(const QCommandLineParser& parser, QS
 CommandLine ParseRename(const QStringList& arguments)
 {
     QCommandLineParser parser;
+    for (const QCommandLineOption* option : OrderOptions) {
+        parser.addOption(*option);
+    }
     if (!Parse(parser, arguments, RenameOptions)) {
         return Refusal(parser.errorText());
     }
@@ -145,6 +178,15 @@ CommandLine ParseRename(const QStringList& arguments)
         request.extensions = std::move(extensions);
     }
     request.dryRun = parser.isSet(RenameDryRunOption);
+    if (parser.isSet(OrderOption)) {
+        const QString word = parser.value(OrderOption);
+        const std::optional<NumberingOrder> order = OrderNamed(word);
+        if (!order) {
+            return Refusal("--order takes name, natural, taken or modified, not '" + word + "'.");
+        }
+        request.order.order = *order;
+    }
+    request.order.reverse = parser.isSet(ReverseOption);
     return command;
 }
 
@@ -267,6 +309,7 @@ std::string HelpText()
         "Usage: numerant [DIR]\n"
         "       numerant rename [--prefix P] [--start N] [--digits D | --auto]\n"
         "                       [--ext LIST | --all] [--dry-run] DIR\n"
+        "                       [--order name|natural|taken|modified] [--reverse]\n"
         "       numerant undo [--dry-run]\n"
         "\n"
         "Numerant renames the files of one directory to a common prefix, a zero-padded\n"
@@ -281,6 +324,7 @@ std::string HelpText()
             "rename: numbers the files of DIR as the window's Rename does, with the same\n"
             "checks and messages, stopping at the first move that fails.\n";
     text += OptionLines(RenameOptions);
+    text += OptionLines(OrderOptions);
     text += "\n"
             "undo: moves the files of the last rename back to their old names.\n";
     text += OptionLines({&UndoDryRunOption});
@@ -298,7 +342,8 @@ std::string HelpText()
             (QString("  ") + key.keys).leftJustified(17).toStdString() + " " + key.command + "\n";
     }
     text += "  Ctrl+Z            undo the last rename\n"
-            "  Esc               stop a running rename or undo\n";
+            "  Esc               stop a running rename or undo\n"
+            "  Alt+Up, Alt+Down  move the selected file of the input list one place\n";
     return text;
 }
 

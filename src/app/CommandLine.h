@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/qt/NumberingOrder.h"
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -18,6 +20,8 @@ struct RenameRequest {
     // The chosen extensions; none: every file.
     std::optional<std::vector<std::string>> extensions;
     bool dryRun = false;
+    // The order in which the files are numbered: the listing's unless asked.
+    OrderChoice order;
 };
 
 struct UndoRequest {

@@ -4,6 +4,7 @@
 #include "engine/Errors.h"
 #include "engine/NamingRules.h"
 #include "engine/UndoRename.h"
+#include "platform/exiv2/DateTaken.h"
 
 #include <QScopeGuard>
 
@@ -198,7 +199,16 @@ std::string ConsoleHost::DigitsText()
 
 const NameList& ConsoleHost::InputList()
 {
-    return folder_.reader().entries();
+    return inputList_;
+}
+
+void ConsoleHost::OrderInputList()
+{
+    std::vector<std::optional<FileTime>> taken;
+    if (request_.order.order == NumberingOrder::DateTaken) {
+        taken = DatesTakenReading(folder_.reader().handle(), folder_.reader().entries()).take();
+    }
+    inputList_ = ListingInOrder(folder_.reader(), request_.order, taken);
 }
 
 const ExtensionFilter& ConsoleHost::Filter()
@@ -286,7 +296,7 @@ void ConsoleHost::ClearOutputList()
 
 void ConsoleHost::AddOutputName(const std::string& name)
 {
-    const NameList& names = folder_.reader().entries();
+    const NameList& names = inputList_;
     while (nextEligible_ < names.size() &&
            !IsEligible(filter_, ExtensionOf(names[nextEligible_]))) {
         ++nextEligible_;
@@ -317,6 +327,7 @@ int RunRenameCommand(const RenameRequest& request, ListedFolder& folder, std::os
         // The progress line ends before any message, however the rename ends.
         const auto endProgress = qScopeGuard([&host] { host.FinishProgress(); });
         folder.OpenDirectory(request.directory);
+        host.OrderInputList();
         if (request.dryRun) {
             // Refused as the rename would refuse, and then without its lines; the preview's own
             // refusals (digit places, an empty prefix) come first, as in the rename.

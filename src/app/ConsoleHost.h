@@ -62,6 +62,9 @@ public:
     // list order, so the n-th new name belongs to the n-th eligible entry.
     void AddOutputName(const std::string& name) override;
     void RefreshListing() override;
+    // The folder's listing in the request's order becomes the input list; once the directory
+    // is open.
+    void OrderInputList();
     // Adds a third column to the dry run's lines from that row on.
     void MarkStoppingRow(std::size_t row, const std::string& holder) override;
 
@@ -72,6 +75,8 @@ private:
     std::ostream& err_;
     bool progressShown_;
     ExtensionFilter filter_;
+    // The input list: the listing in the request's order.
+    NameList inputList_;
     bool refused_ = false;
     bool stopped_ = false;
     // The next entry AddOutputName may pair with.

@@ -16,8 +16,9 @@ NameList::NameList(std::initializer_list<std::string_view> names)
 }
 
 NameList::NameList(NameList&& other) noexcept
-    : storage_(std::move(other.storage_)), bytes_(std::exchange(other.bytes_, nullptr)),
-      ends_(std::exchange(other.ends_, nullptr)), size_(std::exchange(other.size_, 0))
+    : storage_(std::move(other.storage_)), ordering_(std::move(other.ordering_)),
+      bytes_(std::exchange(other.bytes_, nullptr)), ends_(std::exchange(other.ends_, nullptr)),
+      order_(std::exchange(other.order_, nullptr)), size_(std::exchange(other.size_, 0))
 {
 }
 
@@ -25,11 +26,28 @@ NameList& NameList::operator=(NameList&& other) noexcept
 {
     if (this != &other) {
         storage_ = std::move(other.storage_);
+        ordering_ = std::move(other.ordering_);
         bytes_ = std::exchange(other.bytes_, nullptr);
         ends_ = std::exchange(other.ends_, nullptr);
+        order_ = std::exchange(other.order_, nullptr);
         size_ = std::exchange(other.size_, 0);
     }
     return *this;
+}
+
+NameList NameList::inOrder(std::vector<std::uint32_t> order) const
+{
+    // An order of a list in another order is an order of the names as stored.
+    if (order_ != nullptr) {
+        for (std::uint32_t& at : order) {
+            at = order_[at];
+        }
+    }
+    NameList list = *this;
+    auto ordering = std::make_shared<const std::vector<std::uint32_t>>(std::move(order));
+    list.order_ = ordering->data();
+    list.ordering_ = std::move(ordering);
+    return list;
 }
 
 bool operator==(const NameList& left, const NameList& right) noexcept

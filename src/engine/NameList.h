@@ -118,10 +118,16 @@ public:
     bool empty() const noexcept { return size_ == 0; }
     std::string_view operator[](std::size_t index) const noexcept
     {
-        const std::uint32_t begin = index == 0 ? 0 : ends_[index - 1];
-        return {bytes_ + begin, ends_[index] - begin};
+        const std::size_t at = order_ == nullptr ? index : order_[index];
+        const std::uint32_t begin = at == 0 ? 0 : ends_[at - 1];
+        return {bytes_ + begin, ends_[at] - begin};
     }
     std::string_view back() const noexcept { return (*this)[size_ - 1]; }
+
+    // The same names in another order: the list's names at the indices of order, in that order
+    // (each index once). Shares the names' bytes with this list: it costs the 4 bytes a name of
+    // the order, not another copy of the names.
+    NameList inOrder(std::vector<std::uint32_t> order) const;
     const_iterator begin() const noexcept { return {this, 0}; }
     const_iterator end() const noexcept { return {this, size_}; }
 
@@ -136,9 +142,12 @@ private:
         std::vector<std::uint32_t> ends;
     };
     std::shared_ptr<const Storage> storage_;
-    // Cached from storage_, so that indexing is two loads.
+    // The indices of the names in this list's order, where it is not the order of storage_.
+    std::shared_ptr<const std::vector<std::uint32_t>> ordering_;
+    // Cached from storage_ and ordering_, so that indexing is two loads (three in another order).
     const char* bytes_ = nullptr;
     const std::uint32_t* ends_ = nullptr;
+    const std::uint32_t* order_ = nullptr;
     std::size_t size_ = 0;
 };
 

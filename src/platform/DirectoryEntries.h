@@ -60,6 +60,12 @@ FileIdentity DirectoryIdentity(const DirectoryHandle& directory);
 std::optional<FileIdentity> FileIdentityAt(const DirectoryHandle& directory,
                                            const std::string& name);
 
+// The time of the last change of the contents of the file that the entry name holds (through a
+// symlink, of the file it points to), in nanoseconds since 1970-01-01 UTC; nothing when it cannot
+// be looked at.
+std::optional<std::int64_t> ModifiedTimeAt(const DirectoryHandle& directory,
+                                           const std::string& name);
+
 // Every entry of the directory but "." and "..": hidden ones, subdirectories and files of any
 // kind, read once. Empty when the directory cannot be read.
 DirectoryIndex IndexDirectory(const DirectoryHandle& directory);

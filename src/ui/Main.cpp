@@ -3,6 +3,7 @@
 #include "engine/BatchRename.h"
 #include "engine/NamingRules.h"
 #include "engine/UndoRename.h"
+#include "platform/exiv2/DateTaken.h"
 #include "platform/qt/UserLocale.h"
 #include "platform/qt/VersionMark.h"
 #include "ui/About.h"
@@ -19,9 +20,12 @@
 #include "ui/WindowReach.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QContextMenuEvent>
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDropEvent>
 #include <QFile>
 #include <QFileInfo>
@@ -31,6 +35,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QMenu>
 #include <QMimeData>
 #include <QPointer>
 #include <QProgressBar>
@@ -38,6 +43,7 @@
 #include <QRadioButton>
 #include <QScopeGuard>
 #include <QScopedValueRollback>
+#include <QShortcut>
 #include <QTimer>
 #include <QToolButton>
 #include <QWindow>
@@ -46,6 +52,7 @@
 #include <cstdlib>
 #include <initializer_list>
 #include <limits>
+#include <numeric>
 #include <utility>
 #include <vector>
 
@@ -261,6 +268,15 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
         list->setContextMenuPolicy(Qt::ActionsContextMenu);
         list->addAction(UndoLastRename);
     }
+    AddOrderMenu();
+    datesTimer_ = timer(this, "datesTimer", 50);
+    connect(datesTimer_, &QTimer::timeout, this, [this] {
+        if (datesReading_->finished()) {
+            ShowDatesTaken();
+        } else {
+            SetProgressPosition(static_cast<int>(datesReading_->filesRead()));
+        }
+    });
 
     FileListBox1.setBusyHooks([] { QGuiApplication::setOverrideCursor(Qt::WaitCursor); },
                               [] { QGuiApplication::restoreOverrideCursor(); });
@@ -272,9 +288,10 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
             lblDirectory->setText(shown);
             lblDirectory->setAccessibleName(shown);
             lblDirectory->adjustSize();
+            StopDatesReading();
             ListBox1Items->clear();
         },
-        [this] { ListBox1Items->setNames(FileListBox1.entries()); });
+        [this] { ShowListing(); });
 
     connect(Image1, &ClickableImage::clicked, this, &TForm1::Image1Click);
     connect(SpeedButton1, &QToolButton::clicked, this, &TForm1::SpeedButton1Click);
@@ -297,6 +314,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
 
 TForm1::~TForm1()
 {
+    StopDatesReading();
     // A QPointer keeps its guard block while it points anywhere, even after the object is gone;
     // cleared here, nothing of this window outlives it.
     if (CurrentHighlight.isNull() || CurrentHighlight->window() == this) {
@@ -337,6 +355,7 @@ void TForm1::SpeedButton2Click()
 
 void TForm1::SpeedButton3Click()
 {
+    FinishDatesReading();
     // However the preview leaves, the names it gave so far are shown.
     const auto showNames = qScopeGuard([this] {
         if (!pendingOutput_.empty()) {
@@ -438,6 +457,7 @@ private:
 
 void TForm1::ReaClick()
 {
+    FinishDatesReading();
     // However the rename leaves, the bar shows the last position it reached.
     const auto showPosition = qScopeGuard([this] { ShowProgressValue(); });
     const BatchScope batch(*this);
@@ -497,7 +517,201 @@ void TForm1::Timer2Timer()
 void TForm1::RefreshListing()
 {
     FileListBox1.ReadEntries();
-    ListBox1Items->setNames(FileListBox1.entries());
+    ShowListing();
+}
+
+void TForm1::AddOrderMenu()
+{
+    auto* menu = new QMenu(this);
+    OrderGroup = new QActionGroup(this);
+    const auto entry = [this, menu](const char* name, const QString& text) {
+        auto* action = menu->addAction(text);
+        action->setObjectName(name);
+        action->setCheckable(true);
+        connect(action, &QAction::triggered, this, &TForm1::OrderExecute);
+        return action;
+    };
+    OrderName = entry("OrderName", "Name");
+    OrderNatural = entry("OrderNatural", "Name, numbers by value");
+    OrderTaken = entry("OrderTaken", "Date taken");
+    OrderModified = entry("OrderModified", "Date modified");
+    for (QAction* action : {OrderName, OrderNatural, OrderTaken, OrderModified}) {
+        OrderGroup->addAction(action);
+    }
+    OrderName->setChecked(true);
+    menu->addSeparator();
+    OrderReverse = entry("OrderReverse", "Reverse");
+    OrderMenu = new QAction("Order", this);
+    OrderMenu->setObjectName("OrderMenu");
+    OrderMenu->setMenu(menu);
+    ListBox1->addAction(OrderMenu);
+
+    // Shift+F10 opens the context menu as the menu key does, where the system does not already.
+    auto* contextKey = new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F10), ListBox1);
+    contextKey->setContext(Qt::WidgetShortcut);
+    connect(contextKey, &QShortcut::activated, this, [this] {
+        const QModelIndex current = ListBox1->currentIndex();
+        const QPoint at = current.isValid() ? ListBox1->visualRect(current).center() : QPoint(0, 0);
+        QContextMenuEvent event(QContextMenuEvent::Keyboard, at,
+                                ListBox1->viewport()->mapToGlobal(at));
+        QCoreApplication::sendEvent(ListBox1->viewport(), &event);
+    });
+    // A row dragged within the list is moved where it is dropped (see eventFilter); the model is
+    // never asked to take a drop, so the view removes no row of its own.
+    ListBox1Items->setRowsDraggable(true);
+    ListBox1->setDragEnabled(true);
+    ListBox1->setDragDropMode(QAbstractItemView::InternalMove);
+    ListBox1->viewport()->installEventFilter(this);
+    for (const auto& [key, step] : {std::pair{Qt::Key_Up, -1}, std::pair{Qt::Key_Down, 1}}) {
+        auto* move = new QShortcut(QKeySequence(Qt::ALT | key), ListBox1);
+        move->setContext(Qt::WidgetShortcut);
+        connect(move, &QShortcut::activated, this, [this, step] { MoveSelectedFile(step); });
+    }
+}
+
+void TForm1::OrderExecute()
+{
+    // Choosing the entry already checked, or Reverse, orders the list again from the listing:
+    // a row moved by hand goes back to its place.
+    orderedByHand_ = false;
+    // Asked of the entries themselves: the group's own idea of its checked entry is not kept
+    // while it allows none.
+    const QList<QAction*> entries = OrderGroup->actions();
+    const auto found = std::find_if(entries.begin(), entries.end(),
+                                    [](const QAction* entry) { return entry->isChecked(); });
+    const QAction* checked = found == entries.end() ? OrderName : *found;
+    OrderGroup->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
+    for (QAction* entry : entries) {
+        entry->setChecked(entry == checked);
+    }
+    order_.order = checked == OrderNatural    ? NumberingOrder::NaturalName
+                   : checked == OrderTaken    ? NumberingOrder::DateTaken
+                   : checked == OrderModified ? NumberingOrder::DateModified
+                                              : NumberingOrder::Name;
+    order_.reverse = OrderReverse->isChecked();
+    ShowListing();
+}
+
+void TForm1::ShowListing()
+{
+    StopDatesReading();
+    ListBox1Items->setToolTips({});
+    if (orderedByHand_) {
+        ListBox1Items->setNames(KeepingOrder(ListBox1Items->names(), FileListBox1.entries()));
+        return;
+    }
+    if (order_.order == NumberingOrder::DateTaken) {
+        StartDatesReading();
+        return;
+    }
+    ListBox1Items->setNames(ListingInOrder(FileListBox1, order_));
+}
+
+void TForm1::StartDatesReading()
+{
+    ListBox1Items->setNames(
+        ListingInOrder(FileListBox1, {NumberingOrder::DateModified, order_.reverse}));
+    const NameList& listing = FileListBox1.entries();
+    if (listing.empty()) {
+        return;
+    }
+    datesReading_ = std::make_unique<DatesTakenReading>(FileListBox1.handle(), listing);
+    QGuiApplication::setOverrideCursor(Qt::BusyCursor);
+    // Counted in files read: from 0 to all of them.
+    ResetProgress(static_cast<int>(listing.size()));
+    datesTimer_->start();
+}
+
+void TForm1::StopDatesReading()
+{
+    if (!datesReading_) {
+        return;
+    }
+    datesTimer_->stop();
+    datesReading_.reset();
+    QGuiApplication::restoreOverrideCursor();
+}
+
+void TForm1::FinishDatesReading()
+{
+    if (datesReading_) {
+        ShowDatesTaken();
+    }
+}
+
+void TForm1::ShowDatesTaken()
+{
+    datesTimer_->stop();
+    const std::vector<std::optional<FileTime>> taken = datesReading_->take();
+    const NameList listing = datesReading_->names();
+    datesReading_.reset();
+    QGuiApplication::restoreOverrideCursor();
+    SetProgressPosition(static_cast<int>(listing.size()));
+    const std::vector<std::optional<FileTime>> modified =
+        ModifiedTimes(FileListBox1.handle(), listing);
+    std::vector<std::optional<FileTime>> dates = taken;
+    for (std::size_t at = 0; at < dates.size(); ++at) {
+        if (!dates[at]) {
+            dates[at] = modified[at];
+        }
+    }
+    const std::vector<std::uint32_t> order = DateOrder(dates, order_.reverse);
+    // What placed each row, for its tooltip, in 8 bytes: the date in milliseconds, twice over,
+    // plus 1 when it was taken; NoDate when the file has neither date.
+    constexpr std::int64_t NoDate = std::numeric_limits<std::int64_t>::min();
+    std::vector<std::int64_t> placed;
+    placed.reserve(order.size());
+    for (const std::uint32_t at : order) {
+        placed.push_back(dates[at] ? *dates[at] / 1'000'000 * 2 + (taken[at] ? 1 : 0) : NoDate);
+    }
+    ListBox1Items->setNames(InOrder(listing, order));
+    ListBox1Items->setToolTips([placed = std::move(placed)](int row) {
+        const std::int64_t date = placed[static_cast<std::size_t>(row)];
+        if (date == NoDate) {
+            return QString("No date taken");
+        }
+        const QString when =
+            QDateTime::fromMSecsSinceEpoch(date >> 1).toString("yyyy-MM-dd hh:mm:ss");
+        return (date & 1) != 0 ? "Taken " + when : "No date taken; modified " + when;
+    });
+}
+
+void TForm1::MoveSelectedFile(int step)
+{
+    const QModelIndex current = ListBox1->currentIndex();
+    if (!current.isValid()) {
+        return;
+    }
+    const int to = std::clamp(current.row() + step, 0, ListBox1Items->rowCount() - 1);
+    MoveFile(current.row(), to);
+}
+
+void TForm1::MoveFile(int from, int to)
+{
+    const int count = ListBox1Items->rowCount();
+    if (from == to || from < 0 || to < 0 || from >= count || to >= count) {
+        return;
+    }
+    // An order of the user's own from now on: dates still being read would undo the move.
+    StopDatesReading();
+    std::vector<std::uint32_t> order(static_cast<std::size_t>(count));
+    std::iota(order.begin(), order.end(), 0U);
+    const auto first = order.begin();
+    if (from < to) {
+        std::rotate(first + from, first + from + 1, first + to + 1);
+    } else {
+        std::rotate(first + to, first + from, first + from + 1);
+    }
+    ListBox1Items->setNames(InOrder(ListBox1Items->names(), order));
+    // The dates that placed the rows no longer do.
+    ListBox1Items->setToolTips({});
+    orderedByHand_ = true;
+    // No entry tells an order of the user's own; choosing one orders the list again.
+    OrderGroup->setExclusionPolicy(QActionGroup::ExclusionPolicy::None);
+    for (QAction* action : OrderGroup->actions()) {
+        action->setChecked(false);
+    }
+    ListBox1->setCurrentIndex(ListBox1Items->index(to));
 }
 
 std::string TForm1::PrefixText()
@@ -724,12 +938,36 @@ bool InModalBox(QObject* watched)
 bool TForm1::eventFilter(QObject* watched, QEvent* event)
 {
     if (!inputHeld_ || !IsUserInput(event->type()) || InModalBox(watched)) {
+        if (watched == ListBox1->viewport()) {
+            return DragWithinInputList(event);
+        }
         return QWidget::eventFilter(watched, event);
     }
     if (event->type() == QEvent::KeyPress &&
         static_cast<const QKeyEvent*>(event)->key() == Qt::Key_Escape) {
         stopAsked_ = true;
     }
+    return true;
+}
+
+bool TForm1::DragWithinInputList(QEvent* event)
+{
+    const auto type = event->type();
+    if (type != QEvent::DragEnter && type != QEvent::DragMove && type != QEvent::Drop) {
+        return false;
+    }
+    auto* drop = static_cast<QDropEvent*>(event);
+    if (drop->source() != ListBox1) {
+        return false;
+    }
+    if (type == QEvent::Drop) {
+        const QModelIndex at = ListBox1->indexAt(drop->position().toPoint());
+        MoveFile(ListBox1->currentIndex().row(),
+                 at.isValid() ? at.row() : ListBox1Items->rowCount() - 1);
+    }
+    // Not a move for the view: it would take the dragged row out of the list itself.
+    drop->setDropAction(Qt::CopyAction);
+    drop->accept();
     return true;
 }
 

@@ -3,18 +3,22 @@
 #include "engine/EngineHost.h"
 #include "engine/ExtensionFilter.h"
 #include "platform/qt/ListedFolder.h"
+#include "platform/qt/NumberingOrder.h"
 
 #include <QMessageBox>
 #include <QWidget>
 
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
 
 class ClickableImage;
 class QAction;
+class QActionGroup;
+class DatesTakenReading;
 class NameListModel;
 class QGroupBox;
 class QLabel;
@@ -39,7 +43,8 @@ class TForm1 : public QWidget, public EngineHost {
 
 public:
     explicit TForm1(QWidget* parent = nullptr);
-    // Lets go of the highlight rectangle when it is one of this window's.
+    // Lets go of the highlight rectangle when it is one of this window's; stops a reading of
+    // dates taken.
     ~TForm1() override;
 
     // The dialogs shown from this window; they must outlive it. form2 keeps a pointer to the
@@ -88,6 +93,16 @@ public:
     DirectoryReader& FileListBox1 = Files.reader();
     // "Undo last rename": Ctrl+Z in the window and the context menu of both lists.
     QAction* UndoLastRename;
+    // The submenu "Order" of the input list's context menu: the order in which the input list
+    // shows the files, and so numbers them. One radio entry is checked, "Name" at start, unless
+    // a file was moved by hand; "Reverse" turns the order round.
+    QAction* OrderMenu;
+    QActionGroup* OrderGroup;
+    QAction* OrderName;
+    QAction* OrderNatural;
+    QAction* OrderTaken;
+    QAction* OrderModified;
+    QAction* OrderReverse;
     // The clock by which a running batch times its passes over the window's events; a test
     // gives its own.
     std::function<std::chrono::steady_clock::time_point()> BatchClock =
@@ -108,6 +123,16 @@ public:
     void Timer1Timer();
     void Timer2Timer();
     void UndoLastRenameExecute();
+    // An entry of the submenu "Order" was chosen: the input list is ordered again.
+    void OrderExecute();
+    // Moves the selected row of the input list by step places (-1 up, +1 down), as far as the
+    // list reaches; the order is then the user's own.
+    void MoveSelectedFile(int step);
+    // Moves the input list's row from to the place to, the rows between making room.
+    void MoveFile(int from, int to);
+    // Waits for the dates taken being read, if any, and orders the input list by them; what
+    // uses the list's order (the preview, the rename) calls it first.
+    void FinishDatesReading();
 
     // The directory choice once the folder browser has answered with path (as
     // FolderBrowser::pathAsChosen gives it); also for a directory dropped on the window.
@@ -174,6 +199,20 @@ private:
     class BatchScope;
 
     void UpdateExample();
+    // The submenu "Order", Alt+Up and Alt+Down, and dragging a row within the input list.
+    void AddOrderMenu();
+    // The reader's entries into the input list, in the order chosen, or by hand.
+    void ShowListing();
+    // A row of the input list dragged within it: true when event was such a drag, taken here.
+    bool DragWithinInputList(QEvent* event);
+    // Starts reading the dates taken of the listing on a thread of its own, under the busy
+    // cursor, ProgressBar1 counting the files read; the list is ordered by date modified
+    // meanwhile.
+    void StartDatesReading();
+    // Stops the reading in progress, if any, and takes the busy cursor away.
+    void StopDatesReading();
+    // Orders the input list by the dates of the reading that has ended.
+    void ShowDatesTaken();
     // Every box of this window: during a batch it shows the arrow cursor over the box.
     QMessageBox::StandardButton
     ShowBox(QMessageBox::Icon icon, const QString& caption, const QString& text,
@@ -184,6 +223,12 @@ private:
     TAboutBox* AboutBox = nullptr;
     bool shownBefore_ = false;
     ExtensionFilter filter_;
+    // The order the input list follows; by hand once a row was moved, until an entry is chosen.
+    OrderChoice order_;
+    bool orderedByHand_ = false;
+    // The dates taken being read, and the timer by which the window follows the reading.
+    std::unique_ptr<DatesTakenReading> datesReading_;
+    QTimer* datesTimer_;
     // The preview's new names not yet shown in ListBox2, and the row where the batch would stop
     // with the name that stops it.
     NameList::Builder pendingOutput_;

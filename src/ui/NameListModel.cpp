@@ -27,12 +27,18 @@ QVariant NameListModel::data(const QModelIndex& index, int role) const
                                                                 : QVariant();
     case Qt::ToolTipRole:
         if (stoppingRow_ < 0 || index.row() < stoppingRow_) {
-            return {};
+            return tips_ ? QVariant(tips_(index.row())) : QVariant();
         }
         return index.row() == stoppingRow_ ? stopTip_ : laterTip_;
     default:
         return {};
     }
+}
+
+Qt::ItemFlags NameListModel::flags(const QModelIndex& index) const
+{
+    const Qt::ItemFlags flags = QAbstractListModel::flags(index);
+    return rowsDraggable_ && index.isValid() ? flags | Qt::ItemIsDragEnabled : flags;
 }
 
 void NameListModel::setNames(NameList names)

@@ -4,6 +4,8 @@
 
 #include <QAbstractListModel>
 
+#include <functional>
+
 // The names of a list box, kept as the exact bytes they came with. They are shown decoded as
 // UTF-8; a byte that is no part of valid UTF-8 shows as U+FFFD, while the name held here, and
 // so every later use of it, keeps the original bytes.
@@ -18,6 +20,12 @@ public:
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    // Rows can be dragged once setRowsDraggable(true); where they go is the view's owner's to say.
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    void setRowsDraggable(bool draggable) { rowsDraggable_ = draggable; }
+    // The tooltip of each row, asked as a row is pointed at; none: the rows have none (but
+    // for a stopping row's mark). Kept through setNames, which comes first when both change.
+    void setToolTips(std::function<QString(int row)> tips) { tips_ = std::move(tips); }
 
     // Replaces every name in one reset, never one insertion per name. The list is shared, not
     // copied (NameList). names() stays the same object, so a pointer to it remains valid.
@@ -32,6 +40,8 @@ public:
 
 private:
     NameList names_;
+    bool rowsDraggable_ = false;
+    std::function<QString(int)> tips_;
     int stoppingRow_ = -1;
     QString stopTip_;
     QString laterTip_;

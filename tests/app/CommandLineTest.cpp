@@ -5,6 +5,7 @@
 
 #include <csignal>
 #include <cstdio>
+#include <fcntl.h>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <map>
@@ -18,6 +19,7 @@
 #include <vector>
 
 #include "../engine/RowName.h"
+#include "../platform/ExifFixtures.h"
 #include "../platform/RenameTestSupport.h"
 
 namespace {
@@ -63,6 +65,7 @@ TEST_P(ValidArguments, Parse)
     EXPECT_EQ(got.autoDigits, row.rename.autoDigits);
     EXPECT_EQ(got.extensions, row.rename.extensions);
     EXPECT_EQ(got.dryRun, row.rename.dryRun);
+    EXPECT_EQ(got.order, row.rename.order);
     EXPECT_EQ(command.undo.dryRun, row.undoDryRun);
 }
 
@@ -87,6 +90,13 @@ RenameRequest ExtensionsAddedUp()
 {
     RenameRequest request = Request("d", "p");
     request.extensions = std::vector<std::string>{"jpg", "png", "gif"};
+    return request;
+}
+
+RenameRequest Ordered(NumberingOrder order, bool reverse)
+{
+    RenameRequest request = Request("d", "p");
+    request.order = {order, reverse};
     return request;
 }
 
@@ -145,6 +155,26 @@ INSTANTIATE_TEST_SUITE_P(
                  Action::Rename,
                  std::nullopt,
                  Undecoded()},
+        ValidRow{"order_natural",
+                 {"rename", "--prefix", "p", "--order", "natural", "d"},
+                 Action::Rename,
+                 std::nullopt,
+                 Ordered(NumberingOrder::NaturalName, false)},
+        ValidRow{"order_taken_reversed",
+                 {"rename", "--prefix", "p", "--order=taken", "--reverse", "d"},
+                 Action::Rename,
+                 std::nullopt,
+                 Ordered(NumberingOrder::DateTaken, true)},
+        ValidRow{"order_modified",
+                 {"rename", "--prefix", "p", "--order", "modified", "d"},
+                 Action::Rename,
+                 std::nullopt,
+                 Ordered(NumberingOrder::DateModified, false)},
+        ValidRow{"reverse_of_name",
+                 {"rename", "--prefix", "p", "--reverse", "--order", "name", "d"},
+                 Action::Rename,
+                 std::nullopt,
+                 Ordered(NumberingOrder::Name, true)},
         ValidRow{"undo", {"undo"}, Action::Undo},
         ValidRow{"undo_dry_run", {"undo", "--dry-run"}, Action::Undo, std::nullopt, {}, true}),
     RowName());
@@ -181,6 +211,10 @@ INSTANTIATE_TEST_SUITE_P(
         InvalidRow{"ext_and_all", {"rename", "--ext", "jpg", "--all", "d"}, "--all"},
         InvalidRow{"ext_without_extension", {"rename", "--ext", ",", "d"}, "--ext"},
         InvalidRow{"window_option_after_rename", {"rename", "--version", "d"}, "version"},
+        InvalidRow{"order_unknown", {"rename", "--order", "size", "d"}, "not 'size'"},
+        InvalidRow{"order_without_value", {"rename", "d", "--order"}, "order"},
+        InvalidRow{"order_letter_case", {"rename", "--order", "Name", "d"}, "not 'Name'"},
+        InvalidRow{"undo_with_order", {"undo", "--order", "name"}, "order"},
         InvalidRow{"undo_with_argument", {"undo", "x"}, "'x'"},
         InvalidRow{"undo_with_rename_option", {"undo", "--prefix", "p"}, "prefix"}),
     RowName());
@@ -199,9 +233,10 @@ TEST(HelpText, HelpAndManualNameEveryOptionAndKey)
 {
     const std::string help = HelpText();
     const std::string manual = ManualText();
-    std::vector<std::string> words = {"--help", "--version", "--prefix", "--start",   "--digits",
-                                      "--auto", "--ext",     "--all",    "--dry-run", "undo",
-                                      "Ctrl+Z", "Esc",       "SIGINT",   "SIGTERM"};
+    std::vector<std::string> words = {
+        "--help",  "--version", "--prefix", "--start",  "--digits", "--auto", "--ext",
+        "--all",   "--dry-run", "undo",     "Ctrl+Z",   "Esc",      "SIGINT", "SIGTERM",
+        "--order", "--reverse", "natural",  "modified", "taken",    "Alt+Up", "Alt+Down"};
     for (const WindowKey& key : WindowKeys) {
         words.emplace_back(key.keys);
     }
@@ -375,6 +410,68 @@ TEST(ConsoleRename, DryRunPrintsOldAndNewNamesByteForByteAndMovesNothing)
                          "2.jpg\n");
     EXPECT_EQ(err.str(), "");
     EXPECT_EQ(ReadPlainFiles(root.path()), Untouched(names));
+}
+
+// The dry run lists the files in the order asked for, and the rename numbers them so.
+TEST(ConsoleRename, NumbersInTheOrderAsked)
+{
+    ScratchDirectory root;
+    ASSERT_TRUE(root.isValid());
+    // Modified in this order: p10 and p9 at the same second, then p2, then p1.
+    const std::pair<std::string, int> files[] = {{"p1", 4}, {"p10", 1}, {"p2", 3}, {"p9", 1}};
+    for (const auto& [name, second] : files) {
+        root.writeFile(name + ".jpg", name);
+        const timespec times[2] = {{1'717'200'000 + second, 0}, {1'717'200'000 + second, 0}};
+        ASSERT_EQ(::utimensat(AT_FDCWD, (root / (name + ".jpg")).c_str(), times, 0), 0);
+    }
+    struct Case {
+        NumberingOrder order;
+        bool reverse;
+        std::vector<std::string> numbered;
+    };
+    const Case cases[] = {
+        {NumberingOrder::Name, false, {"p1", "p10", "p2", "p9"}},
+        {NumberingOrder::Name, true, {"p9", "p2", "p10", "p1"}},
+        {NumberingOrder::NaturalName, false, {"p1", "p2", "p9", "p10"}},
+        {NumberingOrder::DateModified, false, {"p10", "p9", "p2", "p1"}},
+        // Files without a date taken by their date modified.
+        {NumberingOrder::DateTaken, false, {"p10", "p9", "p2", "p1"}},
+        {NumberingOrder::DateTaken, true, {"p1", "p2", "p9", "p10"}},
+        {NumberingOrder::DateModified, true, {"p1", "p2", "p9", "p10"}},
+    };
+    for (const Case& each : cases) {
+        RenameRequest request = Request(root.path(), "n");
+        request.order = {each.order, each.reverse};
+        request.dryRun = true;
+        std::ostringstream out;
+        std::ostringstream err;
+        EXPECT_EQ(RunRenameCommand(request, out, err, false), ExitStatus::Done);
+        std::string expected;
+        for (std::size_t at = 0; at < each.numbered.size(); ++at) {
+            expected += each.numbered[at] + ".jpg\tn" + std::to_string(at) + ".jpg\n";
+        }
+        EXPECT_EQ(out.str(), expected);
+        EXPECT_EQ(err.str(), "");
+    }
+    // A photo taken before every file was modified comes first by date taken.
+    WriteImage(root / "p3.jpg", Exiv2::ImageType::jpeg,
+               {{"Exif.Photo.DateTimeOriginal", "2001:01:01 00:00:00"}});
+    RenameRequest taken = Request(root.path(), "n");
+    taken.order = {NumberingOrder::DateTaken, false};
+    taken.dryRun = true;
+    std::ostringstream takenOut;
+    std::ostringstream takenErr;
+    EXPECT_EQ(RunRenameCommand(taken, takenOut, takenErr, false), ExitStatus::Done);
+    EXPECT_EQ(takenOut.str().substr(0, takenOut.str().find('\n')), "p3.jpg\tn0.jpg");
+    ASSERT_EQ(::unlink((root / "p3.jpg").c_str()), 0);
+
+    RenameRequest request = Request(root.path(), "n");
+    request.order = {NumberingOrder::NaturalName, true};
+    std::ostringstream out;
+    std::ostringstream err;
+    EXPECT_EQ(RunRenameCommand(request, out, err, false), ExitStatus::Done);
+    EXPECT_EQ(ReadPlainFiles(root.path()),
+              (Files{{"n0.jpg", "p10"}, {"n1.jpg", "p9"}, {"n2.jpg", "p2"}, {"n3.jpg", "p1"}}));
 }
 
 TEST(ConsoleRename, ProgressIsOneLineRewrittenInPlace)

@@ -145,7 +145,8 @@ TEST_F(DirectoryReaderTest, EveryListedIdentityIsItsOwnFiles)
 
     DirectoryReader reader;
     reader.OpenDirectory(directory);
-    for (const int reading : {1, 2}) {
+    // Read, read again, sorted again in place with digits by value, and read so.
+    for (const int reading : {1, 2, 3, 4}) {
         const NameList& entries = reader.entries();
         ASSERT_EQ(entries.size(), files.size()) << "reading " << reading;
         for (std::size_t i = 0; i < entries.size(); ++i) {
@@ -157,7 +158,13 @@ TEST_F(DirectoryReaderTest, EveryListedIdentityIsItsOwnFiles)
             EXPECT_EQ(identity->inode, status.st_ino) << name;
             EXPECT_EQ(identity->device, status.st_dev) << name;
         }
-        reader.ReadEntries();
+        if (reading == 2) {
+            const std::string before(entries[1]);
+            reader.setDigits(Digits::ByValue);
+            ASSERT_NE(std::string(reader.entries()[1]), before);
+        } else {
+            reader.ReadEntries();
+        }
     }
 }
 

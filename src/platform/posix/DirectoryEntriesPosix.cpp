@@ -86,6 +86,16 @@ std::optional<FileIdentity> FileIdentityAt(const DirectoryHandle& directory,
     return IdentityFrom(directory, status);
 }
 
+std::optional<std::int64_t> ModifiedTimeAt(const DirectoryHandle& directory,
+                                           const std::string& name)
+{
+    struct stat status {};
+    if (name.empty() || ::fstatat(directory.fd(), name.c_str(), &status, 0) != 0) {
+        return std::nullopt;
+    }
+    return std::int64_t{status.st_mtim.tv_sec} * 1'000'000'000 + status.st_mtim.tv_nsec;
+}
+
 // A path cannot be unlinked by descriptor, so the checks are made by name right before the
 // removal: the one window is between that last fstatat and unlinkat.
 int RemoveSecondLink(const DirectoryHandle& directory, const std::string& name,

@@ -22,14 +22,15 @@ struct CloseCollator {
 };
 using Collator = std::unique_ptr<UCollator, CloseCollator>;
 
-Collator OpenCollator(const std::string& localeName)
+Collator OpenCollator(const std::string& localeName, Digits digits)
 {
     UErrorCode status = U_ZERO_ERROR;
     Collator collator(ucol_open(localeName.c_str(), &status));
     ucol_setAttribute(collator.get(), UCOL_NORMALIZATION_MODE, UCOL_ON, &status);
     // Secondary strength: letters and accents count, letter case does not.
     ucol_setAttribute(collator.get(), UCOL_STRENGTH, UCOL_SECONDARY, &status);
-    ucol_setAttribute(collator.get(), UCOL_NUMERIC_COLLATION, UCOL_OFF, &status);
+    ucol_setAttribute(collator.get(), UCOL_NUMERIC_COLLATION,
+                      digits == Digits::ByValue ? UCOL_ON : UCOL_OFF, &status);
     ucol_setAttribute(collator.get(), UCOL_ALTERNATE_HANDLING, UCOL_NON_IGNORABLE, &status);
     // An unknown locale falls back to the root collation with a warning, not a failure: what
     // fails is running out of memory.
@@ -368,14 +369,21 @@ void PutInOrder(std::vector<std::uint64_t>& values, const std::vector<std::uint3
 NameList SortedByCollation(NameList::Builder&& names, const std::string& localeName,
                            std::vector<std::uint64_t>& companions)
 {
-    const bool twoThreads =
-        names.size() >= TwoThreadsFrom && std::thread::hardware_concurrency() >= 2;
-    return SortedByCollation(std::move(names), localeName, companions,
-                             twoThreads ? SortThreads::Two : SortThreads::One);
+    return SortedByCollation(std::move(names), localeName, companions, Digits::AsCharacters);
 }
 
 NameList SortedByCollation(NameList::Builder&& names, const std::string& localeName,
-                           std::vector<std::uint64_t>& companions, SortThreads threads)
+                           std::vector<std::uint64_t>& companions, Digits digits)
+{
+    const bool twoThreads =
+        names.size() >= TwoThreadsFrom && std::thread::hardware_concurrency() >= 2;
+    return SortedByCollation(std::move(names), localeName, companions,
+                             twoThreads ? SortThreads::Two : SortThreads::One, digits);
+}
+
+NameList SortedByCollation(NameList::Builder&& names, const std::string& localeName,
+                           std::vector<std::uint64_t>& companions, SortThreads threads,
+                           Digits digits)
 {
     if (names.size() > UINT32_MAX) {
         throw std::bad_alloc();
@@ -383,7 +391,7 @@ NameList SortedByCollation(NameList::Builder&& names, const std::string& localeN
     // A reading's memory peaks while the keys are held (made, sorted and, on two threads, merged),
     // the previous listing still shown; after that, each step frees what it no longer needs
     // before the next one allocates.
-    const Collator collator = OpenCollator(localeName);
+    const Collator collator = OpenCollator(localeName, digits);
     if (threads == SortThreads::One) {
         const std::vector<std::uint32_t> order = CollationOrder(names, collator.get());
         NameList sorted = names.buildInOrder(order);

@@ -26,6 +26,11 @@
 NameList SortedByCollation(NameList::Builder&& names, const std::string& localeName,
                            std::vector<std::uint64_t>& companions);
 
+// How runs of digits compare: one by one as characters (the listing's order, where name10 comes
+// before name2), or by the value of the whole run (name2 before name10), ICU's numeric
+// collation; everything else compares the same either way.
+enum class Digits { AsCharacters, ByValue };
+
 // Two threads begin to gain at about 5,000 names, and save no more than a millisecond or two up
 // to this many; below it, a second thread is not worth its cost when the second core is busy,
 // where it only adds the merge (listing_bench measures both ways).
@@ -33,6 +38,12 @@ constexpr std::size_t TwoThreadsFrom = 20'000;
 
 enum class SortThreads { One, Two };
 
-// SortedByCollation on the threads given, whatever the number of names and cores.
+// SortedByCollation on the threads given, whatever the number of names and cores, comparing
+// digits as given.
 NameList SortedByCollation(NameList::Builder&& names, const std::string& localeName,
-                           std::vector<std::uint64_t>& companions, SortThreads threads);
+                           std::vector<std::uint64_t>& companions, SortThreads threads,
+                           Digits digits = Digits::AsCharacters);
+
+// SortedByCollation with digits compared as given.
+NameList SortedByCollation(NameList::Builder&& names, const std::string& localeName,
+                           std::vector<std::uint64_t>& companions, Digits digits);

@@ -102,7 +102,7 @@ void DirectoryReader::OpenDirectory(const std::string& path)
     // Read through the handle first, enter last: a directory that cannot be entered then leaves
     // the reader and the current directory as they were, with nothing to undo.
     letGoOfInodesAndIndex();
-    Reading reading = ReadNames(chosen, CollationLocaleName(), {}, busy_, done_);
+    Reading reading = ReadNames(chosen, CollationLocaleName(), digits_, {}, busy_, done_);
     EnterDirectory(chosen, path);
     directory_ = CurrentDirectoryPath();
     take(std::move(reading));
@@ -115,7 +115,7 @@ void DirectoryReader::ReadEntries()
 {
     finishReading();
     letGoOfInodesAndIndex();
-    Reading reading = ReadNames(handle_, CollationLocaleName(), entries_, busy_, done_);
+    Reading reading = ReadNames(handle_, CollationLocaleName(), digits_, entries_, busy_, done_);
     EnterDirectory(handle_, directory_);
     take(std::move(reading));
     startIndexing();
@@ -168,15 +168,34 @@ void DirectoryReader::StartReadingEntries()
     // reading has been waited for.
     // A start-up directory that cannot be listed is left unread, as nothing has been asked of
     // it yet: choosing it or reading it again says why.
-    reading_ = std::async(
-        std::launch::async,
-        [&directory = handle_, locale = CollationLocaleName()]() -> std::optional<Reading> {
-            try {
-                return ReadNames(directory, locale, NameList(), {}, {});
-            } catch (const EInOutError&) {
-                return std::nullopt;
-            }
-        });
+    reading_ = std::async(std::launch::async,
+                          [&directory = handle_, locale = CollationLocaleName(),
+                           digits = digits_]() -> std::optional<Reading> {
+                              try {
+                                  return ReadNames(directory, locale, digits, NameList(), {}, {});
+                              } catch (const EInOutError&) {
+                                  return std::nullopt;
+                              }
+                          });
+}
+
+void DirectoryReader::setDigits(Digits digits)
+{
+    finishReading();
+    if (digits == digits_) {
+        return;
+    }
+    digits_ = digits;
+    if (!read_) {
+        return;
+    }
+    NameList::Builder names;
+    names.reserve(entries_.size(), entries_.byteCount());
+    for (const std::string_view name : entries_) {
+        names.push_back(name);
+    }
+    // The inode numbers follow their names, so that identityOf still answers without a stat.
+    entries_ = SortedByCollation(std::move(names), CollationLocaleName(), inodes_, digits_);
 }
 
 const NameList& DirectoryReader::entries() const
@@ -277,7 +296,8 @@ void DirectoryReader::stopIndexing() const
 // is made ahead after the directory's size or the last reading: growing as they come, the buffers
 // would be copied again and again.
 DirectoryReader::Reading DirectoryReader::ReadNames(const DirectoryHandle& directory,
-                                                    const std::string& locale, const NameList& last,
+                                                    const std::string& locale, Digits digits,
+                                                    const NameList& last,
                                                     const std::function<void()>& busy,
                                                     const std::function<void()>& done)
 {
@@ -304,7 +324,7 @@ DirectoryReader::Reading DirectoryReader::ReadNames(const DirectoryHandle& direc
     if (error != 0) {
         throw EInOutError(error);
     }
-    reading.names = SortedByCollation(std::move(names), locale, reading.inodes);
+    reading.names = SortedByCollation(std::move(names), locale, reading.inodes, digits);
     return reading;
 }
 

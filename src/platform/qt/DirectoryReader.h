@@ -4,6 +4,7 @@
 #include "engine/NameList.h"
 #include "platform/DirectoryEntries.h"
 #include "platform/DirectoryHandle.h"
+#include "platform/qt/Collation.h"
 
 #include <atomic>
 #include <condition_variable>
@@ -24,8 +25,9 @@
 // them), names starting with ".", files marked hidden or system on a file system that carries
 // such marks (FAT, NTFS, SMB shares), and everything else (sockets, FIFOs, devices, dangling
 // symlinks).
-// Order: the user locale's collation, letter case ignored, digits as characters; names equal
-// without regard to case keep byte order among themselves.
+// Order: the user locale's collation, letter case ignored, digits as characters unless the
+// digits are set to compare by value; names equal without regard to case keep byte order among
+// themselves.
 class DirectoryReader {
 public:
     // The directory is the process's current directory; nothing is read until asked.
@@ -44,6 +46,11 @@ public:
     // (EInOutError as ReadEntries); the busy hooks are not called. Every operation of the reader
     // that reads or replaces the entries first waits for that reading to end.
     void StartReadingEntries();
+
+    // How the readings from now on compare runs of digits; the entries held are sorted again
+    // at once when it changes (no reading of the directory).
+    void setDigits(Digits digits);
+    Digits digits() const noexcept { return digits_; }
 
     const std::string& directory() const noexcept { return directory_; }
     // Whether OpenDirectory has succeeded once: the directory was chosen, not inherited from the
@@ -111,7 +118,7 @@ private:
     // Lists and sorts the directory's names, with the busy hooks around the reading; last is the
     // previous reading, whose size tells the room to make ahead where the directory cannot.
     static Reading ReadNames(const DirectoryHandle& directory, const std::string& locale,
-                             const NameList& last, const std::function<void()>& busy,
+                             Digits digits, const NameList& last, const std::function<void()>& busy,
                              const std::function<void()>& done);
 
     std::string directory_;
@@ -123,6 +130,7 @@ private:
     mutable bool read_ = false;
     DirectoryHandle handle_;
     bool opened_ = false;
+    Digits digits_ = Digits::AsCharacters;
     std::function<void()> busy_;
     std::function<void()> done_;
     mutable std::optional<KeptIndex> kept_;

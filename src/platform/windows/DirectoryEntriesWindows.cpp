@@ -81,6 +81,29 @@ std::optional<FileIdentity> FileIdentityAt(const DirectoryHandle& directory,
     return IdentityOfPath(PathIn(directory, *wide));
 }
 
+std::optional<std::int64_t> ModifiedTimeAt(const DirectoryHandle& directory,
+                                           const std::string& name)
+{
+    const std::optional<std::wstring> wide = WideFromUtf8(name);
+    if (name.empty() || !wide) {
+        return std::nullopt;
+    }
+    const PinnedDirectory pinned(directory);
+    if (pinned.error() != 0) {
+        return std::nullopt;
+    }
+    WIN32_FILE_ATTRIBUTE_DATA data{};
+    if (GetFileAttributesExW(PathIn(directory, *wide).c_str(), GetFileExInfoStandard, &data) == 0) {
+        return std::nullopt;
+    }
+    // 100-nanosecond ticks since 1601-01-01.
+    constexpr std::int64_t TicksTo1970 = 116'444'736'000'000'000;
+    const std::int64_t ticks =
+        static_cast<std::int64_t>((std::uint64_t{data.ftLastWriteTime.dwHighDateTime} << 32U) |
+                                  data.ftLastWriteTime.dwLowDateTime);
+    return (ticks - TicksTo1970) * 100;
+}
+
 // name is opened for deletion and shared for reading and writing only: while that handle is open,
 // no program can move or delete any name of the file (each needs a handle that may delete), so
 // the checks made meanwhile stay true until the handle's delete disposition removes the very name

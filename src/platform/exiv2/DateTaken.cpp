@@ -1,0 +1,244 @@
+#include "platform/exiv2/DateTaken.h"
+
+#include "platform/DirectoryHandle.h"
+
+#include <cctype>
+#include <ctime>
+#include <exiv2/exiv2.hpp>
+#include <fcntl.h>
+#include <memory>
+#include <mutex>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+// Once per process, before the first image: the library's XMP toolkit is set up on one thread,
+// its warnings are not written to standard error, and its BMFF reader (HEIF, AVIF, CR3) is on.
+void PrepareLibrary()
+{
+    static std::once_flag once;
+    std::call_once(once, [] {
+        Exiv2::LogMsg::setLevel(Exiv2::LogMsg::mute);
+        Exiv2::XmpParser::initialize();
+#ifdef EXV_ENABLE_BMFF
+        Exiv2::enableBMFF(true);
+#endif
+    });
+}
+
+int Digits(std::string_view text, std::size_t at, std::size_t count)
+{
+    int value = 0;
+    for (std::size_t i = at; i < at + count; ++i) {
+        if (std::isdigit(static_cast<unsigned char>(text[i])) == 0) {
+            return -1;
+        }
+        value = value * 10 + (text[i] - '0');
+    }
+    return value;
+}
+
+// The value of key in data as text, or an empty text.
+std::string TextOf(const Exiv2::ExifData& data, const char* key)
+{
+    const auto found = data.findKey(Exiv2::ExifKey(key));
+    return found == data.end() ? std::string() : found->toString();
+}
+
+std::string TextOf(const Exiv2::XmpData& data, const char* key)
+{
+    const auto found = data.findKey(Exiv2::XmpKey(key));
+    return found == data.end() ? std::string() : found->toString();
+}
+
+// An XMP date, "YYYY-MM-DDTHH:MM:SS" with optional fractions and zone (the zone is not read:
+// the clock's time is taken as local, as EXIF's).
+std::optional<DateTaken> XmpDate(const std::string& text)
+{
+    if (text.size() < 19 || text[4] != '-' || text[7] != '-' || text[10] != 'T') {
+        return std::nullopt;
+    }
+    std::string exif = text.substr(0, 19);
+    exif[4] = ':';
+    exif[7] = ':';
+    exif[10] = ' ';
+    std::string fraction;
+    for (std::size_t at = 20; text.size() > 19 && text[19] == '.' && at < text.size() &&
+                              std::isdigit(static_cast<unsigned char>(text[at])) != 0;
+         ++at) {
+        fraction += text[at];
+    }
+    return ExifDate(exif, fraction);
+}
+
+std::optional<DateTaken> DateOfImage(Exiv2::Image& image)
+{
+    try {
+        image.readMetadata();
+    } catch (const Exiv2::AnyError&) {
+        // Damaged or cut after its metadata (a file read in part): what was read before the
+        // damage still tells the date.
+    }
+    const Exiv2::ExifData& exif = image.exifData();
+    const std::pair<const char*, const char*> exifDates[] = {
+        {"Exif.Photo.DateTimeOriginal", "Exif.Photo.SubSecTimeOriginal"},
+        {"Exif.Photo.DateTimeDigitized", "Exif.Photo.SubSecTimeDigitized"}};
+    for (const auto& [date, subSeconds] : exifDates) {
+        if (auto taken = ExifDate(TextOf(exif, date), TextOf(exif, subSeconds))) {
+            return taken;
+        }
+    }
+    const Exiv2::XmpData& xmp = image.xmpData();
+    for (const char* key : {"Xmp.exif.DateTimeOriginal", "Xmp.photoshop.DateCreated",
+                            "Xmp.exif.DateTimeDigitized", "Xmp.xmp.CreateDate"}) {
+        if (auto taken = XmpDate(TextOf(xmp, key))) {
+            return taken;
+        }
+    }
+    // A movie's header: seconds since 1904-01-01 UTC, 0 where the maker wrote none.
+    const std::string movie = TextOf(xmp, "Xmp.video.DateUTC");
+    if (!movie.empty() && movie.find_first_not_of("0123456789") == std::string::npos &&
+        movie.size() < 12) {
+        constexpr std::int64_t From1904To1970 = 2'082'844'800;
+        const std::int64_t seconds = std::stoll(movie);
+        if (seconds > From1904To1970) {
+            return DateTaken{(seconds - From1904To1970) * 1'000'000'000};
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<DateTaken> ExifDate(std::string_view text, std::string_view subSeconds)
+{
+    if (text.size() < 19 || text[4] != ':' || text[7] != ':' || text[10] != ' ' ||
+        text[13] != ':' || text[16] != ':') {
+        return std::nullopt;
+    }
+    const int year = Digits(text, 0, 4);
+    const int month = Digits(text, 5, 2);
+    const int day = Digits(text, 8, 2);
+    const int hour = Digits(text, 11, 2);
+    const int minute = Digits(text, 14, 2);
+    const int second = Digits(text, 17, 2);
+    if (year < 1 || month < 1 || month > 12 || day < 1 || day > 31 || hour < 0 || hour > 23 ||
+        minute < 0 || minute > 59 || second < 0 || second > 60) {
+        return std::nullopt;
+    }
+    std::tm local{};
+    local.tm_year = year - 1900;
+    local.tm_mon = month - 1;
+    local.tm_mday = day;
+    local.tm_hour = hour;
+    local.tm_min = minute;
+    local.tm_sec = second;
+    local.tm_isdst = -1;
+    const std::time_t seconds = std::mktime(&local);
+    if (seconds == static_cast<std::time_t>(-1) && !(year == 1969 || year == 1970)) {
+        return std::nullopt;
+    }
+    // Sub-second digits are a decimal fraction: "3" is 0.3 s, "034" 0.034 s; at most nine count.
+    std::int64_t nanoseconds = 0;
+    std::int64_t scale = 100'000'000;
+    for (const char digit : subSeconds) {
+        if (std::isdigit(static_cast<unsigned char>(digit)) == 0) {
+            break;
+        }
+        nanoseconds += (digit - '0') * scale;
+        scale /= 10;
+    }
+    return DateTaken{std::int64_t{seconds} * 1'000'000'000 + nanoseconds};
+}
+
+std::optional<DateTaken> DateTakenOf(std::string_view bytes)
+{
+    PrepareLibrary();
+    try {
+        Exiv2::Image::AutoPtr image = Exiv2::ImageFactory::open(
+            reinterpret_cast<const Exiv2::byte*>(bytes.data()), static_cast<long>(bytes.size()));
+        if (image.get() == nullptr) {
+            return std::nullopt;
+        }
+        return DateOfImage(*image);
+    } catch (...) {
+        // Exiv2::Error for damaged or cut metadata, std::bad_alloc or std::out_of_range from
+        // sizes a hostile file claims: all mean that the file tells no date.
+        return std::nullopt;
+    }
+}
+
+std::optional<DateTaken> DateTakenAt(const DirectoryHandle& directory, const std::string& name)
+{
+    return DateTakenAt(directory.fd(), name);
+}
+
+std::optional<DateTaken> DateTakenAt(int directoryFd, const std::string& name)
+{
+    // Not blocking: a FIFO put in a file's place opens at once and reads nothing.
+    const int fd = ::openat(directoryFd, name.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) {
+        return std::nullopt;
+    }
+    // The first FirstRead bytes hold the metadata of nearly every photo; the rest up to ReadCap
+    // is read only when they tell no date. One buffer a thread, reused from file to file.
+    thread_local std::vector<char> bytes;
+    std::size_t filled = 0;
+    const auto readUpTo = [&](std::size_t size) {
+        bytes.resize(size);
+        while (filled < size) {
+            const ssize_t got = ::read(fd, bytes.data() + filled, size - filled);
+            if (got <= 0) {
+                break;
+            }
+            filled += static_cast<std::size_t>(got);
+        }
+        return std::string_view(bytes.data(), filled);
+    };
+    std::optional<DateTaken> taken = DateTakenOf(readUpTo(FirstRead));
+    if (!taken && filled == FirstRead) {
+        taken = DateTakenOf(readUpTo(ReadCap));
+    }
+    ::close(fd);
+    return taken;
+}
+
+DatesTakenReading::DatesTakenReading(const DirectoryHandle& directory, NameList names)
+    : names_(std::move(names)), fd_(::fcntl(directory.fd(), F_DUPFD_CLOEXEC, 0)),
+      dates_(names_.size())
+{
+    PrepareLibrary();
+    thread_ = std::thread([this] {
+        std::string name;
+        for (std::size_t at = 0; at < names_.size() && !stopped_.load(std::memory_order_relaxed);
+             ++at) {
+            name.assign(names_[at]);
+            if (const std::optional<DateTaken> taken =
+                    fd_ < 0 ? std::nullopt : DateTakenAt(fd_, name)) {
+                dates_[at] = taken->time;
+            }
+            read_.store(at + 1, std::memory_order_relaxed);
+        }
+        finished_.store(true, std::memory_order_release);
+    });
+}
+
+DatesTakenReading::~DatesTakenReading()
+{
+    stopped_ = true;
+    if (thread_.joinable()) {
+        thread_.join();
+    }
+    if (fd_ >= 0) {
+        ::close(fd_);
+    }
+}
+
+DatesTakenReading::Dates DatesTakenReading::take()
+{
+    if (thread_.joinable()) {
+        thread_.join();
+    }
+    return std::move(dates_);
+}

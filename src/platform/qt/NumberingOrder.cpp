@@ -1,0 +1,89 @@
+#include "platform/qt/NumberingOrder.h"
+
+#include "platform/DirectoryEntries.h"
+#include "platform/qt/DirectoryReader.h"
+
+#include <algorithm>
+#include <numeric>
+#include <string>
+#include <string_view>
+#include <unordered_set>
+
+std::vector<std::uint32_t> DateOrder(const std::vector<std::optional<FileTime>>& dates,
+                                     bool reverse)
+{
+    std::vector<std::uint32_t> order(dates.size());
+    std::iota(order.begin(), order.end(), 0U);
+    // Stable: equal dates, and the files without one, keep the order they came in.
+    std::stable_sort(order.begin(), order.end(), [&dates](std::uint32_t left, std::uint32_t right) {
+        const std::optional<FileTime>& a = dates[left];
+        const std::optional<FileTime>& b = dates[right];
+        return a && (!b || *a < *b);
+    });
+    if (reverse) {
+        std::reverse(order.begin(), order.end());
+    }
+    return order;
+}
+
+NameList InOrder(const NameList& names, std::vector<std::uint32_t> order)
+{
+    return names.inOrder(std::move(order));
+}
+
+std::vector<std::optional<FileTime>> ModifiedTimes(const DirectoryHandle& directory,
+                                                   const NameList& names)
+{
+    std::vector<std::optional<FileTime>> times;
+    times.reserve(names.size());
+    std::string name;
+    for (const std::string_view listed : names) {
+        name.assign(listed);
+        times.push_back(ModifiedTimeAt(directory, name));
+    }
+    return times;
+}
+
+NameList ListingInOrder(DirectoryReader& reader, OrderChoice choice,
+                        const std::vector<std::optional<FileTime>>& taken)
+{
+    reader.setDigits(choice.order == NumberingOrder::NaturalName ? Digits::ByValue
+                                                                 : Digits::AsCharacters);
+    const NameList& listing = reader.entries();
+    if (choice.order == NumberingOrder::Name || choice.order == NumberingOrder::NaturalName) {
+        if (!choice.reverse) {
+            return listing;
+        }
+        std::vector<std::uint32_t> order(listing.size());
+        std::iota(order.rbegin(), order.rend(), 0U);
+        return InOrder(listing, order);
+    }
+    std::vector<std::optional<FileTime>> dates = ModifiedTimes(reader.handle(), listing);
+    if (choice.order == NumberingOrder::DateTaken) {
+        for (std::size_t at = 0; at < dates.size() && at < taken.size(); ++at) {
+            if (taken[at]) {
+                dates[at] = taken[at];
+            }
+        }
+    }
+    return InOrder(listing, DateOrder(dates, choice.reverse));
+}
+
+NameList KeepingOrder(const NameList& previous, const NameList& listing)
+{
+    std::unordered_set<std::string_view> listed(listing.begin(), listing.end());
+    NameList::Builder ordered;
+    ordered.reserve(listing.size(), listing.byteCount());
+    for (const std::string_view name : previous) {
+        // Erased once placed, so that a name is never placed twice.
+        if (listed.erase(name) != 0) {
+            ordered.push_back(name);
+        }
+    }
+    for (const std::string_view name : listing) {
+        if (listed.contains(name)) {
+            ordered.push_back(name);
+        }
+    }
+    return ordered.build();
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "engine/NameList.h"
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+class DirectoryHandle;
+class DirectoryReader;
+
+// The orders in which the files of the listing can be numbered: the listing's own (Name), the
+// same with runs of digits compared by their value, and by date. Reverse turns the whole order
+// round.
+enum class NumberingOrder { Name, NaturalName, DateTaken, DateModified };
+
+struct OrderChoice {
+    NumberingOrder order = NumberingOrder::Name;
+    bool reverse = false;
+
+    friend bool operator==(const OrderChoice&, const OrderChoice&) = default;
+};
+
+// A time in nanoseconds since 1970-01-01 UTC.
+using FileTime = std::int64_t;
+
+// The positions of dates in order: earlier dates first, a date equal to another after it when it
+// comes later in dates, and the positions without a date last, in their order; turned round as a
+// whole when reverse.
+std::vector<std::uint32_t> DateOrder(const std::vector<std::optional<FileTime>>& dates,
+                                     bool reverse);
+
+// The names at the positions of order, in that order (each position once), sharing their bytes
+// with names (NameList::inOrder).
+NameList InOrder(const NameList& names, std::vector<std::uint32_t> order);
+
+// The time of the last change of every name's file, as ModifiedTimeAt tells it, in the order of
+// names; nothing for a file that cannot be looked at.
+std::vector<std::optional<FileTime>> ModifiedTimes(const DirectoryHandle& directory,
+                                                   const NameList& names);
+
+// The reader's names in the order chosen, read from its directory as it is now; the reader's own
+// digits are set to the order's (by value for NaturalName, as characters otherwise). For
+// DateTaken, dates are the files' dates taken in the reader's order, nothing where a file has
+// none, which then goes by its date modified.
+NameList ListingInOrder(DirectoryReader& reader, OrderChoice choice,
+                        const std::vector<std::optional<FileTime>>& taken = {});
+
+// The names of listing in the order of previous, for an order set by hand: the names still
+// listed keep the places previous gave them, and the others follow in listing order.
+NameList KeepingOrder(const NameList& previous, const NameList& listing);

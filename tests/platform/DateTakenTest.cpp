@@ -1,0 +1,206 @@
+// The date taken as the library reads it from photos made at test time: which tag wins, the
+// sub-seconds, the formats, and damaged, cut and unreadable files, which tell no date.
+#include "platform/exiv2/DateTaken.h"
+
+#include "platform/DirectoryHandle.h"
+
+#include <cstdint>
+#include <ctime>
+#include <gtest/gtest.h>
+#include <optional>
+#include <random>
+#include <string>
+#include <sys/stat.h>
+#include <vector>
+
+#include "ExifFixtures.h"
+#include "ScratchDirectory.h"
+
+namespace {
+
+// 2024-06-01 hour:minute:second on the local clock, in nanoseconds since 1970, plus nanoseconds.
+std::int64_t Local(int hour, int minute, int second, std::int64_t nanoseconds = 0)
+{
+    std::tm local{};
+    local.tm_year = 124;
+    local.tm_mon = 5;
+    local.tm_mday = 1;
+    local.tm_hour = hour;
+    local.tm_min = minute;
+    local.tm_sec = second;
+    local.tm_isdst = -1;
+    return std::int64_t{std::mktime(&local)} * 1'000'000'000 + nanoseconds;
+}
+
+std::optional<std::int64_t> TakenOf(const ScratchDirectory& root, const std::string& name)
+{
+    const DirectoryHandle directory = DirectoryHandle::open(root.path());
+    const std::optional<DateTaken> taken = DateTakenAt(directory, name);
+    return taken ? std::optional(taken->time) : std::nullopt;
+}
+
+struct TagsCase {
+    const char* what;
+    int type;
+    Tags tags;
+    std::optional<std::int64_t> taken;
+};
+
+TEST(DateTakenTest, TheTagThatWinsInEachFormat)
+{
+    const std::string original = "Exif.Photo.DateTimeOriginal";
+    const std::string digitized = "Exif.Photo.DateTimeDigitized";
+    const TagsCase cases[] = {
+        {"original", Exiv2::ImageType::jpeg, {{original, "2024:06:01 12:00:03"}}, Local(12, 0, 3)},
+        {"sub-seconds as a decimal fraction",
+         Exiv2::ImageType::jpeg,
+         {{original, "2024:06:01 12:00:03"}, {"Exif.Photo.SubSecTimeOriginal", "25"}},
+         Local(12, 0, 3, 250'000'000)},
+        {"original before digitized",
+         Exiv2::ImageType::jpeg,
+         {{digitized, "2024:06:01 08:00:00"}, {original, "2024:06:01 12:00:03"}},
+         Local(12, 0, 3)},
+        {"digitized alone",
+         Exiv2::ImageType::jpeg,
+         {{digitized, "2024:06:01 08:00:00"}},
+         Local(8, 0, 0)},
+        {"an empty original gives way",
+         Exiv2::ImageType::jpeg,
+         {{original, "0000:00:00 00:00:00"}, {digitized, "2024:06:01 08:00:00"}},
+         Local(8, 0, 0)},
+        {"XMP's CreateDate",
+         Exiv2::ImageType::jpeg,
+         {{"Xmp.xmp.CreateDate", "2024-06-01T09:30:00"}},
+         Local(9, 30, 0)},
+        {"a date that is none", Exiv2::ImageType::jpeg, {{original, "yesterday"}}, std::nullopt},
+        {"only other tags", Exiv2::ImageType::jpeg, {{"Exif.Image.Make", "Maker"}}, std::nullopt},
+        {"no metadata", Exiv2::ImageType::jpeg, {}, std::nullopt},
+        {"PNG", Exiv2::ImageType::png, {{original, "2024:06:01 12:00:03"}}, Local(12, 0, 3)},
+        {"TIFF", Exiv2::ImageType::tiff, {{original, "2024:06:01 12:00:03"}}, Local(12, 0, 3)},
+        {"WebP", Exiv2::ImageType::webp, {{original, "2024:06:01 12:00:03"}}, Local(12, 0, 3)},
+        {"WebP with XMP alone",
+         Exiv2::ImageType::webp,
+         {{"Xmp.exif.DateTimeOriginal", "2024-06-01T10:15:00.5+02:00"}},
+         Local(10, 15, 0, 500'000'000)},
+    };
+    ScratchDirectory root;
+    ASSERT_TRUE(root.isValid());
+    int made = 0;
+    for (const TagsCase& each : cases) {
+        const std::string name = "photo" + std::to_string(made++);
+        WriteImage(root / name, each.type, each.tags);
+        EXPECT_EQ(TakenOf(root, name), each.taken) << each.what;
+    }
+}
+
+// A movie of a header alone: its file type box with brand, and the movie header box created at
+// `created` seconds since 1904.
+std::string Movie(const char* brand, std::uint32_t created)
+{
+    const auto word = [](std::uint32_t value) {
+        return std::string{char(value >> 24), char(value >> 16), char(value >> 8), char(value)};
+    };
+    std::string header = word(0) + word(created) + word(created) + word(1000) + word(5000) +
+                         word(0x10000) + std::string("\x01\0", 2) + std::string(10, '\0');
+    for (const std::uint32_t cell : {0x10000U, 0U, 0U, 0U, 0x10000U, 0U, 0U, 0U, 0x40000000U}) {
+        header += word(cell);
+    }
+    header += std::string(24, '\0') + word(2);
+    const std::string movieHeader = word(std::uint32_t(8 + header.size())) + "mvhd" + header;
+    return word(20) + "ftyp" + brand + word(0x200) + brand +
+           word(std::uint32_t(8 + movieHeader.size())) + "moov" + movieHeader;
+}
+
+// The creation time of a QuickTime movie's header; this version of the library does not take an
+// MP4 file (brand isom) for a movie.
+TEST(DateTakenTest, AMovieTellsItsCreationTime)
+{
+    // 2024-05-31 11:33:20 UTC.
+    constexpr std::uint32_t Created = 3'800'000'000U;
+    const std::optional<DateTaken> movie = DateTakenOf(Movie("qt  ", Created));
+    ASSERT_TRUE(movie.has_value());
+    EXPECT_EQ(movie->time, std::int64_t{1'717'155'200} * 1'000'000'000);
+    EXPECT_EQ(DateTakenOf(Movie("qt  ", 0)), std::nullopt);
+    EXPECT_EQ(DateTakenOf(Movie("isom", Created)), std::nullopt);
+}
+
+TEST(DateTakenTest, ExifDatesAsTexts)
+{
+    struct Case {
+        const char* text;
+        const char* subSeconds;
+        std::optional<std::int64_t> taken;
+    };
+    const Case cases[] = {
+        {"2024:06:01 12:00:03", "", Local(12, 0, 3)},
+        {"2024:06:01 12:00:03", "034", Local(12, 0, 3, 34'000'000)},
+        {"2024:06:01 12:00:03", "1234567891", Local(12, 0, 3, 123'456'789)},
+        {"2024:06:01 12:00:03", " 5", Local(12, 0, 3)},
+        {"    :  :     :  :  ", "", std::nullopt},
+        {"2024:13:01 12:00:03", "", std::nullopt},
+        {"2024:06:01 24:00:03", "", std::nullopt},
+        {"2024-06-01 12:00:03", "", std::nullopt},
+        {"2024:06:01", "", std::nullopt},
+        {"", "", std::nullopt},
+    };
+    for (const Case& each : cases) {
+        const std::optional<DateTaken> taken = ExifDate(each.text, each.subSeconds);
+        EXPECT_EQ(taken ? std::optional(taken->time) : std::nullopt, each.taken) << each.text;
+    }
+}
+
+// Every cut of a photo, and a few thousand with bytes changed at random (a fixed seed), read
+// without a crash or a hang; the whole photo still tells its date.
+TEST(DateTakenTest, DamagedAndCutFilesTellNoDateAndNeverFail)
+{
+    ScratchDirectory root;
+    ASSERT_TRUE(root.isValid());
+    WriteImage(root / "photo.jpg", Exiv2::ImageType::jpeg,
+               {{"Exif.Photo.DateTimeOriginal", "2024:06:01 12:00:03"},
+                {"Exif.Image.Make", "Maker"},
+                {"Exif.Image.Model", "Model"}});
+    const std::string photo = ReadWholeFile(root / "photo.jpg");
+    ASSERT_EQ(DateTakenOf(photo)->time, Local(12, 0, 3));
+    for (std::size_t size = 0; size < photo.size(); ++size) {
+        DateTakenOf(std::string_view(photo).substr(0, size));
+    }
+    std::mt19937 random(20241214);
+    for (int round = 0; round < 3000; ++round) {
+        std::string damaged = photo;
+        for (int change = 0; change < 4; ++change) {
+            damaged[random() % damaged.size()] = static_cast<char>(random());
+        }
+        DateTakenOf(damaged);
+    }
+    EXPECT_EQ(DateTakenOf("not a photo at all"), std::nullopt);
+}
+
+TEST(DateTakenTest, AFileThatCannotBeReadTellsNoDate)
+{
+    ScratchDirectory root;
+    ASSERT_TRUE(root.isValid());
+    ASSERT_EQ(::mkfifo((root / "fifo").c_str(), 0644), 0);
+    root.makeDirectory("folder");
+    EXPECT_EQ(TakenOf(root, "fifo"), std::nullopt);
+    EXPECT_EQ(TakenOf(root, "folder"), std::nullopt);
+    EXPECT_EQ(TakenOf(root, "gone.jpg"), std::nullopt);
+}
+
+TEST(DateTakenTest, AReadingOnItsThreadGivesEveryFilesDate)
+{
+    ScratchDirectory root;
+    ASSERT_TRUE(root.isValid());
+    WriteImage(root / "a.jpg", Exiv2::ImageType::jpeg,
+               {{"Exif.Photo.DateTimeOriginal", "2024:06:01 12:00:03"}});
+    root.writeFile("b.txt", "no photo");
+    WriteImage(root / "c.png", Exiv2::ImageType::png,
+               {{"Exif.Photo.DateTimeOriginal", "2024:06:01 11:00:00"}});
+    const DirectoryHandle directory = DirectoryHandle::open(root.path());
+    DatesTakenReading reading(directory, NameList{"a.jpg", "b.txt", "c.png", "gone"});
+    EXPECT_EQ(reading.take(), (DatesTakenReading::Dates{Local(12, 0, 3), std::nullopt,
+                                                        Local(11, 0, 0), std::nullopt}));
+    EXPECT_TRUE(reading.finished());
+    EXPECT_EQ(reading.filesRead(), 4U);
+}
+
+} // namespace

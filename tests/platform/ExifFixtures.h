@@ -1,0 +1,49 @@
+#pragma once
+
+// Small photos made at test time: the library's blank image of a type (a 1x1 JPEG, PNG...) with
+// metadata written into it by the library itself.
+
+#include <exiv2/exiv2.hpp>
+#include <exiv2/webpimage.hpp>
+#include <fstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+using Tags = std::vector<std::pair<std::string, std::string>>;
+
+// The smallest images of the types the library makes no blank image of: a 1x1 TIFF (one
+// entry, its width) and a 1x1 lossless WebP.
+inline const std::string
+    MinimalTiff("II*\0\x08\0\0\0\x01\0\0\x01\x03\0\x01\0\0\0\x01\0\0\0\0\0\0\0", 26);
+inline const std::string MinimalWebP("RIFF\x1a\0\0\0WEBPVP8L\x0d\0\0\0\x2f\0\0\0\x10\x07\x10"
+                                     "\x11\x11\x88\x88\xfe\x07\0",
+                                     34);
+
+// Makes path an image of type (Exiv2::ImageType: jpeg, png, tiff or webp) carrying tags: keys
+// "Exif.*" or "Xmp.*".
+inline void WriteImage(const std::string& path, int type, const Tags& tags)
+{
+    Exiv2::XmpParser::initialize();
+    Exiv2::Image::AutoPtr image;
+    if (type == Exiv2::ImageType::tiff || type == Exiv2::ImageType::webp) {
+        std::ofstream(path, std::ios::binary)
+            << (type == Exiv2::ImageType::tiff ? MinimalTiff : MinimalWebP);
+        image = Exiv2::ImageFactory::open(path);
+        image->readMetadata();
+    } else {
+        image = Exiv2::ImageFactory::create(type, path);
+    }
+    Exiv2::ExifData exif;
+    Exiv2::XmpData xmp;
+    for (const auto& [key, value] : tags) {
+        if (key.rfind("Xmp.", 0) == 0) {
+            xmp[key] = value;
+        } else {
+            exif[key] = value;
+        }
+    }
+    image->setExifData(exif);
+    image->setXmpData(xmp);
+    image->writeMetadata();
+}

@@ -1,0 +1,135 @@
+// The orders of the numbering apart from the window: digits by value in the listing's collation,
+// the order of dates with its ties and missing dates, and an order set by hand kept through a
+// new listing.
+#include "platform/qt/NumberingOrder.h"
+
+#include "platform/qt/Collation.h"
+
+#include <cstdint>
+#include <gtest/gtest.h>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Names = std::vector<std::string>;
+
+Names Listed(const NameList& names)
+{
+    return Names(names.begin(), names.end());
+}
+
+struct DigitsCase {
+    Names names;
+    Names asCharacters;
+    Names byValue;
+};
+
+TEST(NumberingOrderTest, DigitsCompareByValueOnlyWhenAsked)
+{
+    const DigitsCase cases[] = {
+        {{"page10", "page2", "page1"}, {"page1", "page10", "page2"}, {"page1", "page2", "page10"}},
+        {{"IMG_10.jpg", "img_9.jpg", "IMG_100.jpg"},
+         {"IMG_10.jpg", "IMG_100.jpg", "img_9.jpg"},
+         {"img_9.jpg", "IMG_10.jpg", "IMG_100.jpg"}},
+        // Runs of digits anywhere in the name; letters between them as before.
+        {{"s2e10", "s10e1", "s2e9"}, {"s10e1", "s2e10", "s2e9"}, {"s2e9", "s2e10", "s10e1"}},
+        // Equal values: the names' bytes decide, as for names equal but for case.
+        {{"a01", "a1", "a001"}, {"a001", "a01", "a1"}, {"a001", "a01", "a1"}},
+        // A name that is not UTF-8 keeps its bytes.
+        {{"x\xff"
+          "2",
+          "x\xff"
+          "10"},
+         {"x\xff"
+          "10",
+          "x\xff"
+          "2"},
+         {"x\xff"
+          "2",
+          "x\xff"
+          "10"}},
+    };
+    for (const DigitsCase& each : cases) {
+        for (const auto& [digits, expected] : {std::pair{Digits::AsCharacters, each.asCharacters},
+                                               std::pair{Digits::ByValue, each.byValue}}) {
+            NameList::Builder names;
+            for (const std::string& name : each.names) {
+                names.push_back(name);
+            }
+            std::vector<std::uint64_t> none;
+            EXPECT_EQ(Listed(SortedByCollation(std::move(names), "en_US", none, digits)), expected)
+                << each.names.front();
+        }
+    }
+}
+
+struct DatesCase {
+    const char* what;
+    std::vector<std::optional<FileTime>> dates;
+    bool reverse;
+    std::vector<std::uint32_t> order;
+};
+
+TEST(NumberingOrderTest, DatesInOrderTiesAndFilesWithoutOneAfterTheirListing)
+{
+    const DatesCase cases[] = {
+        {"earlier first", {30, 10, 20}, false, {1, 2, 0}},
+        {"ties in the listing's order", {20, 10, 20, 10}, false, {1, 3, 0, 2}},
+        {"no date last, in the listing's order",
+         {std::nullopt, 5, std::nullopt, 1},
+         false,
+         {3, 1, 0, 2}},
+        {"reverse turns the whole order round", {20, 10, 20, std::nullopt}, true, {3, 2, 0, 1}},
+        {"nanoseconds count", {1'000'000'001, 1'000'000'000}, false, {1, 0}},
+        {"nothing", {}, false, {}},
+    };
+    for (const DatesCase& each : cases) {
+        EXPECT_EQ(DateOrder(each.dates, each.reverse), each.order) << each.what;
+    }
+}
+
+TEST(NumberingOrderTest, AnOrderByHandKeepsItsPlacesAndNewNamesFollow)
+{
+    struct Case {
+        Names previous;
+        Names listing;
+        Names expected;
+    };
+    const Case cases[] = {
+        {{"c", "a", "b"}, {"a", "b", "c"}, {"c", "a", "b"}},
+        {{"c", "a", "b"}, {"0", "a", "c", "d"}, {"c", "a", "0", "d"}},
+        {{}, {"a", "b"}, {"a", "b"}},
+        {{"c", "a"}, {}, {}},
+    };
+    for (const Case& each : cases) {
+        EXPECT_EQ(Listed(KeepingOrder(NameList(each.previous), NameList(each.listing))),
+                  each.expected);
+    }
+}
+
+} // namespace
+
+namespace {
+
+// An order of a list shares its names' bytes, and an order of that order is one of the names as
+// stored.
+TEST(NumberingOrderTest, AListInAnotherOrderSharesItsNames)
+{
+    const NameList names{"a", "bb", "c\xff"};
+    const NameList turned = InOrder(names, {2, 0, 1});
+    EXPECT_EQ(Listed(turned), (Names{"c\xff", "a", "bb"}));
+    EXPECT_EQ(turned[1].data(), names[0].data());
+    EXPECT_EQ(turned.byteCount(), names.byteCount());
+    const NameList back = InOrder(turned, {1, 2, 0});
+    EXPECT_EQ(back, names);
+    EXPECT_EQ(back[2].data(), names[2].data());
+    NameList moved = names;
+    moved = InOrder(names, {1, 0, 2});
+    const NameList taken = std::move(moved);
+    EXPECT_EQ(Listed(taken), (Names{"bb", "a", "c\xff"}));
+    EXPECT_TRUE(moved.empty());
+}
+
+} // namespace

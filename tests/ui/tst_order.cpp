@@ -1,0 +1,454 @@
+// The order of the input list: the submenu "Order" and its entries, Reverse, rows moved by hand,
+// the order kept through a refresh, a new directory and a rename, and the undo of a batch
+// numbered in another order than the listing's.
+#include "ui/About.h"
+#include "ui/FolderBrowser.h"
+#include "ui/Main.h"
+#include "ui/NameListModel.h"
+#include "ui/SelectExtn.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QContextMenuEvent>
+#include <QCursor>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QListView>
+#include <QMenu>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QTest>
+#include <QToolButton>
+
+#include <ctime>
+#include <fcntl.h>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <utility>
+#include <vector>
+
+#include "../platform/ExifFixtures.h"
+#include "WindowTestSupport.h"
+
+namespace {
+
+// A file named name holding its own name, last modified at second `modified` after 2024-06-01.
+void createDated(const std::string& directory, const std::string& name, int modified)
+{
+    const std::string path = directory + "/" + name;
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+    QVERIFY2(fd >= 0, path.c_str());
+    QCOMPARE(::write(fd, name.data(), name.size()), static_cast<ssize_t>(name.size()));
+    const timespec times[2] = {{1'717'200'000 + modified, 0}, {1'717'200'000 + modified, 0}};
+    QCOMPARE(::futimens(fd, times), 0);
+    ::close(fd);
+}
+
+QString contentOf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+QStringList shown(const TForm1& form)
+{
+    QStringList names;
+    for (const std::string_view name : form.ListBox1Items->names()) {
+        names << QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+    }
+    return names;
+}
+
+QStringList checkedEntries(const TForm1& form)
+{
+    QStringList checked;
+    for (QAction* action : form.OrderMenu->menu()->actions()) {
+        if (action->isChecked()) {
+            checked << action->text();
+        }
+    }
+    return checked;
+}
+
+struct Windows {
+    TForm2 form2;
+    TAboutBox aboutBox;
+    TForm1 form;
+
+    Windows() { form.setDialogs(&form2, &aboutBox); }
+
+    void chooseDirectory(const QString& path)
+    {
+        FolderBrowser::setNextDirectory(path);
+        QTest::mouseClick(form.SpeedButton4, Qt::LeftButton);
+    }
+};
+
+// The files of every order test, modified in this order: IMG_10, b, IMG_2 and img_1 at the same
+// second, then a.
+const std::vector<std::pair<std::string, int>> DatedFiles = {
+    {"IMG_10.jpg", 1}, {"b.jpg", 2}, {"IMG_2.jpg", 3}, {"img_1.jpg", 3}, {"a.jpg", 4}};
+
+// Counts the context menu events that reach the list, and keeps the menu from opening.
+class ContextMenuCounter : public QObject {
+public:
+    int keyboard = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() != QEvent::ContextMenu) {
+            return false;
+        }
+        keyboard += static_cast<QContextMenuEvent*>(event)->reason() == QContextMenuEvent::Keyboard;
+        return true;
+    }
+};
+
+} // namespace
+
+using Triggers = QStringList;
+
+class TestOrder : public WindowTestCase {
+    Q_OBJECT
+
+private slots:
+    void theSubmenuAndItsEntries();
+    void shiftF10ReachesTheMenu();
+    void eachOrder_data();
+    void eachOrder();
+    void theOrderOutlivesARefreshAndANewDirectory();
+    void movingByHand();
+    void dateTakenOrdersAndTellsWhatPlacedEachRow();
+    void anotherOrderOrARefreshStopsTheReading();
+    void aBatchInAnotherOrderIsNumberedSoAndUndoneExactly();
+};
+
+void TestOrder::theSubmenuAndItsEntries()
+{
+    Windows windows;
+    TForm1& form = windows.form;
+    QCOMPARE(form.ListBox1->contextMenuPolicy(), Qt::ActionsContextMenu);
+    QVERIFY(form.ListBox1->actions().contains(form.OrderMenu));
+    QCOMPARE(form.OrderMenu->text(), "Order");
+    QStringList texts;
+    for (QAction* action : form.OrderMenu->menu()->actions()) {
+        if (!action->isSeparator()) {
+            texts << action->text();
+            QVERIFY(action->isCheckable());
+        }
+    }
+    QCOMPARE(texts, QStringList({"Name", "Name, numbers by value", "Date taken", "Date modified",
+                                 "Reverse"}));
+    QCOMPARE(form.OrderGroup->actions(), QList<QAction*>({form.OrderName, form.OrderNatural,
+                                                          form.OrderTaken, form.OrderModified}));
+    QCOMPARE(checkedEntries(form), QStringList{"Name"});
+    form.OrderModified->trigger();
+    QCOMPARE(checkedEntries(form), QStringList{"Date modified"});
+    form.OrderReverse->trigger();
+    QCOMPARE(checkedEntries(form), QStringList({"Date modified", "Reverse"}));
+}
+
+// The menu key is turned into a context menu event by the platform (xcb, Windows); Shift+F10 by
+// the window itself.
+void TestOrder::shiftF10ReachesTheMenu()
+{
+    QTemporaryDir directory;
+    QVERIFY(directory.isValid());
+    createFiles(bytes(directory.path()), {"a.jpg", "b.jpg"});
+    Windows windows;
+    TForm1& form = windows.form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    windows.chooseDirectory(directory.path());
+    form.ListBox1->setFocus();
+    ContextMenuCounter counter;
+    form.ListBox1->viewport()->installEventFilter(&counter);
+    QTest::keyClick(form.ListBox1, Qt::Key_F10, Qt::ShiftModifier);
+    QCOMPARE(counter.keyboard, 1);
+}
+
+void TestOrder::eachOrder_data()
+{
+    QTest::addColumn<Triggers>("entries");
+    QTest::addColumn<QStringList>("expected");
+    // "Name": the listing's order, digits as characters, letter case ignored.
+    const QStringList byName = {"a.jpg", "b.jpg", "img_1.jpg", "IMG_10.jpg", "IMG_2.jpg"};
+    QTest::newRow("Name at start") << Triggers{} << byName;
+    QTest::newRow("Name, numbers by value")
+        << Triggers{"Name, numbers by value"}
+        << QStringList{"a.jpg", "b.jpg", "img_1.jpg", "IMG_2.jpg", "IMG_10.jpg"};
+    // IMG_2 and img_1 were modified at the same second: the listing's order between them.
+    const QStringList byModified = {"IMG_10.jpg", "b.jpg", "img_1.jpg", "IMG_2.jpg", "a.jpg"};
+    QTest::newRow("Date modified") << Triggers{"Date modified"} << byModified;
+    // Files without a date taken go by their date modified.
+    QTest::newRow("Date taken, none has one") << Triggers{"Date taken"} << byModified;
+    QTest::newRow("Reverse of Name")
+        << Triggers{"Reverse"}
+        << QStringList{"IMG_2.jpg", "IMG_10.jpg", "img_1.jpg", "b.jpg", "a.jpg"};
+    QTest::newRow("Reverse of Date modified")
+        << Triggers{"Date modified", "Reverse"}
+        << QStringList{"a.jpg", "IMG_2.jpg", "img_1.jpg", "b.jpg", "IMG_10.jpg"};
+    QTest::newRow("Reverse and back") << Triggers{"Reverse", "Reverse"} << byName;
+    QTest::newRow("back to Name") << Triggers{"Name, numbers by value", "Date modified", "Name"}
+                                  << byName;
+}
+
+void TestOrder::eachOrder()
+{
+    QFETCH(Triggers, entries);
+    QFETCH(QStringList, expected);
+    QTemporaryDir directory;
+    QVERIFY(directory.isValid());
+    for (const auto& [name, modified] : DatedFiles) {
+        createDated(bytes(directory.path()), name, modified);
+    }
+    Windows windows;
+    TForm1& form = windows.form;
+    windows.chooseDirectory(directory.path());
+    for (const QString& text : entries) {
+        for (QAction* action : form.OrderMenu->menu()->actions()) {
+            if (action->text() == text) {
+                action->trigger();
+            }
+        }
+    }
+    form.FinishDatesReading();
+    QCOMPARE(shown(form), expected);
+}
+
+void TestOrder::theOrderOutlivesARefreshAndANewDirectory()
+{
+    QTemporaryDir first;
+    QTemporaryDir second;
+    QVERIFY(first.isValid() && second.isValid());
+    createFiles(bytes(first.path()), {"p10.jpg", "p2.jpg"});
+    createFiles(bytes(second.path()), {"q10.jpg", "q9.jpg"});
+    Windows windows;
+    TForm1& form = windows.form;
+    windows.chooseDirectory(first.path());
+    QCOMPARE(shown(form), QStringList({"p10.jpg", "p2.jpg"}));
+    form.OrderNatural->trigger();
+    QCOMPARE(shown(form), QStringList({"p2.jpg", "p10.jpg"}));
+    createFile(bytes(first.path()), "p1.jpg");
+    QTest::mouseClick(form.SpeedButton1, Qt::LeftButton);
+    QCOMPARE(shown(form), QStringList({"p1.jpg", "p2.jpg", "p10.jpg"}));
+    windows.chooseDirectory(second.path());
+    QCOMPARE(shown(form), QStringList({"q9.jpg", "q10.jpg"}));
+    QCOMPARE(checkedEntries(form), QStringList{"Name, numbers by value"});
+}
+
+void TestOrder::movingByHand()
+{
+    QTemporaryDir directory;
+    QVERIFY(directory.isValid());
+    createFiles(bytes(directory.path()), {"a.jpg", "b.jpg", "c.jpg"});
+    Windows windows;
+    TForm1& form = windows.form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    windows.chooseDirectory(directory.path());
+    form.ListBox1->setFocus();
+    form.ListBox1->setCurrentIndex(form.ListBox1Items->index(0));
+
+    struct Step {
+        Qt::Key key;
+        QStringList expected;
+    };
+    const Step steps[] = {
+        {Qt::Key_Down, {"b.jpg", "a.jpg", "c.jpg"}},
+        {Qt::Key_Down, {"b.jpg", "c.jpg", "a.jpg"}},
+        // The last row goes no further.
+        {Qt::Key_Down, {"b.jpg", "c.jpg", "a.jpg"}},
+        {Qt::Key_Up, {"b.jpg", "a.jpg", "c.jpg"}},
+    };
+    for (const Step& step : steps) {
+        QTest::keyClick(form.ListBox1, step.key, Qt::AltModifier);
+        QCOMPARE(shown(form), step.expected);
+    }
+    QCOMPARE(form.ListBox1->currentIndex().row(), 1);
+    QCOMPARE(checkedEntries(form), QStringList{});
+
+    // A refresh keeps the order set by hand; a new file comes last.
+    createFile(bytes(directory.path()), "0.jpg");
+    QTest::mouseClick(form.SpeedButton1, Qt::LeftButton);
+    QCOMPARE(shown(form), QStringList({"b.jpg", "a.jpg", "c.jpg", "0.jpg"}));
+
+    // Choosing an entry orders the list again; with Reverse, the one checked is Name.
+    form.OrderReverse->trigger();
+    QCOMPARE(shown(form), QStringList({"c.jpg", "b.jpg", "a.jpg", "0.jpg"}));
+    QCOMPARE(checkedEntries(form), QStringList({"Name", "Reverse"}));
+    form.OrderReverse->trigger();
+    form.ListBox1->setCurrentIndex(form.ListBox1Items->index(1));
+    QTest::keyClick(form.ListBox1, Qt::Key_Up, Qt::AltModifier);
+    QCOMPARE(shown(form), QStringList({"a.jpg", "0.jpg", "b.jpg", "c.jpg"}));
+    QCOMPARE(checkedEntries(form), QStringList{});
+    form.OrderName->trigger();
+    QCOMPARE(shown(form), QStringList({"0.jpg", "a.jpg", "b.jpg", "c.jpg"}));
+    QCOMPARE(checkedEntries(form), QStringList{"Name"});
+}
+
+void TestOrder::aBatchInAnotherOrderIsNumberedSoAndUndoneExactly()
+{
+    QTemporaryDir directory;
+    QVERIFY(directory.isValid());
+    const std::string path = bytes(directory.path());
+    for (const auto& [name, modified] : DatedFiles) {
+        createDated(path, name, modified);
+    }
+    Windows windows;
+    TForm1& form = windows.form;
+    form.show();
+    windows.chooseDirectory(directory.path());
+    form.OrderModified->trigger();
+    whenShown(windows.form2, [&windows] {
+        QTest::mouseClick(windows.form2.RadioButton1, Qt::LeftButton);
+        QTest::mouseClick(windows.form2.Button1, Qt::LeftButton);
+    });
+    QTest::mouseClick(form.SpeedButton5, Qt::LeftButton);
+    {
+        const QSignalBlocker quiet(form.Edit1);
+        form.Edit1->setText("p");
+        form.Edit2->setText("1");
+    }
+    QTest::mouseClick(form.Rea, Qt::LeftButton);
+    // Each file got the number of its place in the order of its date modified.
+    const QStringList byModified = {"IMG_10.jpg", "b.jpg", "img_1.jpg", "IMG_2.jpg", "a.jpg"};
+    for (int place = 0; place < byModified.size(); ++place) {
+        QCOMPARE(contentOf(directory.path() + QString("/p%1.jpg").arg(place + 1)),
+                 byModified.at(place));
+    }
+    // A move keeps a file's date modified: the listing read after the batch, in the order
+    // chosen, shows the new names in the order of their numbers.
+    QCOMPARE(checkedEntries(form), QStringList{"Date modified"});
+    QCOMPARE(shown(form), QStringList({"p1.jpg", "p2.jpg", "p3.jpg", "p4.jpg", "p5.jpg"}));
+
+    form.UndoLastRename->trigger();
+    for (const auto& [name, modified] : DatedFiles) {
+        const QString file = QString::fromStdString(name);
+        QCOMPARE(contentOf(directory.path() + "/" + file), file);
+    }
+    QCOMPARE(shown(form), byModified);
+}
+
+namespace {
+
+// 2024-06-01 at hour:minute:second on the local clock, in seconds since 1970.
+std::time_t Local(int hour, int minute, int second)
+{
+    std::tm local{};
+    local.tm_year = 124;
+    local.tm_mon = 5;
+    local.tm_mday = 1;
+    local.tm_hour = hour;
+    local.tm_min = minute;
+    local.tm_sec = second;
+    local.tm_isdst = -1;
+    return std::mktime(&local);
+}
+
+void SetModified(const std::string& path, std::time_t seconds)
+{
+    const timespec times[2] = {{seconds, 0}, {seconds, 0}};
+    QCOMPARE(::utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
+}
+
+// Photos taken at 12:00:03 (a.jpg) and 11:00 (d.png); b.jpg without a date taken, modified at
+// 11:30; c.jpg damaged, modified at 13:00. Every file modified before the first date taken
+// otherwise.
+void CreatePhotos(const std::string& directory)
+{
+    WriteImage(directory + "/a.jpg", Exiv2::ImageType::jpeg,
+               {{"Exif.Photo.DateTimeOriginal", "2024:06:01 12:00:03"}});
+    WriteImage(directory + "/b.jpg", Exiv2::ImageType::jpeg, {{"Exif.Image.Make", "Maker"}});
+    WriteImage(directory + "/c.jpg", Exiv2::ImageType::jpeg,
+               {{"Exif.Photo.DateTimeOriginal", "2024:06:01 08:00:00"}});
+    // Cut in its metadata.
+    QVERIFY(::truncate((directory + "/c.jpg").c_str(), 40) == 0);
+    WriteImage(directory + "/d.png", Exiv2::ImageType::png,
+               {{"Exif.Photo.DateTimeOriginal", "2024:06:01 11:00:00"}});
+    const std::pair<const char*, std::time_t> modified[] = {{"a.jpg", Local(1, 0, 0)},
+                                                            {"b.jpg", Local(11, 30, 0)},
+                                                            {"c.jpg", Local(13, 0, 0)},
+                                                            {"d.png", Local(2, 0, 0)}};
+    for (const auto& [name, seconds] : modified) {
+        SetModified(directory + "/" + name, seconds);
+    }
+}
+
+QStringList toolTips(const TForm1& form)
+{
+    QStringList tips;
+    for (int row = 0; row < form.ListBox1Items->rowCount(); ++row) {
+        tips << form.ListBox1Items->index(row).data(Qt::ToolTipRole).toString();
+    }
+    return tips;
+}
+
+} // namespace
+
+void TestOrder::dateTakenOrdersAndTellsWhatPlacedEachRow()
+{
+    QTemporaryDir directory;
+    QVERIFY(directory.isValid());
+    CreatePhotos(bytes(directory.path()));
+    Windows windows;
+    TForm1& form = windows.form;
+    windows.chooseDirectory(directory.path());
+    form.OrderTaken->trigger();
+    // The reading runs on its thread: the busy cursor shows until the window takes its dates.
+    QVERIFY(QGuiApplication::overrideCursor() != nullptr);
+    QCOMPARE(QGuiApplication::overrideCursor()->shape(), Qt::BusyCursor);
+    form.FinishDatesReading();
+    QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
+    QCOMPARE(form.ProgressBar1->value(), form.ProgressBar1->maximum());
+    QCOMPARE(shown(form), QStringList({"d.png", "b.jpg", "a.jpg", "c.jpg"}));
+    QCOMPARE(
+        toolTips(form),
+        QStringList({"Taken 2024-06-01 11:00:00", "No date taken; modified 2024-06-01 11:30:00",
+                     "Taken 2024-06-01 12:00:03", "No date taken; modified 2024-06-01 13:00:00"}));
+
+    form.OrderReverse->trigger();
+    form.FinishDatesReading();
+    QCOMPARE(shown(form), QStringList({"c.jpg", "a.jpg", "b.jpg", "d.png"}));
+    QCOMPARE(toolTips(form).first(), "No date taken; modified 2024-06-01 13:00:00");
+
+    // Another order has no tooltips.
+    form.OrderModified->trigger();
+    QCOMPARE(shown(form), QStringList({"c.jpg", "b.jpg", "d.png", "a.jpg"}));
+    QCOMPARE(toolTips(form), QStringList({"", "", "", ""}));
+}
+
+void TestOrder::anotherOrderOrARefreshStopsTheReading()
+{
+    QTemporaryDir directory;
+    QVERIFY(directory.isValid());
+    CreatePhotos(bytes(directory.path()));
+    Windows windows;
+    TForm1& form = windows.form;
+    windows.chooseDirectory(directory.path());
+    form.OrderTaken->trigger();
+    form.OrderName->trigger();
+    QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
+    QCOMPARE(shown(form), QStringList({"a.jpg", "b.jpg", "c.jpg", "d.png"}));
+    QCOMPARE(toolTips(form), QStringList({"", "", "", ""}));
+
+    // A refresh reads again, in the order chosen, with the new file.
+    form.OrderTaken->trigger();
+    WriteImage(bytes(directory.path()) + "/e.jpg", Exiv2::ImageType::jpeg,
+               {{"Exif.Photo.DateTimeOriginal", "2024:06:01 00:00:01"}});
+    QTest::mouseClick(form.SpeedButton1, Qt::LeftButton);
+    QCOMPARE(QGuiApplication::overrideCursor()->shape(), Qt::BusyCursor);
+    form.FinishDatesReading();
+    QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
+    QCOMPARE(shown(form), QStringList({"e.jpg", "d.png", "b.jpg", "a.jpg", "c.jpg"}));
+
+    // A window closed while its reading runs waits for the file being read, and no more.
+    form.OrderReverse->trigger();
+}
+
+NUMERANT_TEST_MAIN(TestOrder)
+#include "tst_order.moc"

@@ -194,8 +194,10 @@ Plan WriteBatchJournal(Folder& folder, const NameList& names, const ExtensionFil
         names, filter, settings,
         [&](std::size_t i, const std::string& newName) {
             const std::string_view source = names[i];
-            // From the listing where it can tell; {} for a file that is gone: its move fails.
-            const std::optional<FileIdentity> listed = folder.ListedIdentity(i, source);
+            // From the listing where it can tell, also for an input list in another order than
+            // the listing's, which shares its names; {} for a file that is gone: its move fails.
+            const std::optional<FileIdentity> listed =
+                folder.ListedIdentity(names.storedIndex(i), source);
             const FileIdentity identity =
                 listed ? *listed : folder.IdentityOf(std::string(source)).value_or(FileIdentity{});
             if (plan.moves++ == 0) {

@@ -31,8 +31,10 @@ public:
     // The identity of the entry name, a symlink itself and not what it points to; nothing when
     // there is no such entry.
     virtual std::optional<FileIdentity> IdentityOf(const std::string& name) = 0;
-    // The identity of input list entry index, name, as the listing found it, without a stat of
-    // its own; nothing when the listing cannot tell (then the engine asks IdentityOf).
+    // The identity of the listing's entry index, name, as the listing found it, without a stat of
+    // its own; nothing when the listing cannot tell (then the engine asks IdentityOf). An input
+    // list in another order than the listing's gives the listing's index of each of its names
+    // (NameList::storedIndex).
     virtual std::optional<FileIdentity> ListedIdentity(std::size_t index,
                                                        std::string_view name) = 0;
     // Every entry of the held directory, hidden ones, subdirectories and unlisted files too, with

@@ -118,7 +118,7 @@ public:
     bool empty() const noexcept { return size_ == 0; }
     std::string_view operator[](std::size_t index) const noexcept
     {
-        const std::size_t at = order_ == nullptr ? index : order_[index];
+        const std::size_t at = storedIndex(index);
         const std::uint32_t begin = at == 0 ? 0 : ends_[at - 1];
         return {bytes_ + begin, ends_[at] - begin};
     }
@@ -128,6 +128,12 @@ public:
     // (each index once). Shares the names' bytes with this list: it costs the 4 bytes a name of
     // the order, not another copy of the names.
     NameList inOrder(std::vector<std::uint32_t> order) const;
+    // Where name index is kept: its index in the list as it was made, before any other order
+    // (inOrder); index itself in a list that has none.
+    std::size_t storedIndex(std::size_t index) const noexcept
+    {
+        return order_ == nullptr ? index : order_[index];
+    }
     const_iterator begin() const noexcept { return {this, 0}; }
     const_iterator end() const noexcept { return {this, size_}; }
 

@@ -114,7 +114,7 @@ TEST(NumberingOrderTest, AnOrderByHandKeepsItsPlacesAndNewNamesFollow)
 namespace {
 
 // An order of a list shares its names' bytes, and an order of that order is one of the names as
-// stored.
+// stored; each name tells its place in the list as stored, where the listing's identities are.
 TEST(NumberingOrderTest, AListInAnotherOrderSharesItsNames)
 {
     const NameList names{"a", "bb", "c\xff"};
@@ -125,6 +125,11 @@ TEST(NumberingOrderTest, AListInAnotherOrderSharesItsNames)
     const NameList back = InOrder(turned, {1, 2, 0});
     EXPECT_EQ(back, names);
     EXPECT_EQ(back[2].data(), names[2].data());
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        EXPECT_EQ(names.storedIndex(i), i);
+        EXPECT_EQ(names[turned.storedIndex(i)], turned[i]);
+        EXPECT_EQ(back.storedIndex(i), i);
+    }
     NameList moved = names;
     moved = InOrder(names, {1, 0, 2});
     const NameList taken = std::move(moved);

@@ -5,9 +5,11 @@
 #include "engine/Errors.h"
 #include "engine/Folder.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace {
@@ -134,6 +136,22 @@ Restoration Restore(Folder& folder, const JournalMove& move, const DirectoryInde
     return Outcome(folder, code);
 }
 
+// The new name that the user saw for the file of journal move k, and the name it had: a move to
+// a temporary name stands for the file's whole move, to the new name of its settle record.
+std::string FailureLine(const BatchJournal& journal, std::size_t k, const std::string& why)
+{
+    const JournalMove& move = journal.moves[k];
+    std::string newName = move.newName;
+    for (std::size_t later = k + 1; later < journal.moves.size(); ++later) {
+        const JournalMove& settle = journal.moves[later];
+        if (settle.fromTemporary && settle.oldName == move.newName) {
+            newName = settle.newName;
+            break;
+        }
+    }
+    return newName + " (was " + move.oldName + "): " + why;
+}
+
 // listed: the texts of the first failures (at most kListedFailures); failed: how many in all.
 std::string NotRestoredText(const std::vector<std::string>& listed, std::size_t failed)
 {
@@ -187,20 +205,35 @@ UndoOutcome UndoLastBatch(EngineHost& host, Folder& folder)
     std::size_t failed = 0;
     std::size_t restored = 0;
     std::size_t done = 0;
+    // Why the move back from the new name failed, by temporary name, for the files that a
+    // renumbering moved on from one: such a file did not get its old name back, and the move from
+    // its temporary name to its old name says why.
+    std::unordered_map<std::string, std::string> unsettled;
+    // A renumbering undone in part would leave files under hidden temporary names: it runs to its
+    // end.
+    const bool throughTemporaries =
+        std::any_of(journal->moves.begin(), journal->moves.end(),
+                    [](const JournalMove& move) { return move.fromTemporary; });
     {
         const SettingsDisabled disabled(host);
         host.ResetProgress(static_cast<int>(made) - 1);
         for (std::size_t k = made; k-- > 0;) {
             const JournalMove& move = journal->moves[k];
-            const Restoration restoration = Restore(folder, move, entries);
-            if (restoration.result == Restoration::Result::Restored) {
+            Restoration restoration = Restore(folder, move, entries);
+            if (move.fromTemporary) {
+                if (restoration.result == Restoration::Result::Failed) {
+                    unsettled.emplace(move.oldName, std::move(restoration.why));
+                }
+            } else if (restoration.result == Restoration::Result::Restored) {
                 ++restored;
             } else if (restoration.result == Restoration::Result::Failed &&
                        ++failed <= kListedFailures) {
-                listed.push_back(move.newName + " (was " + move.oldName + "): " + restoration.why);
+                const auto settle = unsettled.find(move.newName);
+                listed.push_back(FailureLine(
+                    *journal, k, settle != unsettled.end() ? settle->second : restoration.why));
             }
             host.SetProgressPosition(static_cast<int>(done++));
-            if (k > 0 && host.StopRequested()) {
+            if (k > 0 && host.StopRequested() && !throughTemporaries) {
                 break;
             }
         }

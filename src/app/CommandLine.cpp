@@ -45,6 +45,18 @@ const QCommandLineOption AllOption("all", "Every file (the default).");
 const QCommandLineOption RenameDryRunOption(
     "dry-run", "Print each eligible file's name and its new name, separated by a tab, one file "
                "a line, and move nothing.");
+// The batch's options, as the input list's context menu offers them.
+const QCommandLineOption
+    SetsOption("sets",
+               "Number a photo's files together: names equal up to the last extension take one "
+               "number, and a sidecar named after a whole name (IMG_1.CR2.xmp) keeps its double "
+               "extension.");
+const QCommandLineOption
+    RenumberOption("renumber",
+                   "Renumber among themselves: a new name held by another file of the batch is no "
+                   "obstacle; the files move through hidden temporary names first.");
+const std::initializer_list<const QCommandLineOption*> BatchOptions = {&SetsOption,
+                                                                       &RenumberOption};
 const QCommandLineOption UndoDryRunOption("dry-run",
                                           "Print what would be moved back, and move nothing.");
 
@@ -95,6 +107,9 @@ std::optional<std::string> SinglePositional(const QCommandLineParser& parser, QS
 CommandLine ParseRename(const QStringList& arguments)
 {
     QCommandLineParser parser;
+    for (const QCommandLineOption* option : BatchOptions) {
+        parser.addOption(*option);
+    }
     if (!Parse(parser, arguments, RenameOptions)) {
         return Refusal(parser.errorText());
     }
@@ -145,6 +160,8 @@ CommandLine ParseRename(const QStringList& arguments)
         request.extensions = std::move(extensions);
     }
     request.dryRun = parser.isSet(RenameDryRunOption);
+    request.sets = parser.isSet(SetsOption);
+    request.renumber = parser.isSet(RenumberOption);
     return command;
 }
 
@@ -266,7 +283,8 @@ std::string HelpText()
     std::string text =
         "Usage: numerant [DIR]\n"
         "       numerant rename [--prefix P] [--start N] [--digits D | --auto]\n"
-        "                       [--ext LIST | --all] [--dry-run] DIR\n"
+        "                       [--ext LIST | --all] [--sets] [--renumber]\n"
+        "                       [--dry-run] DIR\n"
         "       numerant undo [--dry-run]\n"
         "\n"
         "Numerant renames the files of one directory to a common prefix, a zero-padded\n"
@@ -281,6 +299,7 @@ std::string HelpText()
             "rename: numbers the files of DIR as the window's Rename does, with the same\n"
             "checks and messages, stopping at the first move that fails.\n";
     text += OptionLines(RenameOptions);
+    text += OptionLines(BatchOptions);
     text += "\n"
             "undo: moves the files of the last rename back to their old names.\n";
     text += OptionLines({&UndoDryRunOption});

@@ -18,6 +18,9 @@ struct RenameRequest {
     // The chosen extensions; none: every file.
     std::optional<std::vector<std::string>> extensions;
     bool dryRun = false;
+    // The batch's options: a photo's files numbered together, and renumbering among themselves.
+    bool sets = false;
+    bool renumber = false;
 };
 
 struct UndoRequest {

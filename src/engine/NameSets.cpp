@@ -61,6 +61,11 @@ NameSets::NameSets(const NameList& names) : setOf_(names.size()), sharedLength_(
     }
 }
 
+std::size_t NumbersTaken(const NameList& names, bool setsTogether)
+{
+    return setsTogether ? NameSets(names).count() : names.size();
+}
+
 void NameSets::composeNewName(std::string& newName, std::size_t index, std::string_view name,
                               std::string_view prefix, std::string_view number) const
 {

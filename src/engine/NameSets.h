@@ -39,3 +39,7 @@ private:
     std::vector<std::uint32_t> sharedLength_;
     std::size_t count_ = 0;
 };
+
+// How many numbers names take: one a set when a photo's files are numbered together, else one a
+// name. What the digit places must write, and what Auto proposes them for.
+std::size_t NumbersTaken(const NameList& names, bool setsTogether);

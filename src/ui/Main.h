@@ -88,6 +88,10 @@ public:
     DirectoryReader& FileListBox1 = Files.reader();
     // "Undo last rename": Ctrl+Z in the window and the context menu of both lists.
     QAction* UndoLastRename;
+    // "Number a photo's files together" and "Renumber among themselves": check entries of the
+    // input list's context menu, off at start, that the preview, the rename and Auto follow.
+    QAction* NumberSetsTogetherEntry;
+    QAction* RenumberAmongThemselvesEntry;
     // The clock by which a running batch times its passes over the window's events; a test
     // gives its own.
     std::function<std::chrono::steady_clock::time_point()> BatchClock =
@@ -129,6 +133,9 @@ public:
     const NameList& InputList() override;
     // NoneChosen until the choose-extensions command sets it; shown on SpeedButton5.
     const ExtensionFilter& Filter() override;
+    // The check entries of the same names.
+    bool NumberSetsTogether() override;
+    bool RenumberAmongThemselves() override;
     void ShowWarning(const std::string& text, const std::string& caption) override;
     void ShowInformation(const std::string& text, const std::string& caption) override;
     void FlashHighlight(Highlight shape) override;
@@ -174,6 +181,9 @@ private:
     class BatchScope;
 
     void UpdateExample();
+    // Makes the batch's two check entries and puts them in the input list's context menu, after
+    // a separator.
+    void AddBatchOptions();
     // Every box of this window: during a batch it shows the arrow cursor over the box.
     QMessageBox::StandardButton
     ShowBox(QMessageBox::Icon icon, const QString& caption, const QString& text,

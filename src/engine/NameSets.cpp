@@ -1,63 +1,139 @@
 #include "engine/NameSets.h"
 
+#include "engine/DirectoryIndex.h"
+
+#include <algorithm>
+#include <bitset>
+#include <cstring>
 #include <optional>
-#include <unordered_map>
 
 namespace {
 
 constexpr std::uint32_t kNone = UINT32_MAX;
 
-// What the grouping knows of one byte string: the listed name that it is, and the set whose
-// shared part it is.
-struct Entry {
-    std::uint32_t name = kNone;
-    std::uint32_t set = kNone;
-};
-
-// The part of name before its last dot; nothing for a name without one or whose only dot begins
-// it.
-std::optional<std::string_view> Base(std::string_view name)
+// The part of name before its last dot: its length, or kNone for a name without a dot or whose
+// only dot begins it.
+std::uint32_t BaseLength(std::string_view name)
 {
     const std::size_t dot = name.rfind('.');
     if (dot == std::string_view::npos || dot == 0) {
-        return std::nullopt;
+        return kNone;
     }
-    return name.substr(0, dot);
+    return static_cast<std::uint32_t>(dot);
 }
+
+// Byte strings that are the beginnings of listed names, by the name and the length: an
+// open-addressing table of 8 bytes a slot (a part of the hash and the name's index), so that a
+// table of a large listing stays in the cache. Grouping runs before every preview with sets, and
+// a hash map of nodes took several times as long.
+class PrefixTable {
+public:
+    // expected: how many strings at most the table takes.
+    PrefixTable(const NameList& names, std::size_t expected) : names_(names)
+    {
+        std::size_t capacity = 16;
+        while (capacity < 2 * expected) {
+            capacity *= 2;
+        }
+        slots_.assign(capacity, Slot{});
+        mask_ = capacity - 1;
+    }
+
+    // The index of the name that was added for text (its first text.size() bytes are text);
+    // kNone when none was. length(index) is the length of the string that name index was added
+    // for. With add, name add is added for text when none was.
+    template <typename Length>
+    std::uint32_t find(std::string_view text, Length length, std::uint32_t add = kNone)
+    {
+        const std::uint64_t hash = NameHash(text);
+        const auto tag = static_cast<std::uint32_t>(hash >> 32U);
+        for (std::size_t i = hash & mask_;; i = (i + 1) & mask_) {
+            Slot& slot = slots_[i];
+            if (slot.index == kNone) {
+                if (add != kNone) {
+                    slot = {tag, add};
+                }
+                return kNone;
+            }
+            if (slot.tag == tag && length(slot.index) == text.size() &&
+                std::memcmp(names_[slot.index].data(), text.data(), text.size()) == 0) {
+                return slot.index;
+            }
+        }
+    }
+
+private:
+    struct Slot {
+        std::uint32_t tag = 0;
+        std::uint32_t index = kNone;
+    };
+
+    const NameList& names_;
+    std::vector<Slot> slots_;
+    std::size_t mask_ = 0;
+};
 
 } // namespace
 
 NameSets::NameSets(const NameList& names) : setOf_(names.size()), sharedLength_(names.size())
 {
-    std::unordered_map<std::string_view, Entry> entries;
-    entries.reserve(names.size() * 2);
+    // A name can be a sidecar only when the part before its last dot holds a dot of its own; its
+    // file's name is then as long as that part. Lengths past the bitset's all count as possible.
+    constexpr std::size_t kLengths = 256;
+    std::bitset<kLengths> ownerLengths;
+    bool sidecars = false;
     for (std::size_t i = 0; i < names.size(); ++i) {
-        entries[names[i]].name = static_cast<std::uint32_t>(i);
+        const std::uint32_t base = BaseLength(names[i]);
+        sharedLength_[i] = base;
+        if (base != kNone && BaseLength(names[i].substr(0, base)) != kNone) {
+            sidecars = true;
+            ownerLengths.set(std::min<std::size_t>(base, kLengths - 1));
+        }
     }
+    const auto mayOwn = [&](std::size_t length) {
+        return ownerLengths.test(std::min(length, kLengths - 1));
+    };
+    // The whole names that may be a sidecar's file, for the sidecars to find it.
+    std::optional<PrefixTable> wholeNames;
+    const auto wholeLength = [&](std::uint32_t index) { return names[index].size(); };
+    if (sidecars) {
+        wholeNames.emplace(names, names.size());
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            if (mayOwn(names[i].size())) {
+                wholeNames->find(names[i], wholeLength, static_cast<std::uint32_t>(i));
+            }
+        }
+    }
+    PrefixTable shared(names, names.size());
+    const auto sharedLength = [&](std::uint32_t index) { return sharedLength_[index]; };
+    std::string_view previous;
+    std::uint32_t previousSet = kNone;
     for (std::size_t i = 0; i < names.size(); ++i) {
-        const std::optional<std::string_view> base = Base(names[i]);
-        if (!base) {
+        const std::string_view name = names[i];
+        if (sharedLength_[i] == kNone) {
             setOf_[i] = static_cast<std::uint32_t>(count_++);
-            sharedLength_[i] = names[i].find('.') == 0 ? 0 : kNoDot;
+            sharedLength_[i] = name.find('.') == 0 ? 0 : kNoDot;
             continue;
         }
-        // A sidecar's shared part is its owner's: climb while the base is a listed name that has
-        // a base of its own.
-        std::string_view shared = *base;
-        for (;;) {
-            const auto owner = entries.find(shared);
-            const std::optional<std::string_view> ownerBase = Base(shared);
-            if (owner == entries.end() || owner->second.name == kNone || !ownerBase) {
-                break;
-            }
-            shared = *ownerBase;
+        std::string_view part = name.substr(0, sharedLength_[i]);
+        // A sidecar's shared part is its file's: climb while the part has a part before its last
+        // dot and is a listed name.
+        for (std::uint32_t base = BaseLength(part);
+             wholeNames && base != kNone && mayOwn(part.size()) &&
+             wholeNames->find(part, wholeLength) != kNone;
+             base = BaseLength(part)) {
+            part = part.substr(0, base);
         }
-        Entry& entry = entries[shared];
-        if (entry.set == kNone) {
-            entry.set = static_cast<std::uint32_t>(count_++);
+        sharedLength_[i] = static_cast<std::uint32_t>(part.size());
+        // The files of a photo mostly follow each other: the previous name's set needs no look.
+        if (part == previous) {
+            setOf_[i] = previousSet;
+            continue;
         }
-        setOf_[i] = entry.set;
-        sharedLength_[i] = static_cast<std::uint32_t>(shared.size());
+        const std::uint32_t first = shared.find(part, sharedLength, static_cast<std::uint32_t>(i));
+        setOf_[i] = first != kNone ? setOf_[first] : static_cast<std::uint32_t>(count_++);
+        previous = part;
+        previousSet = setOf_[i];
     }
 }
 

@@ -29,6 +29,9 @@ namespace {
 
 constexpr int kFiles = 100000;
 constexpr int kRounds = 3;
+// The previews take a few milliseconds: more rounds, so that the best of them is not one that
+// another process disturbed.
+constexpr int kPreviewRounds = 15;
 
 const std::vector<std::string> kOldNames = NumberedNames("f%06d.jpg", 0, kFiles);
 const std::vector<std::string> kNewNames = NumberedNames("p%06d.jpg", 0, kFiles);
@@ -102,16 +105,16 @@ void MeasureSets(const std::string& parent, const char* what, std::vector<std::s
     const NameList& listed = host.InputList();
     const auto preview = [&] { RunPreview(host, folder); };
     preview();
-    const double without = BestSeconds(kRounds, preview);
+    const double without = BestSeconds(kPreviewRounds, preview);
     host.sets = true;
-    const double with = BestSeconds(kRounds, preview);
+    const double with = BestSeconds(kPreviewRounds, preview);
     std::size_t count = 0;
-    const double grouping = BestSeconds(kRounds, [&] { count = NameSets(listed).count(); });
+    const double grouping = BestSeconds(kPreviewRounds, [&] { count = NameSets(listed).count(); });
     if (count != static_cast<std::size_t>(kFiles / 2)) {
         throw std::runtime_error("the names did not form one set a photo");
     }
     std::printf("\nPreview of %zu files (%s) in %zu sets in %s, best of %d\n", names.size(), what,
-                count, parent.c_str(), kRounds);
+                count, parent.c_str(), kPreviewRounds);
     std::printf("  preview without sets       %8.4f s\n", without);
     std::printf("  preview with sets          %8.4f s\n", with);
     std::printf("  of it the grouping         %8.4f s\n", grouping);

@@ -9,7 +9,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 namespace {
@@ -136,20 +135,27 @@ Restoration Restore(Folder& folder, const JournalMove& move, const DirectoryInde
     return Outcome(folder, code);
 }
 
-// The new name that the user saw for the file of journal move k, and the name it had: a move to
-// a temporary name stands for the file's whole move, to the new name of its settle record.
-std::string FailureLine(const BatchJournal& journal, std::size_t k, const std::string& why)
+// The settle record that took the file of journal move k on from its temporary name. A
+// renumbering's journal holds its steps to temporary names (the first `steps` moves), then a
+// settle record for each in the same order; nothing for any other move, or a journal not so made.
+std::optional<std::size_t> SettleOf(const BatchJournal& journal, std::size_t steps, std::size_t k)
+{
+    const std::size_t settle = steps + k;
+    if (k < steps && settle < journal.moves.size() && journal.moves[settle].fromTemporary &&
+        journal.moves[settle].oldName == journal.moves[k].newName) {
+        return settle;
+    }
+    return std::nullopt;
+}
+
+// The line of a file not restored: the new name the user saw (for a move to a temporary name, the
+// new name of its settle record) and the name it had.
+std::string FailureLine(const BatchJournal& journal, std::optional<std::size_t> settle,
+                        std::size_t k, const std::string& why)
 {
     const JournalMove& move = journal.moves[k];
-    std::string newName = move.newName;
-    for (std::size_t later = k + 1; later < journal.moves.size(); ++later) {
-        const JournalMove& settle = journal.moves[later];
-        if (settle.fromTemporary && settle.oldName == move.newName) {
-            newName = settle.newName;
-            break;
-        }
-    }
-    return newName + " (was " + move.oldName + "): " + why;
+    return (settle ? journal.moves[*settle].newName : move.newName) + " (was " + move.oldName +
+           "): " + why;
 }
 
 // listed: the texts of the first failures (at most kListedFailures); failed: how many in all.
@@ -205,32 +211,44 @@ UndoOutcome UndoLastBatch(EngineHost& host, Folder& folder)
     std::size_t failed = 0;
     std::size_t restored = 0;
     std::size_t done = 0;
-    // Why the move back from the new name failed, by temporary name, for the files that a
-    // renumbering moved on from one: such a file did not get its old name back, and the move from
-    // its temporary name to its old name says why.
-    std::unordered_map<std::string, std::string> unsettled;
-    // A renumbering undone in part would leave files under hidden temporary names: it runs to its
-    // end.
-    const bool throughTemporaries =
-        std::any_of(journal->moves.begin(), journal->moves.end(),
-                    [](const JournalMove& move) { return move.fromTemporary; });
+    // A renumbering's moves: its steps to temporary names, then the settle records, whose moves
+    // back come first. A renumbering undone in part would leave files under hidden temporary
+    // names: it runs to its end.
+    const auto steps = static_cast<std::size_t>(
+        std::count_if(journal->moves.begin(), journal->moves.end(),
+                      [](const JournalMove& move) { return !move.fromTemporary; }));
+    const bool throughTemporaries = steps < journal->moves.size();
+    // What the move back of each settle record did, from settle record `steps` on.
+    std::vector<Restoration> settles(journal->moves.size() - steps,
+                                     Restoration{Restoration::Result::AlreadyThere});
     {
         const SettingsDisabled disabled(host);
         host.ResetProgress(static_cast<int>(made) - 1);
         for (std::size_t k = made; k-- > 0;) {
             const JournalMove& move = journal->moves[k];
-            Restoration restoration = Restore(folder, move, entries);
+            const Restoration restoration = Restore(folder, move, entries);
             if (move.fromTemporary) {
-                if (restoration.result == Restoration::Result::Failed) {
-                    unsettled.emplace(move.oldName, std::move(restoration.why));
+                if (k >= steps) {
+                    settles[k - steps] = restoration;
                 }
             } else if (restoration.result == Restoration::Result::Restored) {
                 ++restored;
-            } else if (restoration.result == Restoration::Result::Failed &&
-                       ++failed <= kListedFailures) {
-                const auto settle = unsettled.find(move.newName);
-                listed.push_back(FailureLine(
-                    *journal, k, settle != unsettled.end() ? settle->second : restoration.why));
+            } else if (restoration.result == Restoration::Result::Failed) {
+                std::string why = restoration.why;
+                const std::optional<std::size_t> settle = SettleOf(*journal, steps, k);
+                if (settle && *settle < made) {
+                    const Restoration& back = settles[*settle - steps];
+                    // A file that never left its new name says why; one that went back to its
+                    // temporary name goes on to its new name again instead of staying hidden.
+                    if (back.result == Restoration::Result::Failed) {
+                        why = back.why;
+                    } else if (back.result == Restoration::Result::Restored) {
+                        folder.RenameOnDisk(move.newName, journal->moves[*settle].newName);
+                    }
+                }
+                if (++failed <= kListedFailures) {
+                    listed.push_back(FailureLine(*journal, settle, k, why));
+                }
             }
             host.SetProgressPosition(static_cast<int>(done++));
             if (k > 0 && host.StopRequested() && !throughTemporaries) {

@@ -171,6 +171,49 @@ TEST_F(RenumberDiskTest, FileOutsideTheBatchStopsItBeforeAnyMove)
     EXPECT_EQ(undo(), std::vector<std::string>{"Undo last rename: There is no rename to undo."});
 }
 
+// a stop asked for during a renumbering or its undo would leave files under temporary names: both
+// run to their end
+TEST_F(RenumberDiskTest, RunsToItsEndThoughAskedToStop)
+{
+    make({"p2.jpg", "p1.jpg"});
+    const Files before = files();
+    WindowlessHost host;
+    RecordingFolder folder(work, journals);
+    host.names = {"p2.jpg", "p1.jpg"};
+    host.renumber = true;
+    host.stopAtCall = 1;
+    RunRename(host, folder);
+    EXPECT_EQ(files(), (Files{{"p1.jpg", "p2.jpg"}, {"p2.jpg", "p1.jpg"}}));
+    RunUndo(host, folder);
+    EXPECT_EQ(files(), before);
+    EXPECT_TRUE(host.stops.empty());
+    EXPECT_EQ(host.notes, std::vector<std::string>{"Undo last rename: 2 files got their old names "
+                                                   "back."});
+}
+
+// a file changed since the renumbering is named by its new name and its old one; the file whose
+// old name it took keeps its new name instead of staying under a temporary one
+TEST_F(RenumberDiskTest, FileChangedSinceIsNamedAsTheUserKnowsIt)
+{
+    make({"p2.jpg", "p1.jpg"});
+    WindowlessHost host;
+    RecordingFolder folder(work, journals);
+    host.names = {"p2.jpg", "p1.jpg"};
+    host.renumber = true;
+    RunRename(host, folder);
+    std::filesystem::remove(work + "/p2.jpg");
+    root.writeFile("work/p2.jpg", "new");
+    // The system's own words for the error follow.
+    const std::string said = "Undo last rename: No file got its old name back.\n\nThese files "
+                             "could not get their old names back and were left as they are:\n"
+                             "p2.jpg (was p1.jpg): it is no longer the file that was renamed\n"
+                             "p1.jpg (was p2.jpg): I/O error 183";
+    const std::vector<std::string> boxes = undo();
+    ASSERT_EQ(boxes.size(), 1U);
+    EXPECT_EQ(boxes.front().substr(0, said.size()), said);
+    EXPECT_EQ(files(), (Files{{"p2.jpg", "new"}, {"p1.jpg", "p2.jpg"}}));
+}
+
 // A crash injected into the batch: thrown by a move, it ends the batch there, as a kill would.
 struct Crash {};
 

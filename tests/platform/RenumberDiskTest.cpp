@@ -201,8 +201,9 @@ TEST_F(RenumberDiskTest, FileChangedSinceIsNamedAsTheUserKnowsIt)
     host.names = {"p2.jpg", "p1.jpg"};
     host.renumber = true;
     RunRename(host, folder);
-    std::filesystem::remove(work + "/p2.jpg");
-    root.writeFile("work/p2.jpg", "new");
+    // Saved over it as an editor saves: written beside it, then moved over it.
+    root.writeFile("work/saving", "new");
+    std::filesystem::rename(work + "/saving", work + "/p2.jpg");
     // The system's own words for the error follow.
     const std::string said = "Undo last rename: No file got its old name back.\n\nThese files "
                              "could not get their old names back and were left as they are:\n"

@@ -104,6 +104,16 @@ NameSets::NameSets(const NameList& names) : setOf_(names.size()), sharedLength_(
             }
         }
     }
+    // Whether part is a listed name, for name i. A sidecar's file mostly comes just before it: the
+    // few names before it are looked at first, without the table.
+    const auto isListed = [&](std::string_view part, std::size_t i) {
+        for (std::size_t back = 1; back <= 3 && back <= i; ++back) {
+            if (names[i - back] == part) {
+                return true;
+            }
+        }
+        return wholeNames->find(part, wholeLength) != kNone;
+    };
     PrefixTable shared(names, names.size());
     const auto sharedLength = [&](std::uint32_t index) { return sharedLength_[index]; };
     std::string_view previous;
@@ -119,8 +129,7 @@ NameSets::NameSets(const NameList& names) : setOf_(names.size()), sharedLength_(
         // A sidecar's shared part is its file's: climb while the part has a part before its last
         // dot and is a listed name.
         for (std::uint32_t base = BaseLength(part);
-             wholeNames && base != kNone && mayOwn(part.size()) &&
-             wholeNames->find(part, wholeLength) != kNone;
+             wholeNames && base != kNone && mayOwn(part.size()) && isListed(part, i);
              base = BaseLength(part)) {
             part = part.substr(0, base);
         }

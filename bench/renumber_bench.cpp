@@ -18,7 +18,9 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <filesystem>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -95,6 +97,24 @@ void MeasureRenumbering(const std::string& parent)
                 renumbering / plain);
 }
 
+// The processor time of this thread that action takes, the best of `runs` runs: on a machine that
+// others keep busy, the wall time of a few milliseconds is mostly theirs.
+double BestThreadSeconds(int runs, const std::function<void()>& action)
+{
+    const auto now = [] {
+        timespec time{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+        return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) * 1e-9;
+    };
+    double best = 1e300;
+    for (int run = 0; run < runs; ++run) {
+        const double start = now();
+        action();
+        best = std::min(best, now() - start);
+    }
+    return best;
+}
+
 // names: the files of kFiles / 2 photos, which must form one set a photo.
 void MeasureSets(const std::string& parent, const char* what, std::vector<std::string> names)
 {
@@ -106,20 +126,25 @@ void MeasureSets(const std::string& parent, const char* what, std::vector<std::s
     const auto preview = [&] { RunPreview(host, folder); };
     preview();
     const double without = BestSeconds(kPreviewRounds, preview);
+    const double withoutCpu = BestThreadSeconds(kPreviewRounds, preview);
     host.sets = true;
     const double with = BestSeconds(kPreviewRounds, preview);
+    const double withCpu = BestThreadSeconds(kPreviewRounds, preview);
     std::size_t count = 0;
-    const double grouping = BestSeconds(kPreviewRounds, [&] { count = NameSets(listed).count(); });
+    const auto group = [&] { count = NameSets(listed).count(); };
+    const double grouping = BestSeconds(kPreviewRounds, group);
+    const double groupingCpu = BestThreadSeconds(kPreviewRounds, group);
     if (count != static_cast<std::size_t>(kFiles / 2)) {
         throw std::runtime_error("the names did not form one set a photo");
     }
     std::printf("\nPreview of %zu files (%s) in %zu sets in %s, best of %d\n", names.size(), what,
                 count, parent.c_str(), kPreviewRounds);
-    std::printf("  preview without sets       %8.4f s\n", without);
-    std::printf("  preview with sets          %8.4f s\n", with);
-    std::printf("  of it the grouping         %8.4f s\n", grouping);
-    std::printf("  grouping / preview         %8.1f %%   (target: at most 10 %%)\n",
-                100 * grouping / with);
+    std::printf("                             wall time   thread time\n");
+    std::printf("  preview without sets       %8.4f s  %8.4f s\n", without, withoutCpu);
+    std::printf("  preview with sets          %8.4f s  %8.4f s\n", with, withCpu);
+    std::printf("  of it the grouping         %8.4f s  %8.4f s\n", grouping, groupingCpu);
+    std::printf("  grouping / preview         %8.1f %%  %8.1f %%   (target: at most 10 %%)\n",
+                100 * grouping / with, 100 * groupingCpu / withCpu);
 }
 
 std::string OwnDirectory()

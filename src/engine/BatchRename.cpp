@@ -401,8 +401,8 @@ void RenumberEligibleFiles(EngineHost& host, Folder& folder, const NameList& nam
     // goes half way in each.
     for (int phase = 0; phase < 2; ++phase) {
         k = 0;
-        WalkNewNames(
-            host, names, filter, settings, sets,
+        const Walk walk = ForEachNewName(
+            names, filter, settings, sets,
             [&](std::size_t i, const std::string& newName) {
                 if (newName == names[i]) {
                     return;
@@ -420,9 +420,13 @@ void RenumberEligibleFiles(EngineHost& host, Folder& folder, const NameList& nam
             },
             [&](std::size_t i) {
                 host.SetProgressPosition(static_cast<int>((phase * names.size() + i) / 2));
+                // Asked for the window's events; a stop is not taken here.
                 static_cast<void>(host.StopRequested());
                 return true;
             });
+        if (phase == 0 && walk == Walk::NoneEligible) {
+            host.FlashHighlight(EngineHost::Highlight::ExtnsHighLight);
+        }
     }
     if (renumbering.plan.moves > 0) {
         folder.FinishJournal(DoneRecord());

@@ -305,130 +305,107 @@ private:
     std::string stem_;
 };
 
-// Refuses, before any journal and any move, a renumbering whose new name a file outside the
-// batch holds: it would stop the batch between its two phases, with files under temporary
+// A renumbering's moves, found by one walk: every eligible file whose new name is not its own, in
+// walk order. The k-th of them moves from its name to temporaries.name(k) in the first phase, and
+// from there to its new name in the second.
+struct Renumbering {
+    // The list entry, the new name and the file of each move.
+    std::vector<std::size_t> entries;
+    NameList::Builder newNames;
+    std::vector<FileIdentity> files;
+    bool anyEligible = false;
+};
+
+// Plans a renumbering. Refuses, before any journal and any move, one whose new name a file outside
+// the batch holds: it would stop the batch between its two phases, with files under temporary
 // names. Throws the error of the move that the rename would have failed.
-void RefuseOutsideHolders(Folder& folder, const NameList& names, const ExtensionFilter& filter,
-                          const NamingSettings& settings, const std::optional<NameSets>& sets)
+Renumbering PlanRenumbering(Folder& folder, const NameList& names, const ExtensionFilter& filter,
+                            const NamingSettings& settings, const std::optional<NameSets>& sets)
 {
     StopFinder stopFinder(
         folder.IndexListedDirectory(), names,
         [&](std::size_t i) { return IsEligible(filter, ExtensionOf(names[i])); },
         [&](const std::string& name) { return folder.IdentityOf(name).has_value(); }, true);
-    ForEachNewName(
+    Renumbering renumbering;
+    const Walk walk = ForEachNewName(
         names, filter, settings, sets,
         [&](std::size_t i, const std::string& newName) {
             if (stopFinder.stops(i, names[i], newName)) {
                 throw MoveError(folder, ErrorCode::AlreadyExists, std::string(names[i]), newName);
             }
+            if (newName != names[i]) {
+                renumbering.entries.push_back(i);
+                renumbering.newNames.push_back(newName);
+                renumbering.files.push_back(IdentityForJournal(folder, i, names[i]));
+            }
         },
         [](std::size_t) { return true; });
+    renumbering.anyEligible = walk != Walk::NoneEligible;
+    return renumbering;
 }
-
-// A renumbering's moves: every eligible file whose new name is not its own, the k-th of them
-// from its name to temporaries.name(k) in the first phase and from there to its new name in the
-// second.
-struct Renumbering {
-    Plan plan;
-    // The file of each move, in order.
-    std::vector<FileIdentity> files;
-};
 
 // Writes a renumbering's journal, flushed to disk before its first move: a move record for every
 // move of the first phase, then a settle record for every move of the second, so that the undo,
-// newest move first, takes each file back through its temporary name. Throws EJournalError when
-// it cannot be written.
-Renumbering WriteRenumberingJournal(Folder& folder, const NameList& names,
-                                    const ExtensionFilter& filter, const NamingSettings& settings,
-                                    const std::optional<NameSets>& sets,
-                                    const TemporaryNames& temporaries)
+// newest move first, takes each file back through its temporary name. Nothing for a renumbering
+// without a move. Throws EJournalError when it cannot be written.
+void WriteRenumberingJournal(Folder& folder, const NameList& names, const Renumbering& renumbering,
+                             const TemporaryNames& temporaries)
 {
+    const std::size_t count = renumbering.entries.size();
+    if (count == 0) {
+        return;
+    }
     JournalWriter journal(folder);
     const Folder::Directory directory = folder.ListedDirectory();
-    Renumbering renumbering;
-    auto& files = renumbering.files;
-    ForEachNewName(
-        names, filter, settings, sets,
-        [&](std::size_t i, const std::string& newName) {
-            if (newName == names[i]) {
-                return;
-            }
-            files.push_back(IdentityForJournal(folder, i, names[i]));
-            if (files.size() == 1) {
-                journal.text() = JournalHeader(directory.path, directory.identity);
-            }
-            AppendMoveRecord(journal.text(), names[i], temporaries.name(files.size() - 1),
-                             files.back());
-            journal.chunkDone();
-        },
-        [](std::size_t) { return true; });
-    std::size_t k = 0;
-    ForEachNewName(
-        names, filter, settings, sets,
-        [&](std::size_t i, const std::string& newName) {
-            if (newName == names[i]) {
-                return;
-            }
-            AppendSettleRecord(journal.text(), temporaries.name(k), newName, files[k]);
-            ++k;
-            journal.chunkDone();
-        },
-        [](std::size_t) { return true; });
-    journal.commit();
-    renumbering.plan.moves = 2 * files.size();
-    if (!files.empty()) {
-        renumbering.plan.first = files.front();
+    journal.text() = JournalHeader(directory.path, directory.identity);
+    for (std::size_t k = 0; k < count; ++k) {
+        AppendMoveRecord(journal.text(), names[renumbering.entries[k]], temporaries.name(k),
+                         renumbering.files[k]);
+        journal.chunkDone();
     }
-    return renumbering;
+    for (std::size_t k = 0; k < count; ++k) {
+        AppendSettleRecord(journal.text(), temporaries.name(k), renumbering.newNames[k],
+                           renumbering.files[k]);
+        journal.chunkDone();
+    }
+    journal.commit();
 }
 
 // The rename's work when the files renumber among themselves. Every move through a temporary
 // name is journalled before it is made; a failed move throws, and the undo then takes the files
 // back from wherever the two phases left them. Runs to its end once begun: a stop between the
 // phases would leave files under hidden names. The window still answers its events after every
-// entry.
+// move.
 void RenumberEligibleFiles(EngineHost& host, Folder& folder, const NameList& names,
                            const ExtensionFilter& filter, const NamingSettings& settings,
                            const std::optional<NameSets>& sets)
 {
-    RefuseOutsideHolders(folder, names, filter, settings, sets);
-    const TemporaryNames temporaries;
-    const Renumbering renumbering =
-        WriteRenumberingJournal(folder, names, filter, settings, sets, temporaries);
-    std::size_t moveIndex = 0;
-    std::size_t k = 0;
-    // Phase 0 moves each file to its temporary name, phase 1 on to its new name; the progress
-    // goes half way in each.
-    for (int phase = 0; phase < 2; ++phase) {
-        k = 0;
-        const Walk walk = ForEachNewName(
-            names, filter, settings, sets,
-            [&](std::size_t i, const std::string& newName) {
-                if (newName == names[i]) {
-                    return;
-                }
-                const std::string source(names[i]);
-                const std::string temporary = temporaries.name(k++);
-                const int code = phase == 0 ? folder.RenameOnDisk(source, temporary)
-                                            : folder.RenameOnDisk(temporary, newName);
-                if (code != 0) {
-                    EndFailedBatch(folder, moveIndex, code, source, temporary,
-                                   renumbering.plan.first);
-                    throw MoveError(folder, code, source, newName);
-                }
-                ++moveIndex;
-            },
-            [&](std::size_t i) {
-                host.SetProgressPosition(static_cast<int>((phase * names.size() + i) / 2));
-                // Asked for the window's events; a stop is not taken here.
-                static_cast<void>(host.StopRequested());
-                return true;
-            });
-        if (phase == 0 && walk == Walk::NoneEligible) {
-            host.FlashHighlight(EngineHost::Highlight::ExtnsHighLight);
-        }
+    const Renumbering renumbering = PlanRenumbering(folder, names, filter, settings, sets);
+    if (!renumbering.anyEligible) {
+        host.FlashHighlight(EngineHost::Highlight::ExtnsHighLight);
     }
-    if (renumbering.plan.moves > 0) {
+    const TemporaryNames temporaries;
+    WriteRenumberingJournal(folder, names, renumbering, temporaries);
+    const std::size_t count = renumbering.entries.size();
+    // Move number `move` (from 0) is the first phase's below count, the second's from there on;
+    // the progress goes half way in each.
+    for (std::size_t move = 0; move < 2 * count; ++move) {
+        const std::size_t k = move % count;
+        const std::size_t entry = renumbering.entries[k];
+        const std::string source(names[entry]);
+        const std::string temporary = temporaries.name(k);
+        const std::string newName(renumbering.newNames[k]);
+        const int code = move < count ? folder.RenameOnDisk(source, temporary)
+                                      : folder.RenameOnDisk(temporary, newName);
+        if (code != 0) {
+            EndFailedBatch(folder, move, code, source, temporary, renumbering.files.front());
+            throw MoveError(folder, code, source, newName);
+        }
+        host.SetProgressPosition(static_cast<int>(((move < count ? 0 : names.size()) + entry) / 2));
+        // Asked for the window's events; a stop is not taken here.
+        static_cast<void>(host.StopRequested());
+    }
+    if (count > 0) {
         folder.FinishJournal(DoneRecord());
     }
 }

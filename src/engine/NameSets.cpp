@@ -82,9 +82,17 @@ NameSets::NameSets(const NameList& names) : setOf_(names.size()), sharedLength_(
     constexpr std::size_t kLengths = 256;
     std::bitset<kLengths> ownerLengths;
     bool sidecars = false;
+    // How many times the part before the last dot changes from one name to the next: without
+    // sidecars, at most so many parts go into the table below, which is made only as large.
+    std::size_t changes = 0;
+    std::string_view previousBase;
     for (std::size_t i = 0; i < names.size(); ++i) {
         const std::uint32_t base = BaseLength(names[i]);
         sharedLength_[i] = base;
+        if (base != kNone && names[i].substr(0, base) != previousBase) {
+            previousBase = names[i].substr(0, base);
+            ++changes;
+        }
         if (base != kNone && BaseLength(names[i].substr(0, base)) != kNone) {
             sidecars = true;
             ownerLengths.set(std::min<std::size_t>(base, kLengths - 1));
@@ -114,7 +122,7 @@ NameSets::NameSets(const NameList& names) : setOf_(names.size()), sharedLength_(
         }
         return wholeNames->find(part, wholeLength) != kNone;
     };
-    PrefixTable shared(names, names.size());
+    PrefixTable shared(names, sidecars ? names.size() : changes);
     const auto sharedLength = [&](std::uint32_t index) { return sharedLength_[index]; };
     std::string_view previous;
     std::uint32_t previousSet = kNone;

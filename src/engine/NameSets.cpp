@@ -136,10 +136,12 @@ NameSets::NameSets(const NameList& names) : setOf_(names.size()), sharedLength_(
         std::string_view part = name.substr(0, sharedLength_[i]);
         // A sidecar's shared part is its file's: climb while the part has a part before its last
         // dot and is a listed name.
-        for (std::uint32_t base = BaseLength(part);
-             wholeNames && base != kNone && mayOwn(part.size()) && isListed(part, i);
-             base = BaseLength(part)) {
-            part = part.substr(0, base);
+        if (wholeNames) {
+            for (std::uint32_t base = BaseLength(part);
+                 base != kNone && mayOwn(part.size()) && isListed(part, i);
+                 base = BaseLength(part)) {
+                part = part.substr(0, base);
+            }
         }
         sharedLength_[i] = static_cast<std::uint32_t>(part.size());
         // The files of a photo mostly follow each other: the previous name's set needs no look.

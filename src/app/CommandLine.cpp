@@ -47,6 +47,18 @@ const QCommandLineOption AllOption("all", "Every file (the default).");
 const QCommandLineOption RenameDryRunOption(
     "dry-run", "Print each eligible file's name and its new name, separated by a tab, one file "
                "a line, and move nothing.");
+// The batch's options, as the input list's context menu offers them.
+const QCommandLineOption
+    SetsOption("sets",
+               "Number a photo's files together: names equal up to the last extension take one "
+               "number, and a sidecar named after a whole name (IMG_1.CR2.xmp) keeps its double "
+               "extension.");
+const QCommandLineOption
+    RenumberOption("renumber",
+                   "Renumber among themselves: a new name held by another file of the batch is no "
+                   "obstacle; the files move through hidden temporary names first.");
+const std::initializer_list<const QCommandLineOption*> BatchOptions = {&SetsOption,
+                                                                       &RenumberOption};
 const QCommandLineOption UndoDryRunOption("dry-run",
                                           "Print what would be moved back, and move nothing.");
 
@@ -128,6 +140,9 @@ CommandLine ParseRename(const QStringList& arguments)
     for (const QCommandLineOption* option : OrderOptions) {
         parser.addOption(*option);
     }
+    for (const QCommandLineOption* option : BatchOptions) {
+        parser.addOption(*option);
+    }
     if (!Parse(parser, arguments, RenameOptions)) {
         return Refusal(parser.errorText());
     }
@@ -187,6 +202,8 @@ CommandLine ParseRename(const QStringList& arguments)
         request.order.order = *order;
     }
     request.order.reverse = parser.isSet(ReverseOption);
+    request.sets = parser.isSet(SetsOption);
+    request.renumber = parser.isSet(RenumberOption);
     return command;
 }
 
@@ -310,6 +327,7 @@ std::string HelpText()
         "       numerant rename [--prefix P] [--start N] [--digits D | --auto]\n"
         "                       [--ext LIST | --all] [--dry-run] DIR\n"
         "                       [--order name|natural|taken|modified] [--reverse]\n"
+        "                       [--sets] [--renumber]\n"
         "       numerant undo [--dry-run]\n"
         "\n"
         "Numerant renames the files of one directory to a common prefix, a zero-padded\n"
@@ -325,6 +343,7 @@ std::string HelpText()
             "checks and messages, stopping at the first move that fails.\n";
     text += OptionLines(RenameOptions);
     text += OptionLines(OrderOptions);
+    text += OptionLines(BatchOptions);
     text += "\n"
             "undo: moves the files of the last rename back to their old names.\n";
     text += OptionLines({&UndoDryRunOption});

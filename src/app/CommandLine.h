@@ -22,6 +22,9 @@ struct RenameRequest {
     bool dryRun = false;
     // The order in which the files are numbered: the listing's unless asked.
     OrderChoice order;
+    // The batch's options: a photo's files numbered together, and renumbering among themselves.
+    bool sets = false;
+    bool renumber = false;
 };
 
 struct UndoRequest {

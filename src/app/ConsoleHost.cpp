@@ -2,6 +2,7 @@
 
 #include "engine/BatchRename.h"
 #include "engine/Errors.h"
+#include "engine/NameSets.h"
 #include "engine/NamingRules.h"
 #include "engine/UndoRename.h"
 #include "platform/exiv2/DateTaken.h"
@@ -193,8 +194,19 @@ std::string ConsoleHost::DigitsText()
     if (!request_.autoDigits) {
         return request_.digits;
     }
-    const int needed = DigitsNeeded(static_cast<int>(folder_.reader().entries().size()));
+    const int needed =
+        DigitsNeeded(static_cast<int>(NumbersTaken(folder_.reader().entries(), request_.sets)));
     return std::to_string(std::max(AutoDigitPlaces(request_.prefix), needed));
+}
+
+bool ConsoleHost::NumberSetsTogether()
+{
+    return request_.sets;
+}
+
+bool ConsoleHost::RenumberAmongThemselves()
+{
+    return request_.renumber;
 }
 
 const NameList& ConsoleHost::InputList()

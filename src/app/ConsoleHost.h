@@ -45,6 +45,9 @@ public:
     std::string DigitsText() override;
     const NameList& InputList() override;
     const ExtensionFilter& Filter() override;
+    // --sets and --renumber.
+    bool NumberSetsTogether() override;
+    bool RenumberAmongThemselves() override;
     void ShowWarning(const std::string& text, const std::string& caption) override;
     // Says nothing: the undo's count of files restored.
     void ShowInformation(const std::string& text, const std::string& caption) override;

@@ -158,14 +158,15 @@ bool ReadRecord(BatchJournal& journal, std::string_view line, bool first)
     if (journal.undone || journal.end != BatchJournal::End::Unfinished) {
         return false;
     }
-    if (kind == "move" && fields.size() == 5) {
+    if ((kind == "move" || kind == "settle") && fields.size() == 5) {
         const auto identity = DecodedIdentity(fields[1], fields[2]);
         auto oldName = Decoded(fields[3]);
         auto newName = Decoded(fields[4]);
         if (!identity || !oldName || !newName) {
             return false;
         }
-        journal.moves.push_back({std::move(*oldName), std::move(*newName), *identity});
+        journal.moves.push_back(
+            {std::move(*oldName), std::move(*newName), *identity, kind == "settle"});
         return true;
     }
     if (kind == "end" && fields.size() == 2 && fields[1] == "done") {
@@ -216,15 +217,31 @@ std::string JournalHeader(std::string_view directoryPath, FileIdentity directory
     return text;
 }
 
-void AppendMoveRecord(std::string& text, std::string_view oldName, std::string_view newName,
-                      FileIdentity file)
+namespace {
+
+void AppendMoveFields(std::string& text, std::string_view kind, std::string_view oldName,
+                      std::string_view newName, FileIdentity file)
 {
-    text += "move ";
+    text += kind;
     AppendIdentity(text, file);
     AppendEncoded(text, oldName);
     text += ' ';
     AppendEncoded(text, newName);
     text += '\n';
+}
+
+} // namespace
+
+void AppendMoveRecord(std::string& text, std::string_view oldName, std::string_view newName,
+                      FileIdentity file)
+{
+    AppendMoveFields(text, "move ", oldName, newName, file);
+}
+
+void AppendSettleRecord(std::string& text, std::string_view temporaryName, std::string_view newName,
+                        FileIdentity file)
+{
+    AppendMoveFields(text, "settle ", temporaryName, newName, file);
 }
 
 std::string DoneRecord()
@@ -251,7 +268,11 @@ std::string EncodeJournal(const BatchJournal& journal)
 {
     std::string text = JournalHeader(journal.directoryPath, journal.directory);
     for (const JournalMove& move : journal.moves) {
-        AppendMoveRecord(text, move.oldName, move.newName, move.file);
+        if (move.fromTemporary) {
+            AppendSettleRecord(text, move.oldName, move.newName, move.file);
+        } else {
+            AppendMoveRecord(text, move.oldName, move.newName, move.file);
+        }
     }
     if (journal.end == BatchJournal::End::Done) {
         text += DoneRecord();

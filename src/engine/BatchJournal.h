@@ -17,6 +17,8 @@
 //   numerant-journal 1
 //   directory <device> <inode> <path>
 //   move <device> <inode> <old name> <new name>      one per planned move, in batch order
+//   settle <device> <inode> <temporary> <new name>   a move from a temporary name that an
+//                                                    earlier move of the batch gave the file
 //   end done                                         every move was made
 //   end stopped <index> <code>                       move <index> (from 0) failed with <code>
 //   end cancelled <count>                            the user stopped it after <count> moves
@@ -30,6 +32,8 @@ struct JournalMove {
     std::string oldName;
     std::string newName;
     FileIdentity file;
+    // A settle record: oldName is a temporary name of the batch, not the file's own.
+    bool fromTemporary = false;
 
     friend bool operator==(const JournalMove&, const JournalMove&) = default;
 };
@@ -55,6 +59,9 @@ std::string JournalHeader(std::string_view directoryPath, FileIdentity directory
 // Appends one move record to text.
 void AppendMoveRecord(std::string& text, std::string_view oldName, std::string_view newName,
                       FileIdentity file);
+// Appends one settle record to text.
+void AppendSettleRecord(std::string& text, std::string_view temporaryName, std::string_view newName,
+                        FileIdentity file);
 std::string DoneRecord();
 std::string StoppedRecord(std::size_t index, int code);
 std::string CancelledRecord(std::size_t count);

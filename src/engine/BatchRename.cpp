@@ -5,11 +5,13 @@
 #include "engine/Errors.h"
 #include "engine/ExtensionFilter.h"
 #include "engine/Folder.h"
+#include "engine/NameSets.h"
 #include "engine/NamingRules.h"
 #include "engine/StopFinder.h"
 
 #include <cstdint>
 #include <optional>
+#include <random>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,8 +37,9 @@ constexpr const char* kSeparatorPrefixText =
     "Error: A prefix with \"/\" would move the files out of this directory. Choose a prefix "
     "without \"/\".";
 
-// Refuses a run whose digit places cannot write the number of listed files; true when it may go
-// on. Counts files, not numbers: the start value and the filter play no part.
+// Refuses a run whose digit places cannot write the number of listed files (of sets, when a
+// photo's files are numbered together); true when it may go on. Counts files, not numbers: the
+// start value and the filter play no part.
 bool DigitPlacesSuffice(EngineHost& host, std::size_t fileCount)
 {
     const int needed = DigitsNeeded(static_cast<int>(fileCount));
@@ -85,28 +88,59 @@ std::optional<NamingSettings> ReadNamingSettings(EngineHost& host)
     return NamingSettings{digitPlaces, std::move(prefix), ParseInteger(host.StartText())};
 }
 
+// The sets of names when the host numbers a photo's files together; nothing otherwise.
+std::optional<NameSets> SetsOf(EngineHost& host, const NameList& names)
+{
+    if (!host.NumberSetsTogether()) {
+        return std::nullopt;
+    }
+    return NameSets(names);
+}
+
+// How many numbers the digit places must write: one a listed file, or one a set.
+std::size_t NumbersNeeded(const NameList& names, const std::optional<NameSets>& sets)
+{
+    return sets ? sets->count() : names.size();
+}
+
 // How a walk of the input list ended.
 enum class Walk { NoneEligible, Done, Stopped };
 
 // Walks the input list as the preview and the rename both do. The number text is formed for
 // every entry, eligible or not, so that too many digit places fail even with no eligible file;
 // only an eligible entry takes the counter and moves it on, after onEligible(index, newName) has
-// acted on it. afterEntry(index) follows every entry, and the walk stops when it returns false.
+// acted on it. With sets, the first eligible entry of a set takes the counter for the whole set,
+// and the set's later entries, wherever the walk meets them, take that number again.
+// afterEntry(index) follows every entry, and the walk stops when it returns false.
 template <typename OnEligible, typename AfterEntry>
 Walk ForEachNewName(const NameList& names, const ExtensionFilter& filter,
-                    const NamingSettings& settings, OnEligible onEligible, AfterEntry afterEntry)
+                    const NamingSettings& settings, const std::optional<NameSets>& sets,
+                    OnEligible onEligible, AfterEntry afterEntry)
 {
     std::int32_t counter = settings.start;
     bool anyEligible = false;
     std::string newName;
+    // The number each set took, by set.
+    std::vector<std::optional<std::int32_t>> setNumbers(sets ? sets->count() : 0);
     for (std::size_t i = 0; i < names.size(); ++i) {
-        const std::string number =
-            NumberText(settings.digitPlaces, counter, kUnusedDecimalSeparator);
+        std::optional<std::int32_t>* setNumber = sets ? &setNumbers[sets->setOf(i)] : nullptr;
+        const bool numbered = setNumber != nullptr && setNumber->has_value();
+        const std::string number = NumberText(
+            settings.digitPlaces, numbered ? **setNumber : counter, kUnusedDecimalSeparator);
         const std::string extension = ExtensionOf(names[i]);
         if (IsEligible(filter, extension)) {
-            ComposeName(newName, settings.prefix, number, extension);
+            if (sets) {
+                sets->composeNewName(newName, i, names[i], settings.prefix, number);
+            } else {
+                ComposeName(newName, settings.prefix, number, extension);
+            }
             onEligible(i, newName);
-            counter = NextCounter(counter);
+            if (!numbered) {
+                if (setNumber != nullptr) {
+                    *setNumber = counter;
+                }
+                counter = NextCounter(counter);
+            }
             anyEligible = true;
         }
         if (!afterEntry(i)) {
@@ -120,9 +154,10 @@ Walk ForEachNewName(const NameList& names, const ExtensionFilter& filter,
 // button's highlight flashes.
 template <typename OnEligible, typename AfterEntry>
 Walk WalkNewNames(EngineHost& host, const NameList& names, const ExtensionFilter& filter,
-                  const NamingSettings& settings, OnEligible onEligible, AfterEntry afterEntry)
+                  const NamingSettings& settings, const std::optional<NameSets>& sets,
+                  OnEligible onEligible, AfterEntry afterEntry)
 {
-    const Walk walk = ForEachNewName(names, filter, settings, onEligible, afterEntry);
+    const Walk walk = ForEachNewName(names, filter, settings, sets, onEligible, afterEntry);
     if (walk == Walk::NoneEligible) {
         host.FlashHighlight(EngineHost::Highlight::ExtnsHighLight);
     }
@@ -181,25 +216,31 @@ struct Plan {
     FileIdentity first;
 };
 
+// The identity of the file of list entry index: from the listing where it can tell, also for a
+// list in another order than the listing's, which shares its names; {} for a file that is gone,
+// whose move then fails.
+FileIdentity IdentityForJournal(Folder& folder, const NameList& names, std::size_t index)
+{
+    const std::string_view name = names[index];
+    const std::optional<FileIdentity> listed =
+        folder.ListedIdentity(names.storedIndex(index), name);
+    return listed ? *listed : folder.IdentityOf(std::string(name)).value_or(FileIdentity{});
+}
+
 // Writes the journal of the batch that the walk will make: the directory and every planned
 // move with the file's identity, flushed to disk. A batch without a move writes no journal.
 // Throws EJournalError when it cannot be written.
 Plan WriteBatchJournal(Folder& folder, const NameList& names, const ExtensionFilter& filter,
-                       const NamingSettings& settings)
+                       const NamingSettings& settings, const std::optional<NameSets>& sets)
 {
     JournalWriter journal(folder);
     const Folder::Directory directory = folder.ListedDirectory();
     Plan plan;
     ForEachNewName(
-        names, filter, settings,
+        names, filter, settings, sets,
         [&](std::size_t i, const std::string& newName) {
             const std::string_view source = names[i];
-            // From the listing where it can tell, also for an input list in another order than
-            // the listing's, which shares its names; {} for a file that is gone: its move fails.
-            const std::optional<FileIdentity> listed =
-                folder.ListedIdentity(names.storedIndex(i), source);
-            const FileIdentity identity =
-                listed ? *listed : folder.IdentityOf(std::string(source)).value_or(FileIdentity{});
+            const FileIdentity identity = IdentityForJournal(folder, names, i);
             if (plan.moves++ == 0) {
                 journal.text() = JournalHeader(directory.path, directory.identity);
                 plan.first = identity;
@@ -219,6 +260,157 @@ bool MovedNothing(Folder& folder, const std::string& source, const std::string& 
 {
     return file != FileIdentity{} && folder.IdentityOf(source) == file &&
            folder.IdentityOf(target) != file;
+}
+
+// The error of a move of source that failed with code; target is the new name the user sees.
+EInOutError MoveError(Folder& folder, int code, const std::string& source,
+                      const std::string& target)
+{
+    return EInOutError(code, source, target,
+                       InOutErrorHasOwnMessage(code) ? std::string()
+                                                     : folder.SystemErrorText(code));
+}
+
+// Ends the journal of a batch whose move number moveIndex (from 0) failed with code; firstFile:
+// the file of the batch's first move. A batch that moved nothing leaves no journal, so that the
+// undo still reaches the batch before it.
+void EndFailedBatch(Folder& folder, std::size_t moveIndex, int code, const std::string& source,
+                    const std::string& target, const FileIdentity& firstFile)
+{
+    if (moveIndex == 0 && MovedNothing(folder, source, target, firstFile)) {
+        folder.DiscardJournal();
+    } else {
+        folder.FinishJournal(StoppedRecord(moveIndex, code));
+    }
+}
+
+// The temporary names of one renumbering: hidden, and unique to the batch by a random stem, so
+// that no file of the user's bears one and a batch cut short leaves names that no later batch
+// makes again. The k-th moved file (from 0) takes name(k).
+class TemporaryNames {
+public:
+    TemporaryNames()
+    {
+        std::random_device device;
+        const auto high = static_cast<std::uint64_t>(device());
+        const std::uint64_t random = (high << 32U) | static_cast<std::uint32_t>(device());
+        constexpr char kHex[] = "0123456789abcdef";
+        stem_ = ".numerant-";
+        for (int shift = 60; shift >= 0; shift -= 4) {
+            stem_ += kHex[(random >> static_cast<unsigned>(shift)) & 0xFU];
+        }
+        stem_ += '-';
+    }
+
+    std::string name(std::size_t k) const { return stem_ + std::to_string(k); }
+
+private:
+    std::string stem_;
+};
+
+// A renumbering's moves, found by one walk: every eligible file whose new name is not its own, in
+// walk order. The k-th of them moves from its name to temporaries.name(k) in the first phase, and
+// from there to its new name in the second.
+struct Renumbering {
+    // The list entry, the new name and the file of each move.
+    std::vector<std::size_t> entries;
+    NameList::Builder newNames;
+    std::vector<FileIdentity> files;
+    bool anyEligible = false;
+};
+
+// Plans a renumbering. Refuses, before any journal and any move, one whose new name a file outside
+// the batch holds: it would stop the batch between its two phases, with files under temporary
+// names. Throws the error of the move that the rename would have failed.
+Renumbering PlanRenumbering(Folder& folder, const NameList& names, const ExtensionFilter& filter,
+                            const NamingSettings& settings, const std::optional<NameSets>& sets)
+{
+    StopFinder stopFinder(
+        folder.IndexListedDirectory(), names,
+        [&](std::size_t i) { return IsEligible(filter, ExtensionOf(names[i])); },
+        [&](const std::string& name) { return folder.IdentityOf(name).has_value(); }, true);
+    Renumbering renumbering;
+    const Walk walk = ForEachNewName(
+        names, filter, settings, sets,
+        [&](std::size_t i, const std::string& newName) {
+            if (stopFinder.stops(i, names[i], newName)) {
+                throw MoveError(folder, ErrorCode::AlreadyExists, std::string(names[i]), newName);
+            }
+            if (newName != names[i]) {
+                renumbering.entries.push_back(i);
+                renumbering.newNames.push_back(newName);
+                renumbering.files.push_back(IdentityForJournal(folder, names, i));
+            }
+        },
+        [](std::size_t) { return true; });
+    renumbering.anyEligible = walk != Walk::NoneEligible;
+    return renumbering;
+}
+
+// Writes a renumbering's journal, flushed to disk before its first move: a move record for every
+// move of the first phase, then a settle record for every move of the second, so that the undo,
+// newest move first, takes each file back through its temporary name. Nothing for a renumbering
+// without a move. Throws EJournalError when it cannot be written.
+void WriteRenumberingJournal(Folder& folder, const NameList& names, const Renumbering& renumbering,
+                             const TemporaryNames& temporaries)
+{
+    const std::size_t count = renumbering.entries.size();
+    if (count == 0) {
+        return;
+    }
+    JournalWriter journal(folder);
+    const Folder::Directory directory = folder.ListedDirectory();
+    journal.text() = JournalHeader(directory.path, directory.identity);
+    for (std::size_t k = 0; k < count; ++k) {
+        AppendMoveRecord(journal.text(), names[renumbering.entries[k]], temporaries.name(k),
+                         renumbering.files[k]);
+        journal.chunkDone();
+    }
+    for (std::size_t k = 0; k < count; ++k) {
+        AppendSettleRecord(journal.text(), temporaries.name(k), renumbering.newNames[k],
+                           renumbering.files[k]);
+        journal.chunkDone();
+    }
+    journal.commit();
+}
+
+// The rename's work when the files renumber among themselves. Every move through a temporary
+// name is journalled before it is made; a failed move throws, and the undo then takes the files
+// back from wherever the two phases left them. Runs to its end once begun: a stop between the
+// phases would leave files under hidden names. The window still answers its events after every
+// move.
+void RenumberEligibleFiles(EngineHost& host, Folder& folder, const NameList& names,
+                           const ExtensionFilter& filter, const NamingSettings& settings,
+                           const std::optional<NameSets>& sets)
+{
+    const Renumbering renumbering = PlanRenumbering(folder, names, filter, settings, sets);
+    if (!renumbering.anyEligible) {
+        host.FlashHighlight(EngineHost::Highlight::ExtnsHighLight);
+    }
+    const TemporaryNames temporaries;
+    WriteRenumberingJournal(folder, names, renumbering, temporaries);
+    const std::size_t count = renumbering.entries.size();
+    // Move number `move` (from 0) is the first phase's below count, the second's from there on;
+    // the progress goes half way in each.
+    for (std::size_t move = 0; move < 2 * count; ++move) {
+        const std::size_t k = move % count;
+        const std::size_t entry = renumbering.entries[k];
+        const std::string source(names[entry]);
+        const std::string temporary = temporaries.name(k);
+        const std::string newName(renumbering.newNames[k]);
+        const int code = move < count ? folder.RenameOnDisk(source, temporary)
+                                      : folder.RenameOnDisk(temporary, newName);
+        if (code != 0) {
+            EndFailedBatch(folder, move, code, source, temporary, renumbering.files.front());
+            throw MoveError(folder, code, source, newName);
+        }
+        host.SetProgressPosition(static_cast<int>(((move < count ? 0 : names.size()) + entry) / 2));
+        // Asked for the window's events; a stop is not taken here.
+        static_cast<void>(host.StopRequested());
+    }
+    if (count > 0) {
+        folder.FinishJournal(DoneRecord());
+    }
 }
 
 // How the rename's work ended: refused before the journal, run to its end, or stopped by the
@@ -241,24 +433,21 @@ Outcome RenameEligibleFiles(EngineHost& host, Folder& folder)
     // Read only now: the event processing before this may have changed the list or the filter.
     const NameList& names = host.InputList();
     const ExtensionFilter& filter = host.Filter();
+    const std::optional<NameSets> sets = SetsOf(host, names);
     const BatchLock lock(folder);
-    const Plan plan = WriteBatchJournal(folder, names, filter, *settings);
+    if (host.RenumberAmongThemselves()) {
+        RenumberEligibleFiles(host, folder, names, filter, *settings, sets);
+        return {Outcome::End::Finished};
+    }
+    const Plan plan = WriteBatchJournal(folder, names, filter, *settings, sets);
     std::size_t moveIndex = 0;
     const Walk walk = WalkNewNames(
-        host, names, filter, *settings,
+        host, names, filter, *settings, sets,
         [&](std::size_t i, const std::string& newName) {
             const std::string source(names[i]);
             if (const int code = folder.RenameOnDisk(source, newName); code != 0) {
-                // A batch that moved nothing leaves no journal, so that the undo still reaches
-                // the batch before it.
-                if (moveIndex == 0 && MovedNothing(folder, source, newName, plan.first)) {
-                    folder.DiscardJournal();
-                } else {
-                    folder.FinishJournal(StoppedRecord(moveIndex, code));
-                }
-                throw EInOutError(code, source, newName,
-                                  InOutErrorHasOwnMessage(code) ? std::string()
-                                                                : folder.SystemErrorText(code));
+                EndFailedBatch(folder, moveIndex, code, source, newName, plan.first);
+                throw MoveError(folder, code, source, newName);
             }
             ++moveIndex;
         },
@@ -301,7 +490,8 @@ bool RefusesPrefix(EngineHost& host, Folder& folder, const std::string& prefix)
 void RunPreview(EngineHost& host, Folder& folder)
 {
     const NameList& names = host.InputList();
-    if (!DigitPlacesSuffice(host, names.size())) {
+    const std::optional<NameSets> sets = SetsOf(host, names);
+    if (!DigitPlacesSuffice(host, NumbersNeeded(names, sets))) {
         return;
     }
     const std::optional<NamingSettings> settings = ReadNamingSettings(host);
@@ -313,12 +503,13 @@ void RunPreview(EngineHost& host, Folder& folder)
     StopFinder stopFinder(
         folder.IndexListedDirectory(), names,
         [&](std::size_t i) { return IsEligible(filter, ExtensionOf(names[i])); },
-        [&](const std::string& name) { return folder.IdentityOf(name).has_value(); });
+        [&](const std::string& name) { return folder.IdentityOf(name).has_value(); },
+        host.RenumberAmongThemselves());
     std::size_t row = 0;
     std::optional<std::size_t> stoppingRow;
     std::string holder;
     WalkNewNames(
-        host, names, filter, *settings,
+        host, names, filter, *settings, sets,
         [&](std::size_t i, const std::string& newName) {
             host.AddOutputName(newName);
             if (!stoppingRow && stopFinder.stops(i, names[i], newName)) {
@@ -335,7 +526,8 @@ void RunPreview(EngineHost& host, Folder& folder)
 
 void RunRename(EngineHost& host, Folder& folder)
 {
-    const std::size_t listedCount = host.InputList().size();
+    const NameList& listed = host.InputList();
+    const std::size_t listedCount = listed.size();
     if (listedCount == 0) {
         return;
     }
@@ -343,7 +535,7 @@ void RunRename(EngineHost& host, Folder& folder)
         host.ShowWarning(kNoDirectoryText, "Error");
         return;
     }
-    if (!DigitPlacesSuffice(host, listedCount)) {
+    if (!DigitPlacesSuffice(host, NumbersNeeded(listed, SetsOf(host, listed)))) {
         return;
     }
     Outcome outcome;

@@ -5,7 +5,10 @@
 class EngineHost;
 class Folder;
 
-// Shows in the output list the new name of every eligible file of the input list.
+// Shows in the output list the new name of every eligible file of the input list. With the
+// host's NumberSetsTogether, the files of a photo take one number (NameSets), and the digit places
+// need to write the number of sets; with RenumberAmongThemselves, only a new name held by a file
+// outside the batch is marked.
 // Throws EConvertError for settings that are no integers or more than 224 digit places.
 void RunPreview(EngineHost& host, Folder& folder);
 
@@ -17,6 +20,13 @@ void RunPreview(EngineHost& host, Folder& folder);
 // fails (the batch stops at that file). The user may stop it after any file: the journal records
 // how many moves were made, and the host shows it. The settings controls are enabled again on
 // every way out.
+//
+// With the host's RenumberAmongThemselves, a new name held by another file of the batch is no
+// obstacle: every file that changes its name moves to a hidden temporary name first, then on to
+// its new name, each move journalled before the first (a move record, then a settle record). A new
+// name held by a file outside the batch throws EInOutError before the journal, nothing moved. Such
+// a batch is not stopped halfway, where files would be left under temporary names: it runs to
+// its end once begun. A file is never replaced either way.
 void RunRename(EngineHost& host, Folder& folder);
 
 // The rename's refusal of a prefix whose new names it would not make: hidden files, or names

@@ -25,6 +25,11 @@ public:
     // Bare file names in listing order; valid until the host's list changes.
     virtual const NameList& InputList() = 0;
     virtual const ExtensionFilter& Filter() = 0;
+    // The batch's two options, off in a host that does not offer them. Sets: the files of a photo
+    // take one number between them (see NameSets). Renumber: the files move through temporary
+    // names, so that a new name held by another file of the batch does not stop it.
+    virtual bool NumberSetsTogether() { return false; }
+    virtual bool RenumberAmongThemselves() { return false; }
 
     // A modal box with the warning icon and an OK button.
     virtual void ShowWarning(const std::string& text, const std::string& caption) = 0;

@@ -2,9 +2,10 @@
 
 #include <algorithm>
 
-StopFinder::StopFinder(DirectoryIndex entries, const NameList& names, Moves moves, Exists exists)
+StopFinder::StopFinder(DirectoryIndex entries, const NameList& names, Moves moves, Exists exists,
+                       bool amongThemselves)
     : entries_(std::move(entries)), names_(names), moves_(std::move(moves)),
-      exists_(std::move(exists))
+      exists_(std::move(exists)), amongThemselves_(amongThemselves)
 {
 }
 
@@ -18,7 +19,7 @@ bool StopFinder::stops(std::size_t index, std::string_view source, const std::st
     if (slots.first == slots.second) {
         return false;
     }
-    recordSourcesBefore(index);
+    recordSourcesBefore(amongThemselves_ ? names_.size() : index);
     return !freedBefore(target, slots) && exists_(target);
 }
 

@@ -19,6 +19,10 @@
 // slot per entry recording which listed file bears that entry's name; no names are copied. Every
 // hit of a hash is settled on the names themselves (the listed name's bytes, or the disk), so the
 // answer is exact.
+//
+// A batch that renumbers among themselves moves its files through temporary names first: then a
+// new name that any file of the batch bears, earlier or later in the walk, is no obstacle, and
+// only the entries outside the batch stop it.
 class StopFinder {
 public:
     // Whether the batch moves list entry index (it is eligible).
@@ -27,7 +31,8 @@ public:
     using Exists = std::function<bool(const std::string& name)>;
 
     // names: the input list, which must outlive the finder.
-    StopFinder(DirectoryIndex entries, const NameList& names, Moves moves, Exists exists);
+    StopFinder(DirectoryIndex entries, const NameList& names, Moves moves, Exists exists,
+               bool amongThemselves = false);
 
     // The next move of the walk: list entry index, from source to target (index grows with each
     // call); true when it would stop the batch. After the first true, stop asking.
@@ -53,4 +58,5 @@ private:
     const NameList& names_;
     Moves moves_;
     Exists exists_;
+    bool amongThemselves_;
 };

@@ -5,6 +5,7 @@
 #include "engine/Errors.h"
 #include "engine/Folder.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -142,6 +143,29 @@ Restoration Restore(Folder& folder, const JournalMove& move, const DirectoryInde
     return Outcome(folder, code);
 }
 
+// The settle record that took the file of journal move k on from its temporary name. A
+// renumbering's journal holds its steps to temporary names (the first `steps` moves), then a
+// settle record for each in the same order; nothing for any other move, or a journal not so made.
+std::optional<std::size_t> SettleOf(const BatchJournal& journal, std::size_t steps, std::size_t k)
+{
+    const std::size_t settle = steps + k;
+    if (k < steps && settle < journal.moves.size() && journal.moves[settle].fromTemporary &&
+        journal.moves[settle].oldName == journal.moves[k].newName) {
+        return settle;
+    }
+    return std::nullopt;
+}
+
+// The line of a file not restored: the new name the user saw (for a move to a temporary name, the
+// new name of its settle record) and the name it had.
+std::string FailureLine(const BatchJournal& journal, std::optional<std::size_t> settle,
+                        std::size_t k, const std::string& why)
+{
+    const JournalMove& move = journal.moves[k];
+    return (settle ? journal.moves[*settle].newName : move.newName) + " (was " + move.oldName +
+           "): " + why;
+}
+
 // listed: the texts of the first failures (at most kListedFailures); failed: how many in all.
 std::string NotRestoredText(const std::vector<std::string>& listed, std::size_t failed)
 {
@@ -195,20 +219,47 @@ UndoOutcome UndoLastBatch(EngineHost& host, Folder& folder)
     std::size_t failed = 0;
     std::size_t restored = 0;
     std::size_t done = 0;
+    // A renumbering's moves: its steps to temporary names, then the settle records, whose moves
+    // back come first. A renumbering undone in part would leave files under hidden temporary
+    // names: it runs to its end.
+    const auto steps = static_cast<std::size_t>(
+        std::count_if(journal->moves.begin(), journal->moves.end(),
+                      [](const JournalMove& move) { return !move.fromTemporary; }));
+    const bool throughTemporaries = steps < journal->moves.size();
+    // What the move back of each settle record did, from settle record `steps` on.
+    std::vector<Restoration> settles(journal->moves.size() - steps,
+                                     Restoration{Restoration::Result::AlreadyThere});
     {
         const SettingsDisabled disabled(host);
         host.ResetProgress(static_cast<int>(made) - 1);
         for (std::size_t k = made; k-- > 0;) {
             const JournalMove& move = journal->moves[k];
             const Restoration restoration = Restore(folder, move, entries);
-            if (restoration.result == Restoration::Result::Restored) {
+            if (move.fromTemporary) {
+                if (k >= steps) {
+                    settles[k - steps] = restoration;
+                }
+            } else if (restoration.result == Restoration::Result::Restored) {
                 ++restored;
-            } else if (restoration.result == Restoration::Result::Failed &&
-                       ++failed <= kListedFailures) {
-                listed.push_back(move.newName + " (was " + move.oldName + "): " + restoration.why);
+            } else if (restoration.result == Restoration::Result::Failed) {
+                std::string why = restoration.why;
+                const std::optional<std::size_t> settle = SettleOf(*journal, steps, k);
+                if (settle && *settle < made) {
+                    const Restoration& back = settles[*settle - steps];
+                    // A file that never left its new name says why; one that went back to its
+                    // temporary name goes on to its new name again instead of staying hidden.
+                    if (back.result == Restoration::Result::Failed) {
+                        why = back.why;
+                    } else if (back.result == Restoration::Result::Restored) {
+                        folder.RenameOnDisk(move.newName, journal->moves[*settle].newName);
+                    }
+                }
+                if (++failed <= kListedFailures) {
+                    listed.push_back(FailureLine(*journal, settle, k, why));
+                }
             }
             host.SetProgressPosition(static_cast<int>(done++));
-            if (k > 0 && host.StopRequested()) {
+            if (k > 0 && host.StopRequested() && !throughTemporaries) {
                 break;
             }
         }

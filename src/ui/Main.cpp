@@ -1,6 +1,7 @@
 #include "ui/Main.h"
 
 #include "engine/BatchRename.h"
+#include "engine/NameSets.h"
 #include "engine/NamingRules.h"
 #include "engine/UndoRename.h"
 #include "platform/exiv2/DateTaken.h"
@@ -277,6 +278,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
             SetProgressPosition(static_cast<int>(datesReading_->filesRead()));
         }
     });
+    AddBatchOptions();
 
     FileListBox1.setBusyHooks([] { QGuiApplication::setOverrideCursor(Qt::WaitCursor); },
                               [] { QGuiApplication::restoreOverrideCursor(); });
@@ -329,6 +331,32 @@ void TForm1::setDialogs(TForm2* form2, TAboutBox* aboutBox)
     Form2->setInputList(&ListBox1Items->names());
 }
 
+void TForm1::AddBatchOptions()
+{
+    auto* separator = new QAction(this);
+    separator->setSeparator(true);
+    ListBox1->addAction(separator);
+    NumberSetsTogetherEntry = new QAction("Number a photo's files together", this);
+    NumberSetsTogetherEntry->setObjectName("NumberSetsTogetherEntry");
+    RenumberAmongThemselvesEntry = new QAction("Renumber among themselves", this);
+    RenumberAmongThemselvesEntry->setObjectName("RenumberAmongThemselvesEntry");
+    for (QAction* entry : {NumberSetsTogetherEntry, RenumberAmongThemselvesEntry}) {
+        entry->setCheckable(true);
+        entry->setChecked(false);
+        ListBox1->addAction(entry);
+    }
+}
+
+bool TForm1::NumberSetsTogether()
+{
+    return NumberSetsTogetherEntry->isChecked();
+}
+
+bool TForm1::RenumberAmongThemselves()
+{
+    return RenumberAmongThemselvesEntry->isChecked();
+}
+
 void TForm1::FormCreate()
 {
     WriteVersionMark(ProgramVersionText(UserDecimalSeparator()));
@@ -347,7 +375,8 @@ void TForm1::SpeedButton1Click()
 void TForm1::SpeedButton2Click()
 {
     Edit3->setText(QString::number(AutoDigitPlaces(Edit1->text().toStdString())));
-    const int needed = DigitsNeeded(static_cast<int>(ListBox1Items->names().size()));
+    const int needed =
+        DigitsNeeded(static_cast<int>(NumbersTaken(ListBox1Items->names(), NumberSetsTogether())));
     if (ParseInteger(Edit3->text().toStdString()) < needed) {
         Edit3->setText(QString::number(needed));
     }

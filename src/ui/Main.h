@@ -103,6 +103,10 @@ public:
     QAction* OrderTaken;
     QAction* OrderModified;
     QAction* OrderReverse;
+    // "Number a photo's files together" and "Renumber among themselves": check entries of the
+    // input list's context menu, off at start, that the preview, the rename and Auto follow.
+    QAction* NumberSetsTogetherEntry;
+    QAction* RenumberAmongThemselvesEntry;
     // The clock by which a running batch times its passes over the window's events; a test
     // gives its own.
     std::function<std::chrono::steady_clock::time_point()> BatchClock =
@@ -154,6 +158,9 @@ public:
     const NameList& InputList() override;
     // NoneChosen until the choose-extensions command sets it; shown on SpeedButton5.
     const ExtensionFilter& Filter() override;
+    // The check entries of the same names.
+    bool NumberSetsTogether() override;
+    bool RenumberAmongThemselves() override;
     void ShowWarning(const std::string& text, const std::string& caption) override;
     void ShowInformation(const std::string& text, const std::string& caption) override;
     void FlashHighlight(Highlight shape) override;
@@ -213,6 +220,9 @@ private:
     void StopDatesReading();
     // Orders the input list by the dates of the reading that has ended.
     void ShowDatesTaken();
+    // Makes the batch's two check entries and puts them in the input list's context menu, after
+    // a separator.
+    void AddBatchOptions();
     // Every box of this window: during a batch it shows the arrow cursor over the box.
     QMessageBox::StandardButton
     ShowBox(QMessageBox::Icon icon, const QString& caption, const QString& text,

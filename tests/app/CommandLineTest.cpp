@@ -66,6 +66,8 @@ TEST_P(ValidArguments, Parse)
     EXPECT_EQ(got.extensions, row.rename.extensions);
     EXPECT_EQ(got.dryRun, row.rename.dryRun);
     EXPECT_EQ(got.order, row.rename.order);
+    EXPECT_EQ(got.sets, row.rename.sets);
+    EXPECT_EQ(got.renumber, row.rename.renumber);
     EXPECT_EQ(command.undo.dryRun, row.undoDryRun);
 }
 
@@ -97,6 +99,15 @@ RenameRequest Ordered(NumberingOrder order, bool reverse)
 {
     RenameRequest request = Request("d", "p");
     request.order = {order, reverse};
+    return request;
+}
+
+RenameRequest BothOptions()
+{
+    RenameRequest request = Request("d", "p");
+    request.sets = true;
+    request.renumber = true;
+    request.dryRun = true;
     return request;
 }
 
@@ -175,6 +186,11 @@ INSTANTIATE_TEST_SUITE_P(
                  Action::Rename,
                  std::nullopt,
                  Ordered(NumberingOrder::Name, true)},
+        ValidRow{"rename_sets_and_renumber",
+                 {"rename", "--sets", "--prefix", "p", "--renumber", "--dry-run", "d"},
+                 Action::Rename,
+                 std::nullopt,
+                 BothOptions()},
         ValidRow{"undo", {"undo"}, Action::Undo},
         ValidRow{"undo_dry_run", {"undo", "--dry-run"}, Action::Undo, std::nullopt, {}, true}),
     RowName());
@@ -216,7 +232,9 @@ INSTANTIATE_TEST_SUITE_P(
         InvalidRow{"order_letter_case", {"rename", "--order", "Name", "d"}, "not 'Name'"},
         InvalidRow{"undo_with_order", {"undo", "--order", "name"}, "order"},
         InvalidRow{"undo_with_argument", {"undo", "x"}, "'x'"},
-        InvalidRow{"undo_with_rename_option", {"undo", "--prefix", "p"}, "prefix"}),
+        InvalidRow{"undo_with_rename_option", {"undo", "--prefix", "p"}, "prefix"},
+        InvalidRow{"undo_with_renumber", {"undo", "--renumber"}, "renumber"},
+        InvalidRow{"sets_with_a_value", {"rename", "--sets=yes", "d"}, "sets"}),
     RowName());
 
 // The manual page spells "-" as "\-" and puts the value names in italics.
@@ -234,9 +252,10 @@ TEST(HelpText, HelpAndManualNameEveryOptionAndKey)
     const std::string help = HelpText();
     const std::string manual = ManualText();
     std::vector<std::string> words = {
-        "--help",  "--version", "--prefix", "--start",  "--digits", "--auto", "--ext",
-        "--all",   "--dry-run", "undo",     "Ctrl+Z",   "Esc",      "SIGINT", "SIGTERM",
-        "--order", "--reverse", "natural",  "modified", "taken",    "Alt+Up", "Alt+Down"};
+        "--help",  "--version", "--prefix", "--start",  "--digits", "--auto",   "--ext",
+        "--all",   "--dry-run", "undo",     "Ctrl+Z",   "Esc",      "SIGINT",   "SIGTERM",
+        "--order", "--reverse", "natural",  "modified", "taken",    "Alt+Up",   "Alt+Down",
+        "--sets",  "--renumber"};
     for (const WindowKey& key : WindowKeys) {
         words.emplace_back(key.keys);
     }
@@ -379,6 +398,23 @@ INSTANTIATE_TEST_SUITE_P(
                            ExitStatus::Refused,
                            Untouched({"a"}),
                            "A prefix with \"/\""},
+                    RunRow{"renumber_among_themselves",
+                           {"DSC_0040.JPG", "p1.JPG", "p2.JPG"},
+                           [](RenameRequest& r) {
+                               r.start = "1";
+                               r.renumber = true;
+                           },
+                           ExitStatus::Done,
+                           {{"p1.JPG", "DSC_0040.JPG"}, {"p2.JPG", "p1.JPG"}, {"p3.JPG", "p2.JPG"}}},
+                    // eleven files of one set need one digit place
+                    RunRow{"sets_count_for_the_digit_places",
+                           {"s.a", "s.b", "s.c", "s.d", "s.e", "s.f", "s.g", "s.h", "s.i", "s.j",
+                            "s.a.xmp"},
+                           [](RenameRequest& r) { r.sets = true; },
+                           ExitStatus::Done,
+                           {{"p0.a", "s.a"}, {"p0.b", "s.b"}, {"p0.c", "s.c"}, {"p0.d", "s.d"},
+                            {"p0.e", "s.e"}, {"p0.f", "s.f"}, {"p0.g", "s.g"}, {"p0.h", "s.h"},
+                            {"p0.i", "s.i"}, {"p0.j", "s.j"}, {"p0.a.xmp", "s.a.xmp"}}},
                     // it said "Invalid filename"
                     RunRow{"directory_is_a_file",
                            {"a"},
@@ -509,6 +545,30 @@ TEST(ConsoleRename, DryRunMarksWhereTheRenameWouldStop)
                          "b.jpg\tp2.jpg\n"
                          "c.jpg\tp3.jpg\tstops here: p3.jpg already exists\n"
                          "p3.jpg\tp4.jpg\tnot reached\n");
+    EXPECT_EQ(ReadPlainFiles(root.path()), Untouched(names));
+}
+
+TEST(ConsoleRename, DryRunOfARenumberingMarksOnlyFilesOutsideIt)
+{
+    ScratchDirectory root;
+    ASSERT_TRUE(root.isValid());
+    const std::vector<std::string> names = {"a.jpg", "a.xmp", "p1.jpg", "p2.xmp", "unlisted.txt"};
+    for (const std::string& name : names) {
+        root.writeFile(name, name);
+    }
+    RenameRequest request = Request(root.path(), "p");
+    request.start = "1";
+    request.extensions = std::vector<std::string>{"jpg", "xmp"};
+    request.sets = true;
+    request.renumber = true;
+    request.dryRun = true;
+    std::ostringstream out;
+    std::ostringstream err;
+    EXPECT_EQ(RunRenameCommand(request, out, err, false), ExitStatus::Done);
+    EXPECT_EQ(out.str(), "a.jpg\tp1.jpg\n"
+                         "a.xmp\tp1.xmp\n"
+                         "p1.jpg\tp2.jpg\n"
+                         "p2.xmp\tp3.xmp\n");
     EXPECT_EQ(ReadPlainFiles(root.path()), Untouched(names));
 }
 

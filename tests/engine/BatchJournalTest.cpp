@@ -11,6 +11,8 @@
 
 namespace {
 
+const std::string kHeadOfOldJournal = "numerant-journal 1\ndirectory 1 2 /d\n";
+
 // Every byte value once, in one name.
 std::string AllBytes()
 {
@@ -89,6 +91,19 @@ BatchJournal Undone()
     return journal;
 }
 
+// A renumbering: each file to a temporary name, then on from there to its new name.
+BatchJournal Renumbered()
+{
+    std::vector<JournalMove> moves = HostileMoves();
+    const std::size_t count = moves.size();
+    for (std::size_t k = 0; k < count; ++k) {
+        const std::string temporary = ".numerant-0123456789abcdef-" + std::to_string(k);
+        moves.push_back({temporary, moves[k].newName, moves[k].file, true});
+        moves[k].newName = temporary;
+    }
+    return JournalOf(std::move(moves), BatchJournal::End::Done);
+}
+
 BatchJournal UndoneAfterACrash()
 {
     BatchJournal journal = JournalOf(HostileMoves(), BatchJournal::End::Unfinished);
@@ -104,8 +119,18 @@ INSTANTIATE_TEST_SUITE_P(
                                  JournalOf(HostileMoves(), BatchJournal::End::Unfinished)},
                     RoundTripRow{"Undone", Undone()},
                     RoundTripRow{"UndoneAfterACrash", UndoneAfterACrash()},
-                    RoundTripRow{"NoMoves", JournalOf({}, BatchJournal::End::Done)}),
+                    RoundTripRow{"NoMoves", JournalOf({}, BatchJournal::End::Done)},
+                    RoundTripRow{"Renumbered", Renumbered()}),
     RowName());
+
+// a journal written before settle records existed reads as it always did: every move the file's own
+TEST(JournalDecodeTest, JournalWithoutSettleRecordsHasNoTemporaryMoves)
+{
+    const std::optional<BatchJournal> decoded =
+        DecodeJournal(kHeadOfOldJournal + "move 1 2 a.jpg p1.jpg\nend done\n");
+    ASSERT_TRUE(decoded.has_value());
+    EXPECT_EQ(decoded->moves, (std::vector<JournalMove>{{"a.jpg", "p1.jpg", {1, 2}, false}}));
+}
 
 // a crash while a record was being written leaves a last line without its line break
 TEST(JournalDecodeTest, TornLastRecordIsNotRead)
@@ -149,6 +174,8 @@ INSTANTIATE_TEST_SUITE_P(
                     MalformedRow{"NegativeInode", kHead + "move 1 -2 a b\n"},
                     MalformedRow{"InodeTooLarge", kHead + "move 1 18446744073709551616 a b\n"},
                     MalformedRow{"UnknownRecord", kHead + "copy 1 2 a b\n"},
+                    MalformedRow{"SettleWithoutNewName", kHead + "settle 1 2 a\n"},
+                    MalformedRow{"SettleAfterTheEnd", kHead + "end done\nsettle 1 2 a b\n"},
                     MalformedRow{"MoveAfterTheEnd", kHead + "end done\nmove 1 2 a b\n"},
                     MalformedRow{"TwoEnds", kHead + "move 1 2 a b\nend done\nend done\n"},
                     MalformedRow{"StoppedPastThePlan", kHead + "move 1 2 a b\nend stopped 1 183\n"},

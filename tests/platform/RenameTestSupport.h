@@ -37,6 +37,9 @@ public:
     int stopAtCall = 0;
     // The stopping row the preview marked and the name holding its new name.
     std::optional<std::pair<std::size_t, std::string>> stoppingRow;
+    // The batch's options.
+    bool sets = false;
+    bool renumber = false;
 
     std::string PrefixText() override { return prefix; }
     std::string StartText() override { return start; }
@@ -47,6 +50,8 @@ public:
         return listed;
     }
     const ExtensionFilter& Filter() override { return filter; }
+    bool NumberSetsTogether() override { return sets; }
+    bool RenumberAmongThemselves() override { return renumber; }
     void ShowWarning(const std::string& text, const std::string& caption) override
     {
         warnings.push_back(caption + ": " + text);

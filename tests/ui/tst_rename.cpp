@@ -273,6 +273,7 @@ private slots:
     void undoInANewRun_data();
     void undoInANewRun();
     void undoInBothListsContextMenus();
+    void batchOptionsInTheInputListsContextMenu();
 
     void slowBatchAnswersTheWindowAndHoldsItsInput();
     void escStopsTheRenameAndTheUndo();
@@ -987,6 +988,42 @@ void TestRename::undoInBothListsContextMenus()
     QCOMPARE(printable(form.ListBox1Items->names()), QStringList{"a.jpg"});
     // The preview's names were of the files as they were before the undo.
     QVERIFY(form.ListBox2Items->names().empty());
+}
+
+// The two check entries, off at start, in the input list's menu alone; the preview and the rename
+// follow them.
+void TestRename::batchOptionsInTheInputListsContextMenu()
+{
+    QTemporaryDir directory;
+    QVERIFY(directory.isValid());
+    const std::string path = bytes(directory.path());
+    createFiles(path, {"IMG_0001.CR2", "IMG_0001.CR2.xmp", "IMG_0001.JPG", "p1.JPG"});
+    Windows windows;
+    TForm1& form = windows.form;
+    QCOMPARE(form.NumberSetsTogetherEntry->text(), "Number a photo's files together");
+    QCOMPARE(form.RenumberAmongThemselvesEntry->text(), "Renumber among themselves");
+    for (QAction* entry : {form.NumberSetsTogetherEntry, form.RenumberAmongThemselvesEntry}) {
+        QVERIFY(entry->isCheckable());
+        QVERIFY(!entry->isChecked());
+        QVERIFY(form.ListBox1->actions().contains(entry));
+        QVERIFY(!form.ListBox2->actions().contains(entry));
+    }
+
+    windows.chooseDirectory(directory.path());
+    windows.chooseFilter(everything());
+    windows.setSettings("p", "1", "1");
+    QTest::mouseClick(form.SpeedButton3, Qt::LeftButton);
+    QCOMPARE(printable(form.ListBox2Items->names()),
+             (QStringList{"p1.CR2", "p2.xmp", "p3.JPG", "p4.JPG"}));
+
+    form.NumberSetsTogetherEntry->trigger();
+    form.RenumberAmongThemselvesEntry->trigger();
+    QTest::mouseClick(form.SpeedButton3, Qt::LeftButton);
+    QCOMPARE(printable(form.ListBox2Items->names()),
+             (QStringList{"p1.CR2", "p1.CR2.xmp", "p1.JPG", "p2.JPG"}));
+    QTest::mouseClick(form.Rea, Qt::LeftButton);
+    QVERIFY(MessageBox::shown().isEmpty());
+    QCOMPARE(printable(onDisk(path)), (QStringList{"p1.CR2", "p1.CR2.xmp", "p1.JPG", "p2.JPG"}));
 }
 
 // During a batch the window handles its events (here a timer's) while the files move, under the

@@ -252,10 +252,10 @@ TEST(HelpText, HelpAndManualNameEveryOptionAndKey)
     const std::string help = HelpText();
     const std::string manual = ManualText();
     std::vector<std::string> words = {
-        "--help",  "--version", "--prefix", "--start",  "--digits", "--auto",   "--ext",
-        "--all",   "--dry-run", "undo",     "Ctrl+Z",   "Esc",      "SIGINT",   "SIGTERM",
-        "--order", "--reverse", "natural",  "modified", "taken",    "Alt+Up",   "Alt+Down",
-        "--sets",  "--renumber"};
+        "--help", "--version", "--prefix",  "--start",   "--digits",  "--auto",
+        "--ext",  "--all",     "--dry-run", "undo",      "Ctrl+Z",    "Esc",
+        "SIGINT", "SIGTERM",   "--order",   "--reverse", "natural",   "modified",
+        "taken",  "Alt+Up",    "Alt+Down",  "--sets",    "--renumber"};
     for (const WindowKey& key : WindowKeys) {
         words.emplace_back(key.keys);
     }
@@ -327,101 +327,108 @@ Files Untouched(const std::vector<std::string>& names)
 
 INSTANTIATE_TEST_SUITE_P(
     CommandLine, ConsoleRename,
-    testing::Values(RunRow{"chosen_extension_only",
-                           {"a.jpg", "b.txt", "c.jpg"},
-                           [](RenameRequest& r) {
-                               r.extensions = std::vector<std::string>{"jpg"};
-                               r.start = "1";
-                               r.digits = "2";
-                           },
-                           ExitStatus::Done,
-                           {{"p01.jpg", "a.jpg"}, {"b.txt", "b.txt"}, {"p02.jpg", "c.jpg"}}},
-                    RunRow{"every_file_by_default",
-                           {"b.txt", "a.jpg"},
-                           [](RenameRequest&) {},
-                           ExitStatus::Done,
-                           {{"p0.jpg", "a.jpg"}, {"p1.txt", "b.txt"}}},
-                    RunRow{"target_held_by_untouched_file_stops_with_the_file_named",
-                           {"a.jpg", "p1.jpg"},
-                           [](RenameRequest& r) { r.start = "1"; },
-                           ExitStatus::OperationFailed,
-                           Untouched({"a.jpg", "p1.jpg"}),
-                           "cannot rename 'a.jpg' to 'p1.jpg': I/O error 183"},
-                    RunRow{"stops_at_the_first_failure",
-                           {"a.jpg", "b.jpg", "p2.jpg"},
-                           [](RenameRequest& r) { r.start = "1"; },
-                           ExitStatus::OperationFailed,
-                           {{"p1.jpg", "a.jpg"}, {"b.jpg", "b.jpg"}, {"p2.jpg", "p2.jpg"}},
-                           "'b.jpg' to 'p2.jpg'"},
-                    RunRow{"too_few_digit_places", ElevenFiles, [](RenameRequest&) {},
-                           ExitStatus::Refused, Untouched(ElevenFiles),
-                           "Error: More files than digit places for new name."},
-                    RunRow{"auto_digit_places",
-                           {"a", "b"},
-                           [](RenameRequest& r) {
-                               r.prefix = "longprefix";
-                               r.autoDigits = true;
-                           },
-                           ExitStatus::Done,
-                           {{"longprefix0000.a", "a"}, {"longprefix0001.b", "b"}}},
-                    RunRow{"start_not_an_integer",
-                           {"a"},
-                           [](RenameRequest& r) { r.start = "one"; },
-                           ExitStatus::Refused,
-                           Untouched({"a"}),
-                           "'one' is not a valid integer value"},
-                    RunRow{"empty_prefix",
-                           {"a"},
-                           [](RenameRequest& r) { r.prefix.clear(); },
-                           ExitStatus::Refused,
-                           Untouched({"a"}),
-                           "prefix"},
-                    RunRow{"no_eligible_file",
-                           {"a.txt"},
-                           [](RenameRequest& r) { r.extensions = std::vector<std::string>{"JPG"}; },
-                           ExitStatus::Done,
-                           Untouched({"a.txt"}),
-                           "nothing to rename"},
-                    RunRow{"missing_directory",
-                           {},
-                           [](RenameRequest& r) { r.directory += "/gone"; },
-                           ExitStatus::OperationFailed,
-                           {},
-                           "/gone: File not found"},
-                    // the dry run printed the names of a rename that refuses them
-                    RunRow{"dry_run_refuses_as_the_rename_does",
-                           {"a"},
-                           [](RenameRequest& r) {
-                               r.prefix = "sub/p";
-                               r.dryRun = true;
-                           },
-                           ExitStatus::Refused,
-                           Untouched({"a"}),
-                           "A prefix with \"/\""},
-                    RunRow{"renumber_among_themselves",
-                           {"DSC_0040.JPG", "p1.JPG", "p2.JPG"},
-                           [](RenameRequest& r) {
-                               r.start = "1";
-                               r.renumber = true;
-                           },
-                           ExitStatus::Done,
-                           {{"p1.JPG", "DSC_0040.JPG"}, {"p2.JPG", "p1.JPG"}, {"p3.JPG", "p2.JPG"}}},
-                    // eleven files of one set need one digit place
-                    RunRow{"sets_count_for_the_digit_places",
-                           {"s.a", "s.b", "s.c", "s.d", "s.e", "s.f", "s.g", "s.h", "s.i", "s.j",
-                            "s.a.xmp"},
-                           [](RenameRequest& r) { r.sets = true; },
-                           ExitStatus::Done,
-                           {{"p0.a", "s.a"}, {"p0.b", "s.b"}, {"p0.c", "s.c"}, {"p0.d", "s.d"},
-                            {"p0.e", "s.e"}, {"p0.f", "s.f"}, {"p0.g", "s.g"}, {"p0.h", "s.h"},
-                            {"p0.i", "s.i"}, {"p0.j", "s.j"}, {"p0.a.xmp", "s.a.xmp"}}},
-                    // it said "Invalid filename"
-                    RunRow{"directory_is_a_file",
-                           {"a"},
-                           [](RenameRequest& r) { r.directory += "/a"; },
-                           ExitStatus::OperationFailed,
-                           Untouched({"a"}),
-                           "/a: not a directory"}),
+    testing::Values(
+        RunRow{"chosen_extension_only",
+               {"a.jpg", "b.txt", "c.jpg"},
+               [](RenameRequest& r) {
+                   r.extensions = std::vector<std::string>{"jpg"};
+                   r.start = "1";
+                   r.digits = "2";
+               },
+               ExitStatus::Done,
+               {{"p01.jpg", "a.jpg"}, {"b.txt", "b.txt"}, {"p02.jpg", "c.jpg"}}},
+        RunRow{"every_file_by_default",
+               {"b.txt", "a.jpg"},
+               [](RenameRequest&) {},
+               ExitStatus::Done,
+               {{"p0.jpg", "a.jpg"}, {"p1.txt", "b.txt"}}},
+        RunRow{"target_held_by_untouched_file_stops_with_the_file_named",
+               {"a.jpg", "p1.jpg"},
+               [](RenameRequest& r) { r.start = "1"; },
+               ExitStatus::OperationFailed,
+               Untouched({"a.jpg", "p1.jpg"}),
+               "cannot rename 'a.jpg' to 'p1.jpg': I/O error 183"},
+        RunRow{"stops_at_the_first_failure",
+               {"a.jpg", "b.jpg", "p2.jpg"},
+               [](RenameRequest& r) { r.start = "1"; },
+               ExitStatus::OperationFailed,
+               {{"p1.jpg", "a.jpg"}, {"b.jpg", "b.jpg"}, {"p2.jpg", "p2.jpg"}},
+               "'b.jpg' to 'p2.jpg'"},
+        RunRow{"too_few_digit_places", ElevenFiles, [](RenameRequest&) {}, ExitStatus::Refused,
+               Untouched(ElevenFiles), "Error: More files than digit places for new name."},
+        RunRow{"auto_digit_places",
+               {"a", "b"},
+               [](RenameRequest& r) {
+                   r.prefix = "longprefix";
+                   r.autoDigits = true;
+               },
+               ExitStatus::Done,
+               {{"longprefix0000.a", "a"}, {"longprefix0001.b", "b"}}},
+        RunRow{"start_not_an_integer",
+               {"a"},
+               [](RenameRequest& r) { r.start = "one"; },
+               ExitStatus::Refused,
+               Untouched({"a"}),
+               "'one' is not a valid integer value"},
+        RunRow{"empty_prefix",
+               {"a"},
+               [](RenameRequest& r) { r.prefix.clear(); },
+               ExitStatus::Refused,
+               Untouched({"a"}),
+               "prefix"},
+        RunRow{"no_eligible_file",
+               {"a.txt"},
+               [](RenameRequest& r) { r.extensions = std::vector<std::string>{"JPG"}; },
+               ExitStatus::Done,
+               Untouched({"a.txt"}),
+               "nothing to rename"},
+        RunRow{"missing_directory",
+               {},
+               [](RenameRequest& r) { r.directory += "/gone"; },
+               ExitStatus::OperationFailed,
+               {},
+               "/gone: File not found"},
+        // the dry run printed the names of a rename that refuses them
+        RunRow{"dry_run_refuses_as_the_rename_does",
+               {"a"},
+               [](RenameRequest& r) {
+                   r.prefix = "sub/p";
+                   r.dryRun = true;
+               },
+               ExitStatus::Refused,
+               Untouched({"a"}),
+               "A prefix with \"/\""},
+        RunRow{"renumber_among_themselves",
+               {"DSC_0040.JPG", "p1.JPG", "p2.JPG"},
+               [](RenameRequest& r) {
+                   r.start = "1";
+                   r.renumber = true;
+               },
+               ExitStatus::Done,
+               {{"p1.JPG", "DSC_0040.JPG"}, {"p2.JPG", "p1.JPG"}, {"p3.JPG", "p2.JPG"}}},
+        // eleven files of one set need one digit place
+        RunRow{"sets_count_for_the_digit_places",
+               {"s.a", "s.b", "s.c", "s.d", "s.e", "s.f", "s.g", "s.h", "s.i", "s.j", "s.a.xmp"},
+               [](RenameRequest& r) { r.sets = true; },
+               ExitStatus::Done,
+               {{"p0.a", "s.a"},
+                {"p0.b", "s.b"},
+                {"p0.c", "s.c"},
+                {"p0.d", "s.d"},
+                {"p0.e", "s.e"},
+                {"p0.f", "s.f"},
+                {"p0.g", "s.g"},
+                {"p0.h", "s.h"},
+                {"p0.i", "s.i"},
+                {"p0.j", "s.j"},
+                {"p0.a.xmp", "s.a.xmp"}}},
+        // it said "Invalid filename"
+        RunRow{"directory_is_a_file",
+               {"a"},
+               [](RenameRequest& r) { r.directory += "/a"; },
+               ExitStatus::OperationFailed,
+               Untouched({"a"}),
+               "/a: not a directory"}),
     RowName());
 
 TEST(ConsoleRename, DryRunPrintsOldAndNewNamesByteForByteAndMovesNothing)

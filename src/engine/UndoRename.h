@@ -13,12 +13,12 @@ class Folder;
 // where it is and the rest go on. The settings are disabled and the progress moves as in the
 // rename, which the user may stop as the rename (the next undo then gives the rest their old
 // names back; the undo of a renumbering, which takes its files back through their temporary
-// names, runs to its end instead). At the end the output list is emptied, the listing is read again, and one box says
-// how many files got their old names back, with every file not restored and why. Works from the
-// journal alone: after a restart, and after a batch cut short (the disk then shows which moves
-// happened). With nothing to undo, a warning says so. Runs under the folder's batch lock. Throws
-// EJournalError when the journal cannot be read or another batch runs, EInOutError when its
-// directory cannot be opened.
+// names, runs to its end instead). At the end the output list is emptied, the listing is read
+// again, and one box says how many files got their old names back, with every file not restored and
+// why. Works from the journal alone: after a restart, and after a batch cut short (the disk then
+// shows which moves happened). With nothing to undo, a warning says so. Runs under the folder's
+// batch lock. Throws EJournalError when the journal cannot be read or another batch runs,
+// EInOutError when its directory cannot be opened.
 void RunUndo(EngineHost& host, Folder& folder);
 
 // How many files got their old names back, as the undo's boxes say it: "No file got its old name

@@ -87,7 +87,7 @@ undo_after_remount() {
 # The disk rename and undo suites and the listing cases; the property test stays on /tmp, since
 # its model of names is that of a file system that tells letter case apart and takes any bytes.
 # Each run has a time limit: a FUSE daemon that stops answering must not stall the whole test.
-filter_rename='BatchRenameDiskTest.*:*EscapingPrefixTest*:UndoRenameDiskTest.*:*UndoTableTest*'
+filter_rename='BatchRenameDiskTest.*:*EscapingPrefixTest*:UndoRenameDiskTest.*:*UndoTableTest*:Renumber*'
 filter_listing='DirectoryReaderTest.FilesMarkedHiddenOrSystemAreNotListed:DirectoryReaderTest.DirectoryWithoutPlainFilesListsEmpty'
 run() {
     local name=$1 suite=$2 filter=$3

@@ -2,7 +2,8 @@
 // with a plain loop of renameat2 calls (what the file system allows at best) and with
 // file-rename (Perl). Once on tmpfs and once on disk; prints the times and their ratios, the
 // share of the batch that its journal takes (all the work before the first move, journals kept
-// beside the files), the engine's undo of its batch against the batch, and what a stat of every
+// beside the files), the engine's undo of its batch against the batch (the directory's index
+// read by the undo, and kept from before as in the window), and what a stat of every
 // file would cost instead of the inodes that the listing gives.
 //
 //   batch_bench [disk directory] [tmpfs directory]
@@ -25,6 +26,7 @@
 #include <sys/stat.h>
 #include <sys/statfs.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -33,7 +35,7 @@
 namespace {
 
 constexpr int kFiles = 100000;
-constexpr int kRounds = 3;
+constexpr int kRounds = 4;
 
 const std::vector<std::string> kOldNames = NumberedNames("f%06d.jpg", 0, kFiles);
 const std::vector<std::string> kNewNames = NumberedNames("p%06d.jpg", 0, kFiles);
@@ -99,14 +101,19 @@ public:
     }
 };
 
-// The whole batch, the part of it spent before the first move (the journal's), and its undo.
+// The whole batch, the part of it spent before the first move (the journal's), and its undo:
+// with the index of the directory's entries read by the undo, as a command's undo reads it, and
+// with the index kept from before, as the window's undo finds it, read in the background after
+// the listing that follows the rename.
 struct EngineTimes {
     double whole = 1e9;
     double journal = 1e9;
     double undo = 1e9;
+    double undoIndexKept = 1e9;
 };
 
-EngineTimes TimeEngine(const ScratchDirectory& directory, const std::string& journals)
+EngineTimes TimeEngine(const ScratchDirectory& directory, const std::string& journals,
+                       bool keepIndex)
 {
     BenchFolder folder(directory.path(), journals);
     BenchHost host(folder);
@@ -117,15 +124,21 @@ EngineTimes TimeEngine(const ScratchDirectory& directory, const std::string& jou
     RunRename(host, folder);
     const auto end = std::chrono::steady_clock::now();
     directory.expectRenamed("the engine");
+    if (keepIndex) {
+        // The index is kept once the directory's change time lies a clock tick in the past.
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        folder.IndexListedDirectory();
+    }
     const auto undoStart = std::chrono::steady_clock::now();
     RunUndo(host, folder);
     const auto undone = std::chrono::steady_clock::now();
     if (!AllPresent(directory.path(), kOldNames)) {
         throw std::runtime_error("the undo did not give every file its old name back");
     }
+    const double undo = std::chrono::duration<double>(undone - undoStart).count();
     return {std::chrono::duration<double>(end - start).count(),
-            std::chrono::duration<double>(folder.firstMove - start).count(),
-            std::chrono::duration<double>(undone - undoStart).count()};
+            std::chrono::duration<double>(folder.firstMove - start).count(), keepIndex ? 1e9 : undo,
+            keepIndex ? undo : 1e9};
 }
 
 // What taking every file's identity by a stat of its name would cost instead of the inode that
@@ -227,13 +240,15 @@ void Measure(const std::string& parent)
     double plain = 1e9;
     EngineTimes engine;
     double statEveryFile = 1e9;
+    int engineRuns = 0;
     const auto timeEngine = [&](const ScratchDirectory& directory) {
-        const EngineTimes times = TimeEngine(directory, journals.path());
+        const EngineTimes times = TimeEngine(directory, journals.path(), engineRuns++ % 2 == 1);
         if (times.whole < engine.whole) {
             engine.whole = times.whole;
             engine.journal = times.journal;
         }
         engine.undo = std::min(engine.undo, times.undo);
+        engine.undoIndexKept = std::min(engine.undoIndexKept, times.undoIndexKept);
     };
     for (int round = 0; round < kRounds; ++round) {
         const ScratchDirectory forPlain(parent);
@@ -260,6 +275,7 @@ void Measure(const std::string& parent)
     line("engine RunRename", engine.whole);
     line("  of it the journal", engine.journal);
     line("engine RunUndo", engine.undo);
+    line("  with the index kept", engine.undoIndexKept);
     line("a stat of every file", statEveryFile);
     line("file-rename (Perl)", perl);
     const double moves = engine.whole - engine.journal;
@@ -272,6 +288,7 @@ void Measure(const std::string& parent)
                 100 * statEveryFile / moves);
     std::printf("  undo / rename            %8.2f x   (target: at most 1.20 x)\n",
                 engine.undo / engine.whole);
+    std::printf("    with the index kept    %8.2f x\n", engine.undoIndexKept / engine.whole);
     std::printf("  file-rename / engine     %8.2f x\n", perl / engine.whole);
 }
 

@@ -21,15 +21,7 @@ namespace {
 // 2024-06-01 hour:minute:second on the local clock, in nanoseconds since 1970, plus nanoseconds.
 std::int64_t Local(int hour, int minute, int second, std::int64_t nanoseconds = 0)
 {
-    std::tm local{};
-    local.tm_year = 124;
-    local.tm_mon = 5;
-    local.tm_mday = 1;
-    local.tm_hour = hour;
-    local.tm_min = minute;
-    local.tm_sec = second;
-    local.tm_isdst = -1;
-    return std::int64_t{std::mktime(&local)} * 1'000'000'000 + nanoseconds;
+    return std::int64_t{LocalTime(hour, minute, second)} * 1'000'000'000 + nanoseconds;
 }
 
 std::optional<std::int64_t> TakenOf(const ScratchDirectory& root, const std::string& name)

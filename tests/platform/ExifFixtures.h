@@ -3,6 +3,7 @@
 // Small photos made at test time: the library's blank image of a type (a 1x1 JPEG, PNG...) with
 // metadata written into it by the library itself.
 
+#include <ctime>
 #include <exiv2/exiv2.hpp>
 #include <exiv2/webpimage.hpp>
 #include <fstream>
@@ -46,4 +47,19 @@ inline void WriteImage(const std::string& path, int type, const Tags& tags)
     image->setExifData(exif);
     image->setXmpData(xmp);
     image->writeMetadata();
+}
+
+// 2024-06-01 at hour:minute:second on the local clock, the clock of the dates that the fixtures
+// carry, in seconds since 1970.
+inline std::time_t LocalTime(int hour, int minute, int second)
+{
+    std::tm local{};
+    local.tm_year = 124;
+    local.tm_mon = 5;
+    local.tm_mday = 1;
+    local.tm_hour = hour;
+    local.tm_min = minute;
+    local.tm_sec = second;
+    local.tm_isdst = -1;
+    return std::mktime(&local);
 }

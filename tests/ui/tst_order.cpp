@@ -336,20 +336,6 @@ void TestOrder::aBatchInAnotherOrderIsNumberedSoAndUndoneExactly()
 
 namespace {
 
-// 2024-06-01 at hour:minute:second on the local clock, in seconds since 1970.
-std::time_t Local(int hour, int minute, int second)
-{
-    std::tm local{};
-    local.tm_year = 124;
-    local.tm_mon = 5;
-    local.tm_mday = 1;
-    local.tm_hour = hour;
-    local.tm_min = minute;
-    local.tm_sec = second;
-    local.tm_isdst = -1;
-    return std::mktime(&local);
-}
-
 void SetModified(const std::string& path, std::time_t seconds)
 {
     const timespec times[2] = {{seconds, 0}, {seconds, 0}};
@@ -370,10 +356,10 @@ void CreatePhotos(const std::string& directory)
     QVERIFY(::truncate((directory + "/c.jpg").c_str(), 40) == 0);
     WriteImage(directory + "/d.png", Exiv2::ImageType::png,
                {{"Exif.Photo.DateTimeOriginal", "2024:06:01 11:00:00"}});
-    const std::pair<const char*, std::time_t> modified[] = {{"a.jpg", Local(1, 0, 0)},
-                                                            {"b.jpg", Local(11, 30, 0)},
-                                                            {"c.jpg", Local(13, 0, 0)},
-                                                            {"d.png", Local(2, 0, 0)}};
+    const std::pair<const char*, std::time_t> modified[] = {{"a.jpg", LocalTime(1, 0, 0)},
+                                                            {"b.jpg", LocalTime(11, 30, 0)},
+                                                            {"c.jpg", LocalTime(13, 0, 0)},
+                                                            {"d.png", LocalTime(2, 0, 0)}};
     for (const auto& [name, seconds] : modified) {
         SetModified(directory + "/" + name, seconds);
     }

@@ -67,8 +67,13 @@ FileIdentity DirectoryIdentity(const DirectoryHandle& directory)
     return IdentityOfPath(directory.path()).value_or(FileIdentity{});
 }
 
-std::optional<FileIdentity> FileIdentityAt(const DirectoryHandle& directory,
-                                           const std::string& name)
+namespace {
+
+// What look finds at the full path of name in the directory, with the directory pinned meanwhile
+// so that its path names it; nothing for a name that is no UTF-8, or a directory that is gone.
+template <typename Look>
+auto LookAt(const DirectoryHandle& directory, const std::string& name, Look look)
+    -> decltype(look(std::wstring()))
 {
     const std::optional<std::wstring> wide = WideFromUtf8(name);
     if (name.empty() || !wide) {
@@ -78,30 +83,32 @@ std::optional<FileIdentity> FileIdentityAt(const DirectoryHandle& directory,
     if (pinned.error() != 0) {
         return std::nullopt;
     }
-    return IdentityOfPath(PathIn(directory, *wide));
+    return look(PathIn(directory, *wide));
+}
+
+} // namespace
+
+std::optional<FileIdentity> FileIdentityAt(const DirectoryHandle& directory,
+                                           const std::string& name)
+{
+    return LookAt(directory, name, [](const std::wstring& path) { return IdentityOfPath(path); });
 }
 
 std::optional<std::int64_t> ModifiedTimeAt(const DirectoryHandle& directory,
                                            const std::string& name)
 {
-    const std::optional<std::wstring> wide = WideFromUtf8(name);
-    if (name.empty() || !wide) {
-        return std::nullopt;
-    }
-    const PinnedDirectory pinned(directory);
-    if (pinned.error() != 0) {
-        return std::nullopt;
-    }
-    WIN32_FILE_ATTRIBUTE_DATA data{};
-    if (GetFileAttributesExW(PathIn(directory, *wide).c_str(), GetFileExInfoStandard, &data) == 0) {
-        return std::nullopt;
-    }
-    // 100-nanosecond ticks since 1601-01-01.
-    constexpr std::int64_t TicksTo1970 = 116'444'736'000'000'000;
-    const std::int64_t ticks =
-        static_cast<std::int64_t>((std::uint64_t{data.ftLastWriteTime.dwHighDateTime} << 32U) |
-                                  data.ftLastWriteTime.dwLowDateTime);
-    return (ticks - TicksTo1970) * 100;
+    return LookAt(directory, name, [](const std::wstring& path) -> std::optional<std::int64_t> {
+        WIN32_FILE_ATTRIBUTE_DATA data{};
+        if (GetFileAttributesExW(path.c_str(), GetFileExInfoStandard, &data) == 0) {
+            return std::nullopt;
+        }
+        // 100-nanosecond ticks since 1601-01-01.
+        constexpr std::int64_t TicksTo1970 = 116'444'736'000'000'000;
+        const std::int64_t ticks =
+            static_cast<std::int64_t>((std::uint64_t{data.ftLastWriteTime.dwHighDateTime} << 32U) |
+                                      data.ftLastWriteTime.dwLowDateTime);
+        return (ticks - TicksTo1970) * 100;
+    });
 }
 
 // name is opened for deletion and shared for reading and writing only: while that handle is open,

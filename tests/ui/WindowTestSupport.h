@@ -6,8 +6,11 @@
 // WindowTestCase.
 
 #include "app/NumerantApplication.h"
+#include "ui/About.h"
+#include "ui/FolderBrowser.h"
 #include "ui/Main.h"
 #include "ui/MessageBox.h"
+#include "ui/SelectExtn.h"
 #include "ui/Shape.h"
 
 #include <QDialog>
@@ -19,6 +22,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 #include <QWindow>
 
 #include <fcntl.h>
@@ -127,3 +131,18 @@ private:
         TestClass test;                                                                            \
         return QTest::qExec(&test, argc, argv);                                                    \
     }
+
+// The program's windows, wired as start-up wires them; the dialogs outlive the main window.
+struct TestWindows {
+    TForm2 form2;
+    TAboutBox aboutBox;
+    TForm1 form;
+
+    TestWindows() { form.setDialogs(&form2, &aboutBox); }
+
+    void chooseDirectory(const QString& path)
+    {
+        FolderBrowser::setNextDirectory(path);
+        QTest::mouseClick(form.SpeedButton4, Qt::LeftButton);
+    }
+};

@@ -1,11 +1,8 @@
 // The order of the input list: the submenu "Order" and its entries, Reverse, rows moved by hand,
 // the order kept through a refresh, a new directory and a rename, and the undo of a batch
 // numbered in another order than the listing's.
-#include "ui/About.h"
-#include "ui/FolderBrowser.h"
 #include "ui/Main.h"
 #include "ui/NameListModel.h"
-#include "ui/SelectExtn.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -73,20 +70,6 @@ QStringList checkedEntries(const TForm1& form)
     return checked;
 }
 
-struct Windows {
-    TForm2 form2;
-    TAboutBox aboutBox;
-    TForm1 form;
-
-    Windows() { form.setDialogs(&form2, &aboutBox); }
-
-    void chooseDirectory(const QString& path)
-    {
-        FolderBrowser::setNextDirectory(path);
-        QTest::mouseClick(form.SpeedButton4, Qt::LeftButton);
-    }
-};
-
 // The files of every order test, modified in this order: IMG_10, b, IMG_2 and img_1 at the same
 // second, then a.
 const std::vector<std::pair<std::string, int>> DatedFiles = {
@@ -129,7 +112,7 @@ private slots:
 
 void TestOrder::theSubmenuAndItsEntries()
 {
-    Windows windows;
+    TestWindows windows;
     TForm1& form = windows.form;
     QCOMPARE(form.ListBox1->contextMenuPolicy(), Qt::ActionsContextMenu);
     QVERIFY(form.ListBox1->actions().contains(form.OrderMenu));
@@ -159,7 +142,7 @@ void TestOrder::shiftF10ReachesTheMenu()
     QTemporaryDir directory;
     QVERIFY(directory.isValid());
     createFiles(bytes(directory.path()), {"a.jpg", "b.jpg"});
-    Windows windows;
+    TestWindows windows;
     TForm1& form = windows.form;
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
@@ -206,7 +189,7 @@ void TestOrder::eachOrder()
     for (const auto& [name, modified] : DatedFiles) {
         createDated(bytes(directory.path()), name, modified);
     }
-    Windows windows;
+    TestWindows windows;
     TForm1& form = windows.form;
     windows.chooseDirectory(directory.path());
     for (const QString& text : entries) {
@@ -227,7 +210,7 @@ void TestOrder::theOrderOutlivesARefreshAndANewDirectory()
     QVERIFY(first.isValid() && second.isValid());
     createFiles(bytes(first.path()), {"p10.jpg", "p2.jpg"});
     createFiles(bytes(second.path()), {"q10.jpg", "q9.jpg"});
-    Windows windows;
+    TestWindows windows;
     TForm1& form = windows.form;
     windows.chooseDirectory(first.path());
     QCOMPARE(shown(form), QStringList({"p10.jpg", "p2.jpg"}));
@@ -246,7 +229,7 @@ void TestOrder::movingByHand()
     QTemporaryDir directory;
     QVERIFY(directory.isValid());
     createFiles(bytes(directory.path()), {"a.jpg", "b.jpg", "c.jpg"});
-    Windows windows;
+    TestWindows windows;
     TForm1& form = windows.form;
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
@@ -299,7 +282,7 @@ void TestOrder::aBatchInAnotherOrderIsNumberedSoAndUndoneExactly()
     for (const auto& [name, modified] : DatedFiles) {
         createDated(path, name, modified);
     }
-    Windows windows;
+    TestWindows windows;
     TForm1& form = windows.form;
     form.show();
     windows.chooseDirectory(directory.path());
@@ -381,7 +364,7 @@ void TestOrder::dateTakenOrdersAndTellsWhatPlacedEachRow()
     QTemporaryDir directory;
     QVERIFY(directory.isValid());
     CreatePhotos(bytes(directory.path()));
-    Windows windows;
+    TestWindows windows;
     TForm1& form = windows.form;
     windows.chooseDirectory(directory.path());
     form.OrderTaken->trigger();
@@ -413,7 +396,7 @@ void TestOrder::anotherOrderOrARefreshStopsTheReading()
     QTemporaryDir directory;
     QVERIFY(directory.isValid());
     CreatePhotos(bytes(directory.path()));
-    Windows windows;
+    TestWindows windows;
     TForm1& form = windows.form;
     windows.chooseDirectory(directory.path());
     form.OrderTaken->trigger();

@@ -1,6 +1,4 @@
 #include "engine/ExtensionFilter.h"
-#include "ui/About.h"
-#include "ui/FolderBrowser.h"
 #include "ui/Main.h"
 #include "ui/MessageBox.h"
 #include "ui/NameListModel.h"
@@ -161,20 +159,8 @@ DialogAction confirmedWithoutExtensions()
     };
 }
 
-// The program's windows, wired as start-up wires them; the dialogs outlive the main window.
-struct Windows {
-    TForm2 form2;
-    TAboutBox aboutBox;
-    TForm1 form;
-
-    Windows() { form.setDialogs(&form2, &aboutBox); }
-
-    void chooseDirectory(const QString& path)
-    {
-        FolderBrowser::setNextDirectory(path);
-        QTest::mouseClick(form.SpeedButton4, Qt::LeftButton);
-    }
-
+// The program's windows, with the steps that the rename tests take in them.
+struct Windows : TestWindows {
     // The extension dialog gets the answer once the button has it on screen.
     void chooseFilter(const DialogAction& answer)
     {

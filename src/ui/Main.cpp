@@ -638,9 +638,10 @@ void TForm1::ShowListing()
 
 void TForm1::StartDatesReading()
 {
-    ListBox1Items->setNames(
-        ListingInOrder(FileListBox1, {NumberingOrder::DateModified, order_.reverse}));
-    const NameList& listing = FileListBox1.entries();
+    // The listing by name, its digits as characters, as the dates are read in its order.
+    const NameList listing = ListingInOrder(FileListBox1, {NumberingOrder::Name, false});
+    datesModified_ = ModifiedTimes(FileListBox1.handle(), listing);
+    ListBox1Items->setNames(InOrder(listing, DateOrder(datesModified_, order_.reverse)));
     if (listing.empty()) {
         return;
     }
@@ -658,6 +659,7 @@ void TForm1::StopDatesReading()
     }
     datesTimer_->stop();
     datesReading_.reset();
+    datesModified_.clear();
     QGuiApplication::restoreOverrideCursor();
 }
 
@@ -676,12 +678,11 @@ void TForm1::ShowDatesTaken()
     datesReading_.reset();
     QGuiApplication::restoreOverrideCursor();
     SetProgressPosition(static_cast<int>(listing.size()));
-    const std::vector<std::optional<FileTime>> modified =
-        ModifiedTimes(FileListBox1.handle(), listing);
-    std::vector<std::optional<FileTime>> dates = taken;
+    std::vector<std::optional<FileTime>> dates = std::move(datesModified_);
+    datesModified_.clear();
     for (std::size_t at = 0; at < dates.size(); ++at) {
-        if (!dates[at]) {
-            dates[at] = modified[at];
+        if (taken[at]) {
+            dates[at] = taken[at];
         }
     }
     const std::vector<std::uint32_t> order = DateOrder(dates, order_.reverse);

@@ -239,6 +239,9 @@ private:
     // The dates taken being read, and the timer by which the window follows the reading.
     std::unique_ptr<DatesTakenReading> datesReading_;
     QTimer* datesTimer_;
+    // The dates modified of the files being read, in the listing's order: the order shown during
+    // the reading, and afterwards the place of each file without a date taken.
+    std::vector<std::optional<FileTime>> datesModified_;
     // The preview's new names not yet shown in ListBox2, and the row where the batch would stop
     // with the name that stops it.
     NameList::Builder pendingOutput_;

@@ -104,8 +104,13 @@ TEST(NumberingOrderTest, AnOrderByHandKeepsItsPlacesAndNewNamesFollow)
         {{"c", "a"}, {}, {}},
     };
     for (const Case& each : cases) {
-        EXPECT_EQ(Listed(KeepingOrder(NameList(each.previous), NameList(each.listing))),
-                  each.expected);
+        const NameList listing(each.listing);
+        const NameList kept = KeepingOrder(NameList(each.previous), listing);
+        EXPECT_EQ(Listed(kept), each.expected);
+        // The listing's own names, each at its place there, where its identity is.
+        for (std::size_t i = 0; i < kept.size(); ++i) {
+            EXPECT_EQ(kept[i].data(), listing[kept.storedIndex(i)].data());
+        }
     }
 }
 

@@ -7,7 +7,7 @@
 #include <numeric>
 #include <string>
 #include <string_view>
-#include <unordered_set>
+#include <unordered_map>
 
 std::vector<std::uint32_t> DateOrder(const std::vector<std::optional<FileTime>>& dates,
                                      bool reverse)
@@ -71,19 +71,26 @@ NameList ListingInOrder(DirectoryReader& reader, OrderChoice choice,
 
 NameList KeepingOrder(const NameList& previous, const NameList& listing)
 {
-    std::unordered_set<std::string_view> listed(listing.begin(), listing.end());
-    NameList::Builder ordered;
-    ordered.reserve(listing.size(), listing.byteCount());
+    // An order of the listing's own names, so that the list shares them and each name keeps its
+    // place in the listing, where its identity is.
+    std::unordered_map<std::string_view, std::uint32_t> listed;
+    listed.reserve(listing.size());
+    for (std::uint32_t at = 0; at < listing.size(); ++at) {
+        listed.emplace(listing[at], at);
+    }
+    std::vector<std::uint32_t> order;
+    order.reserve(listing.size());
     for (const std::string_view name : previous) {
         // Erased once placed, so that a name is never placed twice.
-        if (listed.erase(name) != 0) {
-            ordered.push_back(name);
+        if (const auto found = listed.find(name); found != listed.end()) {
+            order.push_back(found->second);
+            listed.erase(found);
         }
     }
-    for (const std::string_view name : listing) {
-        if (listed.contains(name)) {
-            ordered.push_back(name);
+    for (std::uint32_t at = 0; at < listing.size(); ++at) {
+        if (listed.contains(listing[at])) {
+            order.push_back(at);
         }
     }
-    return ordered.build();
+    return InOrder(listing, std::move(order));
 }

@@ -21,6 +21,9 @@
 #include <ctime>
 #include <filesystem>
 #include <functional>
+#include <numeric>
+#include <optional>
+#include <random>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -46,7 +49,10 @@ public:
     bool sets = false;
     bool renumber = false;
 
-    const NameList& InputList() override { return folder_.reader().entries(); }
+    // The names in another order than the reader's, when set.
+    std::optional<NameList> order;
+
+    const NameList& InputList() override { return order ? *order : folder_.reader().entries(); }
     void RefreshListing() override {}
     bool NumberSetsTogether() override { return sets; }
     bool RenumberAmongThemselves() override { return renumber; }
@@ -145,6 +151,17 @@ void MeasureSets(const std::string& parent, const char* what, std::vector<std::s
     std::printf("  of it the grouping         %8.4f s  %8.4f s\n", grouping, groupingCpu);
     std::printf("  grouping / preview         %8.1f %%  %8.1f %%   (target: at most 10 %%)\n",
                 100 * grouping / with, 100 * groupingCpu / withCpu);
+    // In an order other than the names' (a date order), the sets need their table of parts.
+    std::vector<std::uint32_t> order(listed.size());
+    std::iota(order.begin(), order.end(), 0U);
+    std::shuffle(order.begin(), order.end(), std::mt19937(1));
+    host.order = listed.inOrder(std::move(order));
+    const double shuffledPreviewCpu = BestThreadSeconds(kPreviewRounds, preview);
+    const double shuffledCpu =
+        BestThreadSeconds(kPreviewRounds, [&] { count = NameSets(*host.order).count(); });
+    std::printf("  names shuffled: preview with sets      %8.4f s\n", shuffledPreviewCpu);
+    std::printf("  of it the grouping                     %8.4f s  (%.1f %%)\n", shuffledCpu,
+                100 * shuffledCpu / shuffledPreviewCpu);
 }
 
 std::string OwnDirectory()

@@ -23,16 +23,16 @@ std::uint32_t BaseLength(std::string_view name)
 }
 
 // Byte strings that are the beginnings of listed names, by the name and the length: an
-// open-addressing table of 8 bytes a slot (a part of the hash and the name's index), so that a
-// table of a large listing stays in the cache. Grouping runs before every preview with sets, and
-// a hash map of nodes took several times as long.
+// open-addressing table of 8 bytes a slot (a part of the hash and the name's index), at most
+// three quarters full, so that a table of a large listing stays in the cache. Grouping runs before
+// every preview with sets, and a hash map of nodes took several times as long.
 class PrefixTable {
 public:
     // expected: how many strings at most the table takes.
     PrefixTable(const NameList& names, std::size_t expected) : names_(names)
     {
         std::size_t capacity = 16;
-        while (capacity < 2 * expected) {
+        while (3 * capacity < 4 * expected) {
             capacity *= 2;
         }
         slots_.assign(capacity, Slot{});
@@ -77,81 +77,116 @@ private:
 
 NameSets::NameSets(const NameList& names) : setOf_(names.size()), sharedLength_(names.size())
 {
-    // A name can be a sidecar only when the part before its last dot holds a dot of its own; its
-    // file's name is then as long as that part. Lengths past the bitset's all count as possible.
+    // A part is a listed name only if some name is as long; lengths past the bitset's all count
+    // as possible. The lengths are gathered when a part with a part of its own first needs them.
     constexpr std::size_t kLengths = 256;
-    std::bitset<kLengths> ownerLengths;
-    bool sidecars = false;
-    // How many times the part before the last dot changes from one name to the next: without
-    // sidecars, at most so many parts go into the table below, which is made only as large.
-    std::size_t changes = 0;
-    std::string_view previousBase;
-    for (std::size_t i = 0; i < names.size(); ++i) {
-        const std::uint32_t base = BaseLength(names[i]);
-        sharedLength_[i] = base;
-        if (base != kNone && names[i].substr(0, base) != previousBase) {
-            previousBase = names[i].substr(0, base);
-            ++changes;
-        }
-        if (base != kNone && BaseLength(names[i].substr(0, base)) != kNone) {
-            sidecars = true;
-            ownerLengths.set(std::min<std::size_t>(base, kLengths - 1));
-        }
-    }
-    const auto mayOwn = [&](std::size_t length) {
-        return ownerLengths.test(std::min(length, kLengths - 1));
-    };
-    // The whole names that may be a sidecar's file, for the sidecars to find it.
+    std::optional<std::bitset<kLengths>> nameLengths;
+    // Every listed name, for a sidecar to find its file by: made at the first sidecar whose file
+    // is not among the few names before it, which in name order it always is.
     std::optional<PrefixTable> wholeNames;
     const auto wholeLength = [&](std::uint32_t index) { return names[index].size(); };
-    if (sidecars) {
-        wholeNames.emplace(names, names.size());
-        for (std::size_t i = 0; i < names.size(); ++i) {
-            if (mayOwn(names[i].size())) {
-                wholeNames->find(names[i], wholeLength, static_cast<std::uint32_t>(i));
+    const auto isListed = [&](std::string_view part, std::size_t i) {
+        if (!nameLengths) {
+            nameLengths.emplace();
+            for (std::size_t j = 0; j < names.size(); ++j) {
+                nameLengths->set(std::min(names[j].size(), kLengths - 1));
             }
         }
-    }
-    // Whether part is a listed name, for name i. A sidecar's file mostly comes just before it: the
-    // few names before it are looked at first, without the table.
-    const auto isListed = [&](std::string_view part, std::size_t i) {
-        for (std::size_t back = 1; back <= 3 && back <= i; ++back) {
+        if (!nameLengths->test(std::min(part.size(), kLengths - 1))) {
+            return false;
+        }
+        for (std::size_t back = 2; back <= 3 && back <= i; ++back) {
             if (names[i - back] == part) {
                 return true;
             }
         }
+        if (!wholeNames) {
+            // Only a name as long as some name's part before its last dot, where that part has a
+            // dot of its own, can be looked for.
+            std::bitset<kLengths> ownerLengths;
+            for (std::size_t j = 0; j < names.size(); ++j) {
+                const std::uint32_t base = BaseLength(names[j]);
+                if (base != kNone && BaseLength(names[j].substr(0, base)) != kNone) {
+                    ownerLengths.set(std::min<std::size_t>(base, kLengths - 1));
+                }
+            }
+            std::size_t owners = 0;
+            for (std::size_t j = 0; j < names.size(); ++j) {
+                owners += ownerLengths.test(std::min(names[j].size(), kLengths - 1)) ? 1 : 0;
+            }
+            wholeNames.emplace(names, owners);
+            for (std::size_t j = 0; j < names.size(); ++j) {
+                if (ownerLengths.test(std::min(names[j].size(), kLengths - 1))) {
+                    wholeNames->find(names[j], wholeLength, static_cast<std::uint32_t>(j));
+                }
+            }
+        }
         return wholeNames->find(part, wholeLength) != kNone;
     };
-    PrefixTable shared(names, sidecars ? names.size() : changes);
-    const auto sharedLength = [&](std::uint32_t index) { return sharedLength_[index]; };
+
+    // First walk: each name's shared part. A name whose part equals the previous dotted name's
+    // joins that name's set with no further look: it is marked kNone in setOf_ until the second
+    // walk. The others are counted, and the table of parts below is made only as large. Parts
+    // that only ever rise in byte order are all different, and need no table at all: so it is in
+    // name order, as long as the names' order agrees with their bytes'.
+    std::size_t changes = 0;
+    bool rising = true;
     std::string_view previous;
-    std::uint32_t previousSet = kNone;
     for (std::size_t i = 0; i < names.size(); ++i) {
         const std::string_view name = names[i];
-        if (sharedLength_[i] == kNone) {
-            setOf_[i] = static_cast<std::uint32_t>(count_++);
+        const std::uint32_t base = BaseLength(name);
+        if (base == kNone) {
             sharedLength_[i] = name.find('.') == 0 ? 0 : kNoDot;
             continue;
         }
-        std::string_view part = name.substr(0, sharedLength_[i]);
+        std::string_view part = name.substr(0, base);
         // A sidecar's shared part is its file's: climb while the part has a part before its last
-        // dot and is a listed name.
-        if (wholeNames) {
-            for (std::uint32_t base = BaseLength(part);
-                 base != kNone && mayOwn(part.size()) && isListed(part, i);
-                 base = BaseLength(part)) {
-                part = part.substr(0, base);
+        // dot and is a listed name. A file just before its sidecar, as name order puts it, has
+        // climbed the rest already: the sidecar joins its set.
+        for (std::uint32_t shorter = BaseLength(part); shorter != kNone;
+             shorter = BaseLength(part)) {
+            if (i > 0 && names[i - 1] == part) {
+                sharedLength_[i] = sharedLength_[i - 1];
+                setOf_[i] = kNone;
+                break;
             }
+            if (!isListed(part, i)) {
+                break;
+            }
+            part = part.substr(0, shorter);
+        }
+        if (setOf_[i] == kNone) {
+            continue;
         }
         sharedLength_[i] = static_cast<std::uint32_t>(part.size());
-        // The files of a photo mostly follow each other: the previous name's set needs no look.
-        if (part == previous) {
+        const int order = part.compare(previous);
+        if (order == 0) {
+            setOf_[i] = kNone;
+        } else {
+            rising = rising && order > 0;
+            previous = part;
+            ++changes;
+        }
+    }
+
+    // Second walk: the sets, numbered in list order of their first names.
+    PrefixTable shared(names, rising ? 0 : changes);
+    const auto sharedLength = [&](std::uint32_t index) { return sharedLength_[index]; };
+    std::uint32_t previousSet = kNone;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        if (sharedLength_[i] == 0 || sharedLength_[i] == kNoDot) {
+            setOf_[i] = static_cast<std::uint32_t>(count_++);
+            continue;
+        }
+        if (setOf_[i] == kNone) {
             setOf_[i] = previousSet;
             continue;
         }
-        const std::uint32_t first = shared.find(part, sharedLength, static_cast<std::uint32_t>(i));
+        const std::uint32_t first = rising
+                                        ? kNone
+                                        : shared.find(names[i].substr(0, sharedLength_[i]),
+                                                      sharedLength, static_cast<std::uint32_t>(i));
         setOf_[i] = first != kNone ? setOf_[first] : static_cast<std::uint32_t>(count_++);
-        previous = part;
         previousSet = setOf_[i];
     }
 }

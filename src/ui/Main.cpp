@@ -450,10 +450,13 @@ void TForm1::SpeedButton5Click()
 
 class TForm1::BatchScope {
 public:
-    explicit BatchScope(TForm1& form)
-        : form_(form), before_{form.batchRunning_, form.inputHeld_, form.stopAsked_}
+    // stoppable: whether the batch stops when the user asks it to.
+    BatchScope(TForm1& form, bool stoppable)
+        : form_(form), before_{form.batchRunning_, form.inputHeld_, form.stopAsked_,
+                               form.batchStoppable_}
     {
         form_.batchRunning_ = true;
+        form_.batchStoppable_ = stoppable;
         form_.inputHeld_ = true;
         form_.stopAsked_ = false;
         form_.lastEventPass_ = form_.BatchClock();
@@ -473,6 +476,7 @@ public:
         form_.batchRunning_ = before_.running;
         form_.inputHeld_ = before_.inputHeld;
         form_.stopAsked_ = before_.stopAsked;
+        form_.batchStoppable_ = before_.stoppable;
     }
 
 private:
@@ -481,6 +485,7 @@ private:
         bool running;
         bool inputHeld;
         bool stopAsked;
+        bool stoppable;
     } before_;
 };
 
@@ -489,7 +494,8 @@ void TForm1::ReaClick()
     FinishDatesReading();
     // However the rename leaves, the bar shows the last position it reached.
     const auto showPosition = qScopeGuard([this] { ShowProgressValue(); });
-    const BatchScope batch(*this);
+    // A renumbering runs to its end: stopped halfway, files would be left under hidden names.
+    const BatchScope batch(*this, !RenumberAmongThemselves());
     RunRename(*this, Files);
 }
 
@@ -511,7 +517,7 @@ void TForm1::Edit3Change()
 void TForm1::UndoLastRenameExecute()
 {
     const auto showPosition = qScopeGuard([this] { ShowProgressValue(); });
-    const BatchScope batch(*this);
+    const BatchScope batch(*this, true);
     RunUndo(*this, Files);
 }
 
@@ -914,6 +920,12 @@ void TForm1::closeEvent(QCloseEvent* event)
         return;
     }
     event->ignore();
+    if (!batchStoppable_) {
+        ShowBox(QMessageBox::Information, "Numerant",
+                "Renumbering cannot stop halfway. Close the window when it has finished.",
+                QMessageBox::Ok, QMessageBox::Ok);
+        return;
+    }
     if (!stopAsked_ &&
         ShowBox(QMessageBox::Question, "Numerant", "Stop renaming after this file?",
                 QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes) {

@@ -262,9 +262,10 @@ private:
 
     // The state of a running batch: whether one runs, whether the user's input is held back
     // (not in the one pass over the events before a rename reads the list), whether the user
-    // has asked it to stop, and when the events were last handled.
+    // has asked it to stop and whether it can stop, and when the events were last handled.
     bool batchRunning_ = false;
     bool inputHeld_ = false;
     bool stopAsked_ = false;
+    bool batchStoppable_ = true;
     std::chrono::steady_clock::time_point lastEventPass_;
 };

@@ -265,6 +265,8 @@ private slots:
     void escStopsTheRenameAndTheUndo();
     void closeBoxAsksBeforeStopping_data();
     void closeBoxAsksBeforeStopping();
+    void closeBoxLetsARenumberingEnd();
+    void autoCountsSets();
 };
 
 void TestRename::filterChoice_data()
@@ -1155,6 +1157,57 @@ void TestRename::closeBoxAsksBeforeStopping()
     QCOMPARE(asked.defaultButton, QMessageBox::No);
     QCOMPARE(printable(onDisk(path)), after);
     QVERIFY(form.isVisible());
+}
+
+// A renumbering cannot stop halfway: the close box says so, and the files end as the preview
+// showed them.
+void TestRename::closeBoxLetsARenumberingEnd()
+{
+    QTemporaryDir directory;
+    QVERIFY(directory.isValid());
+    const std::string path = bytes(directory.path());
+    createFiles(path, {"a.jpg", "b.jpg", "p1.jpg", "p2.jpg"});
+    Windows windows;
+    TForm1& form = windows.form;
+    windows.readyToRename(directory.path());
+    form.RenumberAmongThemselvesEntry->trigger();
+    slowBatch(form, [&form](int reading) {
+        if (reading == 3) {
+            QTimer::singleShot(0, &form, [&form] { form.close(); });
+        }
+    });
+    MessageBox::clearAnswers();
+    MessageBox::setNextAnswer(QMessageBox::Ok);
+    QTest::mouseClick(form.Rea, Qt::LeftButton);
+    QCOMPARE(shownBoxes(), QStringList{"Numerant: Renumbering cannot stop halfway. Close the "
+                                       "window when it has finished."});
+    QCOMPARE(MessageBox::shown().first().icon, QMessageBox::Information);
+    QCOMPARE(printable(onDisk(path)), (QStringList{"p1.jpg", "p2.jpg", "p3.jpg", "p4.jpg"}));
+    QVERIFY(form.isVisible());
+}
+
+// Auto proposes digit places for the numbers the files take: one a set when a photo's files are
+// numbered together.
+void TestRename::autoCountsSets()
+{
+    QTemporaryDir directory;
+    QVERIFY(directory.isValid());
+    std::vector<std::string> names;
+    for (char photo = '1'; photo <= '5'; ++photo) {
+        names.push_back(std::string("IMG_000") + photo + ".CR2");
+        names.push_back(std::string("IMG_000") + photo + ".JPG");
+    }
+    createFiles(bytes(directory.path()), names);
+    Windows windows;
+    TForm1& form = windows.form;
+    windows.readyToRename(directory.path());
+    // A prefix of seven characters asks one digit place of its own.
+    windows.setSettings("holiday", "1", "1");
+    QTest::mouseClick(form.SpeedButton2, Qt::LeftButton);
+    QCOMPARE(form.Edit3->text(), "2");
+    form.NumberSetsTogetherEntry->trigger();
+    QTest::mouseClick(form.SpeedButton2, Qt::LeftButton);
+    QCOMPARE(form.Edit3->text(), "1");
 }
 
 NUMERANT_TEST_MAIN(TestRename)

@@ -25,19 +25,36 @@ void DirectoryIndex::seal()
     std::vector<std::uint64_t>& inodes = entries_->inodes;
     if (inodes.empty()) {
         std::sort(hashes.begin(), hashes.end());
-        return;
+    } else {
+        // Sorted as pairs, then parted again: the lookups walk the hashes alone.
+        std::vector<std::pair<std::uint64_t, std::uint64_t>> pairs;
+        pairs.reserve(hashes.size());
+        for (std::size_t i = 0; i < hashes.size(); ++i) {
+            pairs.emplace_back(hashes[i], inodes[i]);
+        }
+        std::sort(pairs.begin(), pairs.end());
+        for (std::size_t i = 0; i < pairs.size(); ++i) {
+            hashes[i] = pairs[i].first;
+            inodes[i] = pairs[i].second;
+        }
     }
-    // Sorted as pairs, then parted again: the lookups walk the hashes alone.
-    std::vector<std::pair<std::uint64_t, std::uint64_t>> pairs;
-    pairs.reserve(hashes.size());
-    for (std::size_t i = 0; i < hashes.size(); ++i) {
-        pairs.emplace_back(hashes[i], inodes[i]);
+    // The hashes are spread evenly over 64 bits: two buckets at least, and about one for every
+    // four entries.
+    unsigned bits = 1;
+    while (bits < 32 && (std::size_t{1} << (bits + 2)) < hashes.size()) {
+        ++bits;
     }
-    std::sort(pairs.begin(), pairs.end());
-    for (std::size_t i = 0; i < pairs.size(); ++i) {
-        hashes[i] = pairs[i].first;
-        inodes[i] = pairs[i].second;
+    entries_->shift = 64 - bits;
+    std::vector<std::uint32_t>& starts = entries_->bucketStarts;
+    starts.assign((std::size_t{1} << bits) + 1, 0);
+    std::size_t entry = 0;
+    for (std::size_t bucket = 0; bucket + 1 < starts.size(); ++bucket) {
+        starts[bucket] = static_cast<std::uint32_t>(entry);
+        while (entry < hashes.size() && (hashes[entry] >> entries_->shift) == bucket) {
+            ++entry;
+        }
     }
+    starts.back() = static_cast<std::uint32_t>(hashes.size());
 }
 
 std::optional<FileIdentity> DirectoryIndex::identityOf(std::string_view name) const
@@ -52,33 +69,22 @@ std::optional<FileIdentity> DirectoryIndex::identityOf(std::string_view name) co
     return FileIdentity{*device_, entries_->inodes[first]};
 }
 
-// The hashes are spread evenly over 64 bits, so a hash's place in the sorted list is close to
-// its share of the range: the search starts there and widens in doubling steps, touching a few
-// neighbouring cache lines instead of the whole depth of a binary search.
 std::pair<std::size_t, std::size_t> DirectoryIndex::find(std::uint64_t hash) const
 {
-    const std::vector<std::uint64_t>& hashes = entries_->hashes;
-    const std::size_t count = hashes.size();
-    if (count == 0) {
+    const std::vector<std::uint32_t>& starts = entries_->bucketStarts;
+    if (starts.empty()) {
         return {0, 0};
     }
-    // The top 32 bits place it well enough; the product fits in 64 bits for any count below 2^32.
-    const std::size_t guess =
-        std::min(count - 1, static_cast<std::size_t>(((hash >> 32U) * count) >> 32U));
-    std::size_t low = guess;
-    for (std::size_t step = 1; low > 0 && hashes[low] >= hash; step *= 2) {
-        low = low > step ? low - step : 0;
-    }
-    std::size_t high = guess;
-    for (std::size_t step = 1; high < count && hashes[high] < hash; step *= 2) {
-        high = std::min(count, high + step);
-    }
+    const std::vector<std::uint64_t>& hashes = entries_->hashes;
+    const std::size_t bucket = hash >> entries_->shift;
+    const auto begin = hashes.begin();
+    const std::size_t end = starts[bucket + 1];
+    // A binary search, should names be made to crowd into one bucket.
     const auto first = static_cast<std::size_t>(
-        std::lower_bound(hashes.begin() + static_cast<std::ptrdiff_t>(low),
-                         hashes.begin() + static_cast<std::ptrdiff_t>(high), hash) -
-        hashes.begin());
+        std::lower_bound(begin + starts[bucket], begin + static_cast<std::ptrdiff_t>(end), hash) -
+        begin);
     std::size_t last = first;
-    while (last < count && hashes[last] == hash) {
+    while (last < end && hashes[last] == hash) {
         ++last;
     }
     return {first, last};

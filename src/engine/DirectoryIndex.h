@@ -56,6 +56,12 @@ private:
         std::vector<std::uint64_t> hashes;
         // The inode numbers, each at its entry's hash; none without a device.
         std::vector<std::uint64_t> inodes;
+        // Where the sorted hashes of each bucket begin, a bucket being the hashes that share
+        // their top bits (hash >> shift), with the end of the hashes last: about one bucket for
+        // every four entries, so that a lookup reads the bucket's two bounds and one cache line
+        // of hashes.
+        std::vector<std::uint32_t> bucketStarts;
+        unsigned shift = 63;
     };
 
     std::shared_ptr<Entries> entries_ = std::make_shared<Entries>();

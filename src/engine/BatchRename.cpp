@@ -9,7 +9,9 @@
 #include "engine/NamingRules.h"
 #include "engine/StopFinder.h"
 
+#include <charconv>
 #include <cstdint>
+#include <iterator>
 #include <optional>
 #include <random>
 #include <string>
@@ -286,7 +288,8 @@ void EndFailedBatch(Folder& folder, std::size_t moveIndex, int code, const std::
 
 // The temporary names of one renumbering: hidden, and unique to the batch by a random stem, so
 // that no file of the user's bears one and a batch cut short leaves names that no later batch
-// makes again. The k-th moved file (from 0) takes name(k).
+// makes again. The k-th moved file (from 0) takes name(k). Each name is made in one buffer, which
+// the next overwrites: a batch asks for two a file.
 class TemporaryNames {
 public:
     TemporaryNames()
@@ -302,10 +305,18 @@ public:
         stem_ += '-';
     }
 
-    std::string name(std::size_t k) const { return stem_ + std::to_string(k); }
+    const std::string& name(std::size_t k)
+    {
+        name_.assign(stem_);
+        char digits[24];
+        const auto end = std::to_chars(std::begin(digits), std::end(digits), k).ptr;
+        name_.append(digits, end);
+        return name_;
+    }
 
 private:
     std::string stem_;
+    std::string name_;
 };
 
 // A renumbering's moves, found by one walk: every eligible file whose new name is not its own, in
@@ -352,7 +363,7 @@ Renumbering PlanRenumbering(Folder& folder, const NameList& names, const Extensi
 // newest move first, takes each file back through its temporary name. Nothing for a renumbering
 // without a move. Throws EJournalError when it cannot be written.
 void WriteRenumberingJournal(Folder& folder, const NameList& names, const Renumbering& renumbering,
-                             const TemporaryNames& temporaries)
+                             TemporaryNames& temporaries)
 {
     const std::size_t count = renumbering.entries.size();
     if (count == 0) {
@@ -387,17 +398,19 @@ void RenumberEligibleFiles(EngineHost& host, Folder& folder, const NameList& nam
     if (!renumbering.anyEligible) {
         host.FlashHighlight(EngineHost::Highlight::ExtnsHighLight);
     }
-    const TemporaryNames temporaries;
+    TemporaryNames temporaries;
     WriteRenumberingJournal(folder, names, renumbering, temporaries);
     const std::size_t count = renumbering.entries.size();
     // Move number `move` (from 0) is the first phase's below count, the second's from there on;
     // the progress goes half way in each.
+    std::string source;
+    std::string newName;
     for (std::size_t move = 0; move < 2 * count; ++move) {
         const std::size_t k = move % count;
         const std::size_t entry = renumbering.entries[k];
-        const std::string source(names[entry]);
-        const std::string temporary = temporaries.name(k);
-        const std::string newName(renumbering.newNames[k]);
+        source.assign(names[entry]);
+        const std::string& temporary = temporaries.name(k);
+        newName.assign(renumbering.newNames[k]);
         const int code = move < count ? folder.RenameOnDisk(source, temporary)
                                       : folder.RenameOnDisk(temporary, newName);
         if (code != 0) {

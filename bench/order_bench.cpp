@@ -180,7 +180,7 @@ int main(int argc, char** argv)
         for (const std::uint32_t at : order) {
             placed.push_back(*dates[at] / 1'000'000 * 2 + 1);
         }
-        ordered = InOrder(listing, order);
+        ordered = listing.inOrder(order);
     }
     const std::size_t after = HeapInUse();
     std::printf("memory of a date order at 1,000,000 names (%.1f bytes a name listed): %.1f "

@@ -647,7 +647,7 @@ void TForm1::StartDatesReading()
     // The listing by name, its digits as characters, as the dates are read in its order.
     const NameList listing = ListingInOrder(FileListBox1, {NumberingOrder::Name, false});
     datesModified_ = ModifiedTimes(FileListBox1.handle(), listing);
-    ListBox1Items->setNames(InOrder(listing, DateOrder(datesModified_, order_.reverse)));
+    ListBox1Items->setNames(listing.inOrder(DateOrder(datesModified_, order_.reverse)));
     if (listing.empty()) {
         return;
     }
@@ -700,7 +700,7 @@ void TForm1::ShowDatesTaken()
     for (const std::uint32_t at : order) {
         placed.push_back(dates[at] ? *dates[at] / 1'000'000 * 2 + (taken[at] ? 1 : 0) : NoDate);
     }
-    ListBox1Items->setNames(InOrder(listing, order));
+    ListBox1Items->setNames(listing.inOrder(order));
     ListBox1Items->setToolTips([placed = std::move(placed)](int row) {
         const std::int64_t date = placed[static_cast<std::size_t>(row)];
         if (date == NoDate) {
@@ -738,7 +738,7 @@ void TForm1::MoveFile(int from, int to)
     } else {
         std::rotate(first + to, first + from, first + from + 1);
     }
-    ListBox1Items->setNames(InOrder(ListBox1Items->names(), order));
+    ListBox1Items->setNames(ListBox1Items->names().inOrder(order));
     // The dates that placed the rows no longer do.
     ListBox1Items->setToolTips({});
     orderedByHand_ = true;

@@ -123,11 +123,11 @@ namespace {
 TEST(NumberingOrderTest, AListInAnotherOrderSharesItsNames)
 {
     const NameList names{"a", "bb", "c\xff"};
-    const NameList turned = InOrder(names, {2, 0, 1});
+    const NameList turned = names.inOrder({2, 0, 1});
     EXPECT_EQ(Listed(turned), (Names{"c\xff", "a", "bb"}));
     EXPECT_EQ(turned[1].data(), names[0].data());
     EXPECT_EQ(turned.byteCount(), names.byteCount());
-    const NameList back = InOrder(turned, {1, 2, 0});
+    const NameList back = turned.inOrder({1, 2, 0});
     EXPECT_EQ(back, names);
     EXPECT_EQ(back[2].data(), names[2].data());
     for (std::size_t i = 0; i < names.size(); ++i) {
@@ -136,7 +136,7 @@ TEST(NumberingOrderTest, AListInAnotherOrderSharesItsNames)
         EXPECT_EQ(back.storedIndex(i), i);
     }
     NameList moved = names;
-    moved = InOrder(names, {1, 0, 2});
+    moved = names.inOrder({1, 0, 2});
     const NameList taken = std::move(moved);
     EXPECT_EQ(Listed(taken), (Names{"bb", "a", "c\xff"}));
     EXPECT_TRUE(moved.empty());

@@ -26,11 +26,6 @@ std::vector<std::uint32_t> DateOrder(const std::vector<std::optional<FileTime>>&
     return order;
 }
 
-NameList InOrder(const NameList& names, std::vector<std::uint32_t> order)
-{
-    return names.inOrder(std::move(order));
-}
-
 std::vector<std::optional<FileTime>> ModifiedTimes(const DirectoryHandle& directory,
                                                    const NameList& names)
 {
@@ -56,7 +51,7 @@ NameList ListingInOrder(DirectoryReader& reader, OrderChoice choice,
         }
         std::vector<std::uint32_t> order(listing.size());
         std::iota(order.rbegin(), order.rend(), 0U);
-        return InOrder(listing, order);
+        return listing.inOrder(std::move(order));
     }
     std::vector<std::optional<FileTime>> dates = ModifiedTimes(reader.handle(), listing);
     if (choice.order == NumberingOrder::DateTaken) {
@@ -66,7 +61,7 @@ NameList ListingInOrder(DirectoryReader& reader, OrderChoice choice,
             }
         }
     }
-    return InOrder(listing, DateOrder(dates, choice.reverse));
+    return listing.inOrder(DateOrder(dates, choice.reverse));
 }
 
 NameList KeepingOrder(const NameList& previous, const NameList& listing)
@@ -92,5 +87,5 @@ NameList KeepingOrder(const NameList& previous, const NameList& listing)
             order.push_back(at);
         }
     }
-    return InOrder(listing, std::move(order));
+    return listing.inOrder(std::move(order));
 }

@@ -30,10 +30,6 @@ using FileTime = std::int64_t;
 std::vector<std::uint32_t> DateOrder(const std::vector<std::optional<FileTime>>& dates,
                                      bool reverse);
 
-// The names at the positions of order, in that order (each position once), sharing their bytes
-// with names (NameList::inOrder).
-NameList InOrder(const NameList& names, std::vector<std::uint32_t> order);
-
 // The time of the last change of every name's file, as ModifiedTimeAt tells it, in the order of
 // names; nothing for a file that cannot be looked at.
 std::vector<std::optional<FileTime>> ModifiedTimes(const DirectoryHandle& directory,

@@ -686,11 +686,7 @@ void TForm1::ShowDatesTaken()
     SetProgressPosition(static_cast<int>(listing.size()));
     std::vector<std::optional<FileTime>> dates = std::move(datesModified_);
     datesModified_.clear();
-    for (std::size_t at = 0; at < dates.size(); ++at) {
-        if (taken[at]) {
-            dates[at] = taken[at];
-        }
-    }
+    PreferDatesTaken(dates, taken);
     const std::vector<std::uint32_t> order = DateOrder(dates, order_.reverse);
     // What placed each row, for its tooltip, in 8 bytes: the date in milliseconds, twice over,
     // plus 1 when it was taken; NoDate when the file has neither date.

@@ -39,6 +39,16 @@ std::vector<std::optional<FileTime>> ModifiedTimes(const DirectoryHandle& direct
     return times;
 }
 
+void PreferDatesTaken(std::vector<std::optional<FileTime>>& dates,
+                      const std::vector<std::optional<FileTime>>& taken)
+{
+    for (std::size_t at = 0; at < dates.size() && at < taken.size(); ++at) {
+        if (taken[at]) {
+            dates[at] = taken[at];
+        }
+    }
+}
+
 NameList ListingInOrder(DirectoryReader& reader, OrderChoice choice,
                         const std::vector<std::optional<FileTime>>& taken)
 {
@@ -55,11 +65,7 @@ NameList ListingInOrder(DirectoryReader& reader, OrderChoice choice,
     }
     std::vector<std::optional<FileTime>> dates = ModifiedTimes(reader.handle(), listing);
     if (choice.order == NumberingOrder::DateTaken) {
-        for (std::size_t at = 0; at < dates.size() && at < taken.size(); ++at) {
-            if (taken[at]) {
-                dates[at] = taken[at];
-            }
-        }
+        PreferDatesTaken(dates, taken);
     }
     return listing.inOrder(DateOrder(dates, choice.reverse));
 }

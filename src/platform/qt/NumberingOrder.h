@@ -35,6 +35,11 @@ std::vector<std::uint32_t> DateOrder(const std::vector<std::optional<FileTime>>&
 std::vector<std::optional<FileTime>> ModifiedTimes(const DirectoryHandle& directory,
                                                    const NameList& names);
 
+// dates, each file's date modified, with the date taken in its place wherever taken (in the same
+// order) has one: the dates that place the files in DateTaken order.
+void PreferDatesTaken(std::vector<std::optional<FileTime>>& dates,
+                      const std::vector<std::optional<FileTime>>& taken);
+
 // The reader's names in the order chosen, read from its directory as it is now; the reader's own
 // digits are set to the order's (by value for NaturalName, as characters otherwise). For
 // DateTaken, dates are the files' dates taken in the reader's order, nothing where a file has

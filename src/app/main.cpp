@@ -1,4 +1,5 @@
 #include "app/CommandLine.h"
+#include "app/Console.h"
 #include "app/ConsoleHost.h"
 #include "app/NumerantApplication.h"
 #include "app/Startup.h"
@@ -13,6 +14,9 @@
 int main(int argc, char** argv)
 {
     const CommandLine command = ParseCommandLine(std::vector<std::string>(argv, argv + argc));
+    if (command.action != CommandLine::Action::OpenWindow) {
+        AttachParentConsole();
+    }
     switch (command.action) {
     case CommandLine::Action::ShowHelp:
         std::cout << HelpText();

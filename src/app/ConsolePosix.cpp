@@ -1,0 +1,4 @@
+#include "app/Console.h"
+
+// A POSIX program keeps the terminal it was started from.
+void AttachParentConsole() {}

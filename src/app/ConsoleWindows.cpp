@@ -1,8 +1,11 @@
 #include "app/Console.h"
+#include "platform/windows/WindowsText.h"
 
 #include <cstdio>
 #include <iostream>
 #include <windows.h>
+// After windows.h, which it needs.
+#include <shellapi.h>
 
 namespace {
 
@@ -34,4 +37,19 @@ void AttachParentConsole()
     std::cerr.clear();
     // The prompt the console printed when it started the program stands before the first line.
     std::fputs("\n", output ? stderr : stdout);
+}
+
+std::vector<std::string> ProgramArguments(int argc, char** argv)
+{
+    int count = 0;
+    wchar_t** wide = CommandLineToArgvW(GetCommandLineW(), &count);
+    if (wide == nullptr) {
+        return std::vector<std::string>(argv, argv + argc);
+    }
+    std::vector<std::string> arguments;
+    for (int at = 0; at < count; ++at) {
+        arguments.push_back(Utf8FromWide(wide[at]));
+    }
+    LocalFree(wide);
+    return arguments;
 }

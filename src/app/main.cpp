@@ -13,7 +13,7 @@
 // --help and --version need no display.
 int main(int argc, char** argv)
 {
-    const CommandLine command = ParseCommandLine(std::vector<std::string>(argv, argv + argc));
+    const CommandLine command = ParseCommandLine(ProgramArguments(argc, argv));
     if (command.action != CommandLine::Action::OpenWindow) {
         AttachParentConsole();
     }

@@ -3,20 +3,25 @@
 #include "app/ConsoleHost.h"
 #include "ui/WindowKeys.h"
 
+#include <QDateTime>
+#include <QFile>
+
 #include <csignal>
 #include <cstdio>
-#include <fcntl.h>
+#include <cstdlib>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <iostream>
 #include <map>
 #include <new>
 #include <optional>
 #include <sstream>
 #include <streambuf>
 #include <string>
-#include <sys/stat.h>
-#include <sys/wait.h>
 #include <vector>
+#ifndef _WIN32
+#include <sys/wait.h>
+#endif
 
 #include "../engine/RowName.h"
 #include "../platform/ExifFixtures.h"
@@ -464,8 +469,10 @@ TEST(ConsoleRename, NumbersInTheOrderAsked)
     const std::pair<std::string, int> files[] = {{"p1", 4}, {"p10", 1}, {"p2", 3}, {"p9", 1}};
     for (const auto& [name, second] : files) {
         root.writeFile(name + ".jpg", name);
-        const timespec times[2] = {{1'717'200'000 + second, 0}, {1'717'200'000 + second, 0}};
-        ASSERT_EQ(::utimensat(AT_FDCWD, (root / (name + ".jpg")).c_str(), times, 0), 0);
+        QFile file(QString::fromStdString(root / (name + ".jpg")));
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.setFileTime(QDateTime::fromSecsSinceEpoch(1'717'200'000 + second),
+                                     QFileDevice::FileModificationTime));
     }
     struct Case {
         NumberingOrder order;
@@ -497,6 +504,9 @@ TEST(ConsoleRename, NumbersInTheOrderAsked)
         EXPECT_EQ(err.str(), "");
     }
     // A photo taken before every file was modified comes first by date taken.
+#if !NUMERANT_HAS_EXIV2
+    std::cout << NoDateTakenReader << "\n";
+#else
     WriteImage(root / "p3.jpg", Exiv2::ImageType::jpeg,
                {{"Exif.Photo.DateTimeOriginal", "2001:01:01 00:00:00"}});
     RenameRequest taken = Request(root.path(), "n");
@@ -506,7 +516,8 @@ TEST(ConsoleRename, NumbersInTheOrderAsked)
     std::ostringstream takenErr;
     EXPECT_EQ(RunRenameCommand(taken, takenOut, takenErr, false), ExitStatus::Done);
     EXPECT_EQ(takenOut.str().substr(0, takenOut.str().find('\n')), "p3.jpg\tn0.jpg");
-    ASSERT_EQ(::unlink((root / "p3.jpg").c_str()), 0);
+    ASSERT_EQ(std::remove((root / "p3.jpg").c_str()), 0);
+#endif
 
     RenameRequest request = Request(root.path(), "n");
     request.order = {NumberingOrder::NaturalName, true};
@@ -696,7 +707,7 @@ TEST(ConsoleUndo, FolderMovedSinceTheRenameIsNamed)
     ScratchDirectory root;
     ASSERT_TRUE(root.isValid());
     const std::string work = root.path() + "/work";
-    ASSERT_EQ(::mkdir(work.c_str(), 0700), 0);
+    ASSERT_TRUE(std::filesystem::create_directory(work));
     root.writeFile("work/a.jpg", "a.jpg");
     std::ostringstream out;
     std::ostringstream err;
@@ -739,6 +750,35 @@ struct ProgramRun {
     std::string out;
 };
 
+#ifdef _WIN32
+// An argument for the command interpreter.
+std::string Quoted(const std::string& argument)
+{
+    return '"' + argument + '"';
+}
+
+// Runs the built program through the command interpreter, which waits for it although it is a
+// program of the graphical subsystem, since its output goes to a pipe.
+ProgramRun RunProgram(const std::string& arguments)
+{
+    const std::string command = "\"" + Quoted(NUMERANT_PROGRAM) + " " + arguments + " 2>NUL\"";
+    FILE* pipe = ::_popen(command.c_str(), "rb");
+    if (pipe == nullptr) {
+        return {-1, {}};
+    }
+    std::string out;
+    char buffer[4096];
+    for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) {
+        out.append(buffer, got);
+    }
+    return {::_pclose(pipe), out};
+}
+#else
+std::string Quoted(const std::string& argument)
+{
+    return "'" + argument + "'";
+}
+
 // Runs the built program through the shell with no display of any kind.
 ProgramRun RunProgram(const std::string& arguments)
 {
@@ -757,6 +797,7 @@ ProgramRun RunProgram(const std::string& arguments)
     const int status = ::pclose(pipe);
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
 }
+#endif
 
 TEST(Program, AnswersWithoutADisplay)
 {
@@ -774,20 +815,32 @@ TEST(Program, AnswersWithoutADisplay)
     ScratchDirectory root;
     ASSERT_TRUE(root.isValid());
     root.writeFile("a.jpg", "a");
-    const ProgramRun dryRun = RunProgram("rename --prefix p --dry-run '" + root.path() + "'");
+    const ProgramRun dryRun = RunProgram("rename --prefix p --dry-run " + Quoted(root.path()));
     EXPECT_EQ(dryRun.status, 0);
     EXPECT_EQ(dryRun.out, "a.jpg\tp0.jpg\n");
+#ifdef _WIN32
+    std::cout << "skipped: a full output (Windows has no device that is always full)\n";
+#else
     // a full output: the dry run's lines are lost
-    EXPECT_EQ(RunProgram("rename --prefix p --dry-run '" + root.path() + "' >/dev/full").status,
-              ExitStatus::OperationFailed);
-    EXPECT_EQ(RunProgram("rename --prefix p '" + root.path() + "'").status, 0);
+    EXPECT_EQ(
+        RunProgram("rename --prefix p --dry-run " + Quoted(root.path()) + " >/dev/full").status,
+        ExitStatus::OperationFailed);
+#endif
+    EXPECT_EQ(RunProgram("rename --prefix p " + Quoted(root.path())).status, 0);
     EXPECT_EQ(ReadPlainFiles(root.path()), (Files{{"p0.jpg", "a"}}));
 }
 
 // Every batch of these suites writes its journal into a directory of its own, never the user's.
 class ScratchStateHome : public testing::Environment {
 public:
-    void SetUp() override { ::setenv("XDG_STATE_HOME", stateHome_.path().c_str(), 1); }
+    void SetUp() override
+    {
+#ifdef _WIN32
+        ::_putenv_s("LOCALAPPDATA", stateHome_.path().c_str());
+#else
+        ::setenv("XDG_STATE_HOME", stateHome_.path().c_str(), 1);
+#endif
+    }
 
 private:
     ScratchDirectory stateHome_;

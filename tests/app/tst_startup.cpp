@@ -248,6 +248,9 @@ void TestStartup::startDirectoryIsChosenAsTheBrowserWould()
 // the undo's journal: decoded to text and back it would name another, missing directory
 void TestStartup::directoryNameThatIsNoUtf8ReachesTheReader()
 {
+#ifdef Q_OS_WIN
+    QSKIP("skipped: Windows names are UTF-16 text; no name holds bytes that are no UTF-8");
+#else
     QTemporaryDir root;
     QVERIFY(root.isValid());
     const std::string directory = bytes(root.path()) + "/scans\xFF\xFE";
@@ -264,6 +267,7 @@ void TestStartup::directoryNameThatIsNoUtf8ReachesTheReader()
     QVERIFY(MessageBox::shown().isEmpty());
     QCOMPARE(fromCommandLine.ListBox1Items->names(), NameList({"a.jpg"}));
     QCOMPARE(fromJournal.ListBox1Items->names(), NameList({"a.jpg"}));
+#endif
 }
 
 NUMERANT_TEST_MAIN(TestStartup)

@@ -75,6 +75,7 @@ private slots:
     void removedDirectoryIsReported();
     void longReadingRestoresTheCursor();
     void nameThatIsNotUtf8KeepsItsBytes();
+    void nameOfWideCharactersIsListedAsItIs();
 };
 
 void TestMain::layout_data()
@@ -686,6 +687,9 @@ void TestMain::longReadingRestoresTheCursor()
 
 void TestMain::nameThatIsNotUtf8KeepsItsBytes()
 {
+#ifdef Q_OS_WIN
+    QSKIP("skipped: Windows names are UTF-16 text; no name holds bytes that are no UTF-8");
+#else
     QTemporaryDir directory;
     QVERIFY(directory.isValid());
     const std::string latin1Name = "caf\xe9.txt";
@@ -699,6 +703,23 @@ void TestMain::nameThatIsNotUtf8KeepsItsBytes()
     // QTemporaryDir removes by decoded names, which cannot reach this one.
     const std::string path = bytes(directory.path()) + "/" + latin1Name;
     QCOMPARE(::unlink(path.c_str()), 0);
+#endif
+}
+
+// Characters that no ANSI code page holds, one of them outside the basic plane: on Windows they
+// reach the list only through the system's wide calls
+void TestMain::nameOfWideCharactersIsListedAsItIs()
+{
+    QTemporaryDir directory;
+    QVERIFY(directory.isValid());
+    const std::string wideName = "\xE6\x97\xA5\xE8\xAA\x9E \xF0\x9F\x98\x80.txt";
+    createFile(bytes(directory.path()), wideName);
+    TForm1 form;
+    FolderBrowser::setNextDirectory(directory.path());
+    QTest::mouseClick(form.SpeedButton4, Qt::LeftButton);
+    QCOMPARE(form.ListBox1Items->names(), NameList({wideName}));
+    QCOMPARE(form.ListBox1->model()->index(0, 0).data().toString(),
+             QString::fromStdString(wideName));
 }
 
 NUMERANT_TEST_MAIN(TestMain)

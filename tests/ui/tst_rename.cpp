@@ -55,6 +55,19 @@ const QString TooFewDigitPlacesText = "Error: More files than digit places for n
 // The entries of a directory as the file system holds them, in byte order.
 Names onDisk(const std::string& directory)
 {
+#ifdef Q_OS_WIN
+    Names names;
+    const QDir folder(QString::fromStdString(directory));
+    if (!folder.exists()) {
+        return {"(cannot open " + directory + ")"};
+    }
+    for (const QString& name :
+         folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
+        names.push_back(name.toStdString());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+#else
     Names names;
     DIR* stream = ::opendir(directory.c_str());
     if (stream == nullptr) {
@@ -69,6 +82,7 @@ Names onDisk(const std::string& directory)
     ::closedir(stream);
     std::sort(names.begin(), names.end());
     return names;
+#endif
 }
 
 // Names for comparisons that print readably: bytes outside ASCII as \xNN.
@@ -332,7 +346,7 @@ void TestRename::emptyDirectoryRefusesTheChoice()
     Windows windows;
     windows.chooseDirectory(directory.path());
     windows.chooseFilter(everything());
-    QCOMPARE(::unlink((path + "/a.jpg").c_str()), 0);
+    QVERIFY(QFile::remove(directory.path() + "/a.jpg"));
     QVERIFY(QDir(directory.path()).mkdir("subdirectory"));
 
     bool dialogShown = false;

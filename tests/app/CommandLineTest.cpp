@@ -6,6 +6,7 @@
 #include <QDateTime>
 #include <QFile>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -32,6 +33,19 @@ namespace {
 using Action = CommandLine::Action;
 using Args = std::vector<std::string>;
 using Files = std::map<std::string, std::string>;
+
+// Characters of names beyond ASCII, and a name with a control character: bytes that are no
+// UTF-8 and a tab where names are bytes; on Windows, whose names are UTF-16 text without
+// control characters, characters of two UTF-8 bytes and a space.
+#ifdef _WIN32
+const std::string Odd = "\xC3\xBF";
+const std::string OtherOdd = "\xC3\xBE";
+const std::string Spaced = "d e.jpg";
+#else
+const std::string Odd = "\xff";
+const std::string OtherOdd = "\xfe";
+const std::string Spaced = "d\te.jpg";
+#endif
 
 RenameRequest Request(std::string directory, std::string prefix)
 {
@@ -440,22 +454,18 @@ TEST(ConsoleRename, DryRunPrintsOldAndNewNamesByteForByteAndMovesNothing)
 {
     ScratchDirectory root;
     ASSERT_TRUE(root.isValid());
-    const std::vector<std::string> names = {"a.jpg", "b.txt", "c\xff.jpg", "d\te.jpg"};
+    const std::vector<std::string> names = {"a.jpg", "b.txt", "c" + Odd + ".jpg", Spaced};
     for (const std::string& name : names) {
         root.writeFile(name, name);
     }
-    RenameRequest request = Request(root.path(), "p\xfe");
+    RenameRequest request = Request(root.path(), "p" + OtherOdd);
     request.extensions = std::vector<std::string>{"jpg"};
     request.dryRun = true;
     std::ostringstream out;
     std::ostringstream err;
     EXPECT_EQ(RunRenameCommand(request, out, err, true), ExitStatus::Done);
-    EXPECT_EQ(out.str(), "a.jpg\tp\xfe"
-                         "0.jpg\n"
-                         "c\xff.jpg\tp\xfe"
-                         "1.jpg\n"
-                         "d\te.jpg\tp\xfe"
-                         "2.jpg\n");
+    EXPECT_EQ(out.str(), "a.jpg\tp" + OtherOdd + "0.jpg\n" + "c" + Odd + ".jpg\tp" + OtherOdd +
+                             "1.jpg\n" + Spaced + "\tp" + OtherOdd + "2.jpg\n");
     EXPECT_EQ(err.str(), "");
     EXPECT_EQ(ReadPlainFiles(root.path()), Untouched(names));
 }
@@ -724,19 +734,20 @@ TEST(ConsoleUndo, ReversesTheLastRenameOnce)
     ScratchDirectory root;
     ASSERT_TRUE(root.isValid());
     root.writeFile("a.jpg", "a.jpg");
-    root.writeFile("b\xff.jpg", "b\xff.jpg");
+    const std::string odd = "b" + Odd + ".jpg";
+    root.writeFile(odd, odd);
     std::ostringstream out;
     std::ostringstream err;
     ASSERT_EQ(RunRenameCommand(Request(root.path(), "p"), out, err, false), ExitStatus::Done);
-    const Files renamed = {{"p0.jpg", "a.jpg"}, {"p1.jpg", "b\xff.jpg"}};
+    const Files renamed = {{"p0.jpg", "a.jpg"}, {"p1.jpg", odd}};
     ASSERT_EQ(ReadPlainFiles(root.path()), renamed);
 
     EXPECT_EQ(RunUndoCommand(UndoRequest{true}, out, err), ExitStatus::Done);
-    EXPECT_EQ(out.str(), "p1.jpg\tb\xff.jpg\np0.jpg\ta.jpg\n");
+    EXPECT_EQ(out.str(), "p1.jpg\t" + odd + "\np0.jpg\ta.jpg\n");
     EXPECT_EQ(ReadPlainFiles(root.path()), renamed);
 
     EXPECT_EQ(RunUndoCommand(UndoRequest{false}, out, err), ExitStatus::Done);
-    EXPECT_EQ(ReadPlainFiles(root.path()), Untouched({"a.jpg", "b\xff.jpg"}));
+    EXPECT_EQ(ReadPlainFiles(root.path()), Untouched({"a.jpg", odd}));
     EXPECT_EQ(err.str(), "");
 
     EXPECT_EQ(RunUndoCommand(UndoRequest{false}, out, err), ExitStatus::OperationFailed);
@@ -761,7 +772,9 @@ std::string Quoted(const std::string& argument)
 // program of the graphical subsystem, since its output goes to a pipe.
 ProgramRun RunProgram(const std::string& arguments)
 {
-    const std::string command = "\"" + Quoted(NUMERANT_PROGRAM) + " " + arguments + " 2>NUL\"";
+    std::string program = NUMERANT_PROGRAM;
+    std::replace(program.begin(), program.end(), '/', '\\');
+    const std::string command = "\"" + Quoted(program) + " " + arguments + " 2>NUL\"";
     FILE* pipe = ::_popen(command.c_str(), "rb");
     if (pipe == nullptr) {
         return {-1, {}};

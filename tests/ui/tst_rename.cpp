@@ -1,4 +1,5 @@
 #include "engine/ExtensionFilter.h"
+#include "platform/SystemRules.h"
 #include "ui/Main.h"
 #include "ui/MessageBox.h"
 #include "ui/NameListModel.h"
@@ -565,6 +566,17 @@ void TestRename::tooFewDigitPlaces()
     QCOMPARE(printable(form.ListBox2Items->names()), QStringList{"last preview.txt"});
 }
 
+// The system's own words for error 183 (a file of that name exists), as the box ends its
+// second line: strerror's on POSIX systems, FormatMessage's on Windows.
+QString FileExistsText()
+{
+#ifdef Q_OS_WIN
+    return QString::fromStdString(SystemErrorText(183)) + ".";
+#else
+    return "File exists.";
+#endif
+}
+
 void TestRename::failedMove_data()
 {
     // The chosen directory is "work" inside a scratch directory that holds nothing else.
@@ -578,22 +590,32 @@ void TestRename::failedMove_data()
     // is a bare number.
     QTest::addColumn<QString>("details");
 
+    const QString exists = FileExistsText();
     QTest::addRow("target exists")
         << Names{"a.jpg", "p1.jpg"} << QString() << "p"
         << "I/O error 183." << Names{"a.jpg", "p1.jpg"} << Names{"a.jpg", "p1.jpg"}
-        << "Stopped at \"a.jpg\", to be renamed \"p1.jpg\".\nFile exists.";
+        << "Stopped at \"a.jpg\", to be renamed \"p1.jpg\".\n" + exists;
     // Earlier files keep their new names; the listing is not read again.
     QTest::addRow("stops at the failing file")
         << Names{"a.jpg", "b.jpg", "p2.jpg"} << QString() << "p"
         << "I/O error 183." << Names{"b.jpg", "p1.jpg", "p2.jpg"}
         << Names{"a.jpg", "b.jpg", "p2.jpg"}
-        << "Stopped at \"b.jpg\", to be renamed \"p2.jpg\".\nFile exists.";
+        << "Stopped at \"b.jpg\", to be renamed \"p2.jpg\".\n" + exists;
+#ifdef Q_OS_WIN
+    // names of characters beyond ASCII are shown as they are
+    QTest::addRow("name of wide characters")
+        << Names{"\xE6\x97\xA5.jpg"} << "p1.jpg"
+        << "p"
+        << "I/O error 183." << Names{"p1.jpg", "\xE6\x97\xA5.jpg"} << Names{"\xE6\x97\xA5.jpg"}
+        << "Stopped at \"\u65E5.jpg\", to be renamed \"p1.jpg\".\n" + exists;
+#else
     // names that are not UTF-8 are shown with replacement characters
     QTest::addRow("name that is not UTF-8")
         << Names{"\xff.jpg"} << "p1.jpg"
         << "p"
         << "I/O error 183." << Names{"p1.jpg", "\xff.jpg"} << Names{"\xff.jpg"}
-        << "Stopped at \"\uFFFD.jpg\", to be renamed \"p1.jpg\".\nFile exists.";
+        << "Stopped at \"\uFFFD.jpg\", to be renamed \"p1.jpg\".\n" + exists;
+#endif
 }
 
 void TestRename::failedMove()

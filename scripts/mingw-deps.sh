@@ -63,13 +63,14 @@ if [[ ! -f $prefix/lib/libicudata.a ]]; then
         xargs -0 -P "$jobs" -I{} bash -c 'compile i18n "$@"' _ {} U_I18N_IMPLEMENTATION "${cuts[@]}"
 
     # The data: the items collation needs, out of the full package in the source.
-    data=$source/data/in/icudt*l.dat
-    name=$(basename $data .dat)
-    icupkg -l $data | grep -E '^coll/|^(root|res_index|pool|keyTypeData|likelySubtags|metadata|icuver)\.res$|\.nrm$' \
-        >"$work/items"
+    data=$(echo "$source"/data/in/icudt*l.dat)
+    name=$(basename "$data" .dat)
+    icupkg -l "$data" |
+        grep -E '^coll/|^(root|res_index|pool|keyTypeData|likelySubtags|metadata|icuver)\.res$|\.nrm$' \
+            >"$work/items.txt"
     mkdir -p "$work/data"
-    icupkg -x "$work/items" -d "$work/data" $data
-    icupkg -a "$work/items" -s "$work/data" -d "$work" new "$work/$name.dat"
+    icupkg -x "$work/items.txt" -d "$work/data" "$data"
+    icupkg -a "$work/items.txt" -s "$work/data" new "$work/$name.dat"
     genccode -a gcc-mingw64 -d "$work" "$work/$name.dat" >/dev/null
     x86_64-w64-mingw32-gcc -c "$work/${name}_dat.S" -o "$work/obj/${name}_dat.o"
 

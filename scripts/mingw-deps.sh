@@ -71,7 +71,8 @@ if [[ ! -f $prefix/lib/libicudata.a ]]; then
     mkdir -p "$work/data"
     icupkg -x "$work/items.txt" -d "$work/data" "$data"
     icupkg -a "$work/items.txt" -s "$work/data" new "$work/$name.dat"
-    genccode -a gcc-mingw64 -d "$work" "$work/$name.dat" >/dev/null
+    # The entry point ICU looks for is the name without its endianness letter (icudt72).
+    genccode -a gcc-mingw64 -e "${name%l}" -d "$work" "$work/$name.dat" >/dev/null
     x86_64-w64-mingw32-gcc -c "$work/${name}_dat.S" -o "$work/obj/${name}_dat.o"
 
     rm -f "$prefix"/lib/libicu*.a

@@ -233,7 +233,7 @@ void TestStartup::startDirectoryIsChosenAsTheBrowserWould()
     const QString current = QDir::currentPath();
     QDir::setCurrent(start);
 
-    QCOMPARE(form.lblDirectory->text(), root.path() + "/" + chosen);
+    QCOMPARE(form.lblDirectory->text(), QDir::toNativeSeparators(root.path() + "/" + chosen));
     if (box.isEmpty()) {
         QVERIFY(MessageBox::shown().isEmpty());
         QCOMPARE(form.ListBox1Items->names(), NameList({"a.jpg"}));

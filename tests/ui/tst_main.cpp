@@ -585,7 +585,7 @@ void TestMain::chooseDirectoryListsSortedNames()
 
     FolderBrowser::setNextDirectory(directory.path());
     QTest::mouseClick(form.SpeedButton4, Qt::LeftButton);
-    QCOMPARE(form.lblDirectory->text(), directory.path());
+    QCOMPARE(form.lblDirectory->text(), QDir::toNativeSeparators(directory.path()));
     QCOMPARE(form.lblDirectory->size(), form.lblDirectory->sizeHint());
     QCOMPARE(listed(form), QStringList({"a.txt", "B.txt", "c.txt", "IMG10.jpg", "IMG2.jpg"}));
     QCOMPARE(form.ListBox1->model()->index(1, 0).data().toString(), "B.txt");
@@ -606,7 +606,7 @@ void TestMain::cancelledChoiceChangesNothing()
     QSignalSpy resets(form.ListBox1Items, &QAbstractItemModel::modelReset);
     FolderBrowser::setNextDirectory(std::nullopt);
     QTest::mouseClick(form.SpeedButton4, Qt::LeftButton);
-    QCOMPARE(form.lblDirectory->text(), directory.path());
+    QCOMPARE(form.lblDirectory->text(), QDir::toNativeSeparators(directory.path()));
     QCOMPARE(listed(form), QStringList({"only.txt"}));
     QCOMPARE(resets.size(), 0);
 }
@@ -653,7 +653,7 @@ void TestMain::removedDirectoryIsReported()
     QCOMPARE(MessageBox::shown().first().text, "File not found.");
     QCOMPARE(MessageBox::shown().first().caption, "Numerant");
     QCOMPARE(MessageBox::shown().first().icon, QMessageBox::Critical);
-    QCOMPARE(form.lblDirectory->text(), removed);
+    QCOMPARE(form.lblDirectory->text(), QDir::toNativeSeparators(removed));
     QCOMPARE(listed(form), QStringList());
     QVERIFY(form.isVisible());
 

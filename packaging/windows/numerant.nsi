@@ -9,7 +9,8 @@
 ; uninstaller removes all of them. The journals of the renames (%LOCALAPPDATA%\Numerant) are the
 ; user's own, and stay, so that a rename made before can still be undone after a reinstall.
 
-Unicode true
+; 64-bit, as the program: it runs wherever the program can.
+Target amd64-unicode
 SetCompressor /SOLID lzma
 RequestExecutionLevel user
 
@@ -29,6 +30,7 @@ VIAddVersionKey /LANG=2057 "ProductName" "${NAME}"
 VIAddVersionKey /LANG=2057 "CompanyName" "${PUBLISHER}"
 VIAddVersionKey /LANG=2057 "FileDescription" "${NAME} installer"
 VIAddVersionKey /LANG=2057 "FileVersion" "${VERSION}"
+VIAddVersionKey /LANG=2057 "LegalCopyright" "Copyright (c) 2026 ${PUBLISHER}"
 
 Page directory
 Page instfiles

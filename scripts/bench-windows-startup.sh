@@ -11,7 +11,7 @@ build=$(cd "${1:-build}" && pwd)
 cache=${NUMERANT_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/numerant}
 wine=$(command -v wine64 || echo /usr/lib/wine/wine64)
 wineserver=$(command -v wineserver || echo "$(dirname "$wine")/wineserver")
-export WINEPREFIX=$cache/wine WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+export WINEPREFIX=$cache/wine WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml,winemenubuilder.exe="
 export linux=$build/src/app/numerant exe=$build/windows/src/app/numerant.exe wine wineserver
 xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
     set -euo pipefail

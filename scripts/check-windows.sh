@@ -17,7 +17,7 @@ jobs=${NUMERANT_JOBS:-$(nproc)}
 # names that start with "." hidden unless ShowDotFiles is set; Windows never does. The suites
 # need no display: every window is offscreen.
 wine=$(command -v wine64 || echo /usr/lib/wine/wine64)
-export WINEPREFIX=$cache/wine WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+export WINEPREFIX=$cache/wine WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml,winemenubuilder.exe="
 unset DISPLAY WAYLAND_DISPLAY
 prepare_wine() {
     if [[ ! -f $WINEPREFIX/user.reg ]] || ! grep -q ShowDotFiles "$WINEPREFIX/user.reg"; then

@@ -722,6 +722,8 @@ TEST(ConsoleUndo, FolderMovedSinceTheRenameIsNamed)
     std::ostringstream out;
     std::ostringstream err;
     ASSERT_EQ(RunRenameCommand(Request(work, "p"), out, err, false), ExitStatus::Done);
+    // The rename leaves the process in its folder, which Windows would not let move.
+    std::filesystem::current_path(root.path());
     ASSERT_EQ(::rename(work.c_str(), (root.path() + "/moved").c_str()), 0);
     EXPECT_EQ(RunUndoCommand(UndoRequest{false}, out, err), ExitStatus::OperationFailed);
     EXPECT_EQ(err.str(), "numerant: " + work + ": File not found\n");
@@ -784,6 +786,8 @@ ProgramRun RunProgram(const std::string& arguments)
     for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) {
         out.append(buffer, got);
     }
+    // Windows ends the lines of a program's text output with CR LF.
+    out.erase(std::remove(out.begin(), out.end(), '\r'), out.end());
     return {::_pclose(pipe), out};
 }
 #else

@@ -158,6 +158,10 @@ void TestStartup::versionMark()
 
 void TestStartup::refusedVersionMarkIsReportedAndStartUpGoesOn()
 {
+#ifdef Q_OS_WIN
+    QSKIP("skipped: the version mark is a registry value on Windows, whose store cannot be made "
+          "to refuse it here");
+#endif
     // A store below a regular file cannot be created, not even by root.
     QTemporaryDir scratch;
     QVERIFY(scratch.isValid());

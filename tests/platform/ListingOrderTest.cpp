@@ -160,13 +160,25 @@ Names CollatorOrder(Names names, const QLocale& user)
     ucol_setAttribute(collator, UCOL_NUMERIC_COLLATION, UCOL_OFF, &status);
     ucol_setAttribute(collator, UCOL_ALTERNATE_HANDLING, UCOL_NON_IGNORABLE, &status);
     EXPECT_TRUE(U_SUCCESS(status)) << u_errorName(status);
-    std::sort(names.begin(), names.end(), [&](const std::string& left, const std::string& right) {
-        UErrorCode compared = U_ZERO_ERROR;
+    // Each byte that is no part of UTF-8 stands for one U+FFFD, as Qt decodes it and as the
+    // listing reads it (ICU's own UTF-8 comparison would take a cut sequence for one).
+    std::vector<std::pair<QString, std::string>> decoded;
+    for (std::string& name : names) {
+        decoded.emplace_back(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())),
+                             std::move(name));
+    }
+    std::sort(decoded.begin(), decoded.end(), [&](const auto& left, const auto& right) {
         const UCollationResult order =
-            ucol_strcollUTF8(collator, left.data(), static_cast<int32_t>(left.size()), right.data(),
-                             static_cast<int32_t>(right.size()), &compared);
-        return order != UCOL_EQUAL ? order == UCOL_LESS : left < right;
+            ucol_strcoll(collator, reinterpret_cast<const UChar*>(left.first.utf16()),
+                         static_cast<int32_t>(left.first.size()),
+                         reinterpret_cast<const UChar*>(right.first.utf16()),
+                         static_cast<int32_t>(right.first.size()));
+        return order != UCOL_EQUAL ? order == UCOL_LESS : left.second < right.second;
     });
+    names.clear();
+    for (auto& [text, name] : decoded) {
+        names.push_back(std::move(name));
+    }
     ucol_close(collator);
     return names;
 }

@@ -17,6 +17,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QLibrary>
 #include <QLocale>
 #include <QMetaType>
 #include <QStringList>
@@ -35,6 +36,17 @@
 
 using Names = std::vector<std::string>;
 Q_DECLARE_METATYPE(Names)
+
+// Whether the suite runs under Wine, which stands in for Windows here; where it behaves
+// otherwise, a test says so.
+inline bool RunningUnderWine()
+{
+#ifdef Q_OS_WIN
+    return QLibrary::resolve("ntdll", "wine_get_version") != nullptr;
+#else
+    return false;
+#endif
+}
 
 // A path as the program's file code takes it.
 inline std::string bytes(const QString& path)

@@ -9,6 +9,7 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLibrary>
 #include <QPushButton>
 #include <QScreen>
 #include <QSettings>
@@ -304,6 +305,9 @@ private slots:
 
     void labelShowsWholeText()
     {
+        if (QLibrary::resolve("ntdll", "wine_get_version") != nullptr) { // under Wine
+            QSKIP("skipped: Wine has none of the design's fonts, and its stand-ins are wider");
+        }
         QFETCH(QString, name);
         QFETCH(bool, installed);
         QStringList log;

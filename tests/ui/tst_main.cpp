@@ -213,6 +213,9 @@ void TestMain::labelsFitBeforeTheirNeighbours_data()
 
 void TestMain::labelsFitBeforeTheirNeighbours()
 {
+    if (RunningUnderWine()) {
+        QSKIP("skipped: Wine has none of the design's fonts, and its stand-ins are wider");
+    }
     QFETCH(QString, label);
     QFETCH(QString, neighbour);
 

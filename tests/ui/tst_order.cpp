@@ -38,6 +38,8 @@ void createDated(const std::string& directory, const std::string& name, int modi
     QVERIFY2(file.open(QIODevice::WriteOnly | QIODevice::NewOnly), qPrintable(file.fileName()));
     QCOMPARE(file.write(name.data(), static_cast<qint64>(name.size())),
              static_cast<qint64>(name.size()));
+    // Written out first: on Windows the write would otherwise set the time again at the close.
+    QVERIFY(file.flush());
     QVERIFY(file.setFileTime(QDateTime::fromSecsSinceEpoch(1'717'200'000 + modified),
                              QFileDevice::FileModificationTime));
 }
@@ -350,6 +352,7 @@ void CreatePhotos(const std::string& directory)
 }
 #endif
 
+#if NUMERANT_HAS_EXIV2
 QStringList toolTips(const TForm1& form)
 {
     QStringList tips;
@@ -358,6 +361,7 @@ QStringList toolTips(const TForm1& form)
     }
     return tips;
 }
+#endif
 
 } // namespace
 

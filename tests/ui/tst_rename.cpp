@@ -26,10 +26,12 @@
 #include <algorithm>
 #include <chrono>
 #include <dirent.h>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <system_error>
 #include <unistd.h>
 #include <utility>
 #include <vector>
@@ -409,9 +411,15 @@ void TestRename::previewAndRename_data()
     QTest::addRow("one file") << Names{"only.txt"} << everything() << "p"
                               << "1" << Names{"p1.txt"} << Names{"p1.txt"} << QList<int>{0, 1, 1}
                               << QStringList{};
+#ifdef Q_OS_WIN
+    // A name of characters beyond the ANSI code page reaches the file system as it was listed.
+    QTest::addRow("name of wide characters")
+        << Names{"b.jpg", "\xE6\x97\xA5.jpg"} << everything() << "p"
+#else
     // The old name's bytes reach the file system as they were listed.
     QTest::addRow("name that is not UTF-8")
         << Names{"b.jpg", "caf\xe9.jpg"} << everything() << "p"
+#endif
         << "1" << Names{"p1.jpg", "p2.jpg"} << Names{"p1.jpg", "p2.jpg"} << QList<int>{0, 1, 1}
         << QStringList{};
     QTest::addRow("prefix beyond ASCII is written as UTF-8")
@@ -810,6 +818,11 @@ void TestRename::refusedPrefixMovesNothing()
 {
     QFETCH(QString, prefix);
     QFETCH(QString, says);
+#ifdef Q_OS_WIN
+    if (prefix.startsWith('.')) {
+        QSKIP("skipped: on Windows a leading dot hides no file, so such a prefix is taken");
+    }
+#endif
 
     QTemporaryDir scratch;
     const QString work = WorkDirectory(scratch, {"a.jpg", "b.jpg"});
@@ -848,7 +861,7 @@ void TestRename::failedChoiceKeepsTheListedDirectory()
     windows.chooseDirectory(missing);
     QCOMPARE(MessageBox::shown().size(), 1);
     QCOMPARE(MessageBox::shown().first().text, "File not found.");
-    QCOMPARE(form.lblDirectory->text(), missing);
+    QCOMPARE(form.lblDirectory->text(), QDir::toNativeSeparators(missing));
     // The label's path comes to exist, holding the same names: the rename must not go there.
     QVERIFY(QDir(scratch.path()).mkdir("missing"));
     createFiles(bytes(missing), {"a.jpg", "b.jpg"});
@@ -859,7 +872,7 @@ void TestRename::failedChoiceKeepsTheListedDirectory()
     QCOMPARE(MessageBox::shown().size(), 1);
     QCOMPARE(printable(onDisk(bytes(kept.path()))), QStringList({"p1.jpg", "p2.jpg"}));
     QCOMPARE(printable(onDisk(bytes(missing))), QStringList({"a.jpg", "b.jpg"}));
-    QCOMPARE(form.lblDirectory->text(), missing);
+    QCOMPARE(form.lblDirectory->text(), QDir::toNativeSeparators(missing));
 }
 
 void TestRename::stoppingRowInThePreview()
@@ -917,8 +930,10 @@ void TestRename::undoInANewRun_data()
     QTest::addRow("file changed since")
         << DiskAction([](const std::string& directory) {
                createFile(directory, "saving");
-               QCOMPARE(::rename((directory + "/saving").c_str(), (directory + "/p2.jpg").c_str()),
-                        0);
+               std::error_code replaced;
+               std::filesystem::rename(std::filesystem::u8path(directory + "/saving"),
+                                       std::filesystem::u8path(directory + "/p2.jpg"), replaced);
+               QVERIFY2(!replaced, replaced.message().c_str());
            })
         << Names{"a.jpg", "c.jpg", "p2.jpg"} << QMessageBox::Warning
         << "2 files got their old names back.\n\nThese files could not get their old names back "
@@ -964,7 +979,8 @@ void TestRename::undoInANewRun()
     QCOMPARE(shown.text, box);
     QCOMPARE(printable(onDisk(path)), printable(restored));
     // The listing shows the restored directory.
-    QCOMPARE(form.lblDirectory->text(), QDir(directory.path()).canonicalPath());
+    QCOMPARE(form.lblDirectory->text(),
+             QDir::toNativeSeparators(QDir(directory.path()).canonicalPath()));
     QCOMPARE(printable(form.ListBox1Items->names()), printable(restored));
 
     // One level: a second undo finds nothing to undo, and changes nothing.

@@ -716,7 +716,7 @@ TEST(ConsoleUndo, FolderMovedSinceTheRenameIsNamed)
 {
     ScratchDirectory root;
     ASSERT_TRUE(root.isValid());
-    const std::string work = root.path() + "/work";
+    const std::string work = root / "work";
     ASSERT_TRUE(std::filesystem::create_directory(work));
     root.writeFile("work/a.jpg", "a.jpg");
     std::ostringstream out;

@@ -40,7 +40,7 @@ xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
     }
     "$wineserver" -k 2>/dev/null || true
     cold=$(shown "$wine" "$exe")
-    "$wineserver" -p
+    "$wineserver" -p &
     linux_time=$(best "$linux")
     wine_time=$(best "$wine" "$exe")
     "$wineserver" -k 2>/dev/null || true

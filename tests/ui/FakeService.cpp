@@ -4,9 +4,10 @@
 // every C and C++ program, so that they arrive exactly as the caller quoted them.
 
 #include <cstdio>
-#include <shellapi.h>
 #include <string>
 #include <windows.h>
+// After windows.h, which it needs.
+#include <shellapi.h>
 
 namespace {
 

@@ -6,7 +6,7 @@ ASAN_BUILD ?= build-asan
 JOBS       ?= $(shell nproc)
 CMAKE_ARGS ?=
 
-.PHONY: all deps configure build run test test-sanitized test-filesystems test-package test-windows bench package clean
+.PHONY: all deps configure build run test test-sanitized test-filesystems test-package test-windows bench package package-windows clean
 
 all: build
 
@@ -45,13 +45,17 @@ test-filesystems: build
 test-package: build
 	@scripts/check-package.sh $(BUILD)
 
-# The Windows resources compiled; the engine and the Qt-free platform core cross-built with
-# MinGW-w64 and their suites run under Wine.
+# The whole program cross-built for Windows with MinGW-w64 against a static Qt for Windows (built
+# once into ~/.cache/numerant), its suites run under Wine, and numerant.exe started and closed.
 test-windows: build
 	@scripts/check-windows.sh $(BUILD)
 
 package: build
 	@cd $(BUILD) && cpack -G DEB
+
+# The Windows installer (NSIS): build/numerant-<version>-win64-setup.exe.
+package-windows: build
+	@scripts/package-windows.sh $(BUILD)
 
 bench: build
 	@scripts/bench.sh $(BUILD)

@@ -1,27 +1,23 @@
 #!/usr/bin/env bash
-# The Windows side on a Linux machine: the resource script compiles with the MinGW resource
-# compiler, and the engine and the Qt-free core of the platform layer are cross-built with
-# MinGW-w64 and their suites run under Wine, on real folders of its own drive C:. The windows
-# need Qt for Windows, which is not built here (README: "Building on Windows").
+# The Windows side on a Linux machine: the whole program cross-built with MinGW-w64 against a
+# static Qt for Windows, and its suites run under Wine: the engine's and the platform's on real
+# folders of Wine's drive C:, the window suites offscreen, and numerant.exe started in a virtual
+# display, where its main window must appear and close again.
 #
 # usage: scripts/check-windows.sh [native build folder]
-# GoogleTest and ICU for MinGW and the Wine prefix are kept in ~/.cache/numerant (or
-# $NUMERANT_CACHE), so that only the first run builds them.
+# The build is scripts/build-windows.sh's. Qt, GoogleTest and ICU for MinGW and the Wine prefix
+# are kept in ~/.cache/numerant (or $NUMERANT_CACHE), so that only the first run builds them.
 set -euo pipefail
-build=${1:-build}
+build=$(cd "${1:-build}" && pwd)
 top=$(cd "$(dirname "$0")/.." && pwd)
 cache=${NUMERANT_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/numerant}
-out=$(mktemp -d)
-trap 'rm -rf "$out"' EXIT
+jobs=${NUMERANT_JOBS:-$(nproc)}
 
-x86_64-w64-mingw32-windres -I "$build/packaging/icons" -O coff -o "$out/numerant.res" "$top/packaging/windows/numerant.rc"
-echo "Windows resources compile"
-
-# Console programs need no display; the prefix is made once, while the build runs, and stays
-# private to these checks. Wine marks names that start with "." hidden unless ShowDotFiles is
-# set; Windows never does.
+# The prefix is made once, while the build runs, and stays private to these checks. Wine marks
+# names that start with "." hidden unless ShowDotFiles is set; Windows never does. The suites
+# need no display: every window is offscreen.
 wine=$(command -v wine64 || echo /usr/lib/wine/wine64)
-export WINEPREFIX=$cache/wine WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+export WINEPREFIX=$cache/wine WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml,winemenubuilder.exe="
 unset DISPLAY WAYLAND_DISPLAY
 prepare_wine() {
     if [[ ! -f $WINEPREFIX/user.reg ]] || ! grep -q ShowDotFiles "$WINEPREFIX/user.reg"; then
@@ -32,17 +28,33 @@ prepare_wine() {
 prepare_wine &
 wine_ready=$!
 
-prefix=$("$top/scripts/mingw-deps.sh" "$cache/mingw")
-
+"$top/scripts/build-windows.sh" "$build"
 windows=$build/windows
-cmake -S "$top" -B "$windows" -G Ninja \
-    -DCMAKE_TOOLCHAIN_FILE="$top/cmake/mingw-w64.cmake" \
-    -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" \
-    -DCMAKE_FIND_ROOT_PATH="$prefix" -DCMAKE_CROSSCOMPILING_EMULATOR="$wine" \
-    -DCMAKE_CXX_FLAGS=-DU_STATIC_IMPLEMENTATION \
-    -DNUMERANT_GUI=OFF -DNUMERANT_BENCHMARKS=OFF -DNUMERANT_WERROR=ON >/dev/null
-cmake --build "$windows" -j "$(nproc)"
 wait "$wine_ready"
-ctest --test-dir "$windows" --output-on-failure -j "$(nproc)"
+ctest --test-dir "$windows" --output-on-failure -j "$jobs"
 # Each suite is one test here, so the reasons of the cases skipped under Wine are shown apart.
-grep -h "skipped:" "$windows/Testing/Temporary/LastTest.log" | sort -u || true
+grep -h "skipped:" "$windows/Testing/Temporary/LastTest.log" | sed 's/^ *//' | sort -u || true
+
+# The program itself: its main window, found by its title, and closed as a user would.
+exe=$windows/src/app/numerant.exe
+xvfb-run -a -s "-screen 0 1280x1024x24" env wine="$wine" exe="$exe" bash -c '
+    "$wine" "$exe" >/dev/null 2>&1 &
+    program=$!
+    if ! window=$(timeout 120 xdotool search --sync --onlyvisible --name "^Numerant\$" | head -n 1); then
+        echo "numerant.exe showed no window titled \"Numerant\"" >&2
+        kill "$program" 2>/dev/null
+        exit 1
+    fi
+    "$wine" taskkill /IM numerant.exe >/dev/null 2>&1
+    for _ in $(seq 300); do
+        kill -0 "$program" 2>/dev/null || break
+        sleep 0.1
+    done
+    if kill -0 "$program" 2>/dev/null; then
+        echo "numerant.exe did not close" >&2
+        kill "$program"
+        exit 1
+    fi
+    wait "$program"
+'
+echo "numerant.exe ($(du -h "$exe" | cut -f1)) opened its main window under Wine and closed it"

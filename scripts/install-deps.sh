@@ -10,7 +10,7 @@ packages=(
     fontconfig fonts-dejavu-core fonts-liberation2 xvfb xauth locales
     rename
     dpkg-dev file desktop-file-utils appstream lintian
-    binutils-mingw-w64-x86-64 g++-mingw-w64-x86-64-posix wine64
+    binutils-mingw-w64-x86-64 g++-mingw-w64-x86-64-posix wine64 icu-devtools nsis xdotool
     fuse3 fusefat ntfs-3g dosfstools mtools attr
 )
 

@@ -1,8 +1,7 @@
 #!/usr/bin/env bash
-# Builds, once, the two libraries that the Windows test build links and Debian ships for Linux
-# only: GoogleTest (from the libgtest-dev sources) and the part of ICU's common library that case
-# folding needs (from Debian's ICU source package), both static, with the MinGW-w64 compiler that
-# uses POSIX threads. Prints the prefix they were installed to; a second run finds them there.
+# Builds, once, the two libraries that the Windows build links and Debian ships for Linux only:
+# GoogleTest (from the libgtest-dev sources) and ICU (from Debian's ICU source package), both
+# static, with the MinGW-w64 compiler that uses POSIX threads. Prints the prefix they were installed to; a second run finds them there.
 #
 # usage: scripts/mingw-deps.sh [cache folder]   (default: ~/.cache/numerant/mingw)
 set -euo pipefail
@@ -31,59 +30,67 @@ if [[ ! -f $prefix/lib/libgtest.a ]]; then
     gtest_built=$!
 fi
 
-# ICU: the four units of its common library that u_foldCase reaches (the case properties are
-# compiled into ucase.cpp, so no ICU data is ever loaded). ucase.cpp also holds an iterator over
-# full case foldings, which single code points never use and whose one call into UnicodeString
-# would pull in most of the library: that reference is made weak, so the iterator links to
-# nothing and is never called.
-if [[ ! -f $prefix/lib/libicuuc.a ]]; then
-    log "Building ICU's case folding for MinGW-w64"
+# ICU: its common and i18n libraries whole, without the services the program never calls
+# (formatting, transliteration, regular expressions, IDNA), and its data cut to what collation
+# reads: the collation tailorings, the root and locale-alias resources and the normalization
+# tables. The data is compiled into a library of its own, so nothing is loaded from disk at run
+# time. The cut switches are written into the installed uconfig.h, so that every user of the
+# headers sees the library as it was built.
+if [[ ! -f $prefix/lib/libicudata.a ]]; then
+    log "Building ICU for MinGW-w64"
     work=$cache/icu-work
     rm -rf "$work"
-    mkdir -p "$work/apt/lists/partial" "$work/apt/cache/archives/partial" "$work/apt/sources.list.d"
-    # Source entries derived from the machine's own binary entries, in a private apt
-    # configuration: the system's lists stay as they are.
-    : >"$work/apt/sources.list"
-    for list in /etc/apt/sources.list /etc/apt/sources.list.d/*.list; do
-        if [[ -f $list ]]; then
-            sed -n 's/^deb \(.*\)$/deb-src \1/p' "$list" >>"$work/apt/sources.list"
-        fi
-    done
-    for sources in /etc/apt/sources.list.d/*.sources; do
-        if [[ -f $sources ]]; then
-            sed 's/^Types:.*$/Types: deb-src/' "$sources" >"$work/apt/sources.list.d/${sources##*/}"
-        fi
-    done
-    apt_options=(
-        -o Dir::Etc::sourcelist="$work/apt/sources.list"
-        -o Dir::Etc::sourceparts="$work/apt/sources.list.d"
-        -o Dir::State::Lists="$work/apt/lists"
-        -o Dir::Cache="$work/apt/cache"
-        -o Debug::NoLocking=true
-    )
-    apt-get "${apt_options[@]}" update -qq >/dev/null
     version=$(dpkg-query -W -f='${source:Version}' libicu-dev)
-    (cd "$work" && apt-get "${apt_options[@]}" source -qq "icu=$version" >/dev/null 2>&1)
-    common=$(echo "$work"/icu-*/source/common)
-    [[ -d $common ]] || { log "ICU's sources were not found"; exit 1; }
+    source=$("$(dirname "$0")/debian-source.sh" icu "$version" "$work/src")/source
+    [[ -d $source/common ]] || { log "ICU's sources were not found"; exit 1; }
 
-    mkdir -p "$work/obj"
-    units=()
-    for unit in ucase utrie2 utf_impl cmemory; do
-        "$cxx" -std=c++17 -O2 -DU_STATIC_IMPLEMENTATION -DU_COMMON_IMPLEMENTATION -I"$common" -w \
-            -c "$common/$unit.cpp" -o "$work/obj/$unit.o" &
-        units+=($!)
-    done
-    for unit in "${units[@]}"; do
-        wait "$unit"
-    done
-    x86_64-w64-mingw32-objcopy \
-        --weaken-symbol="$(x86_64-w64-mingw32-nm "$work/obj/ucase.o" | awk '/ U .*UnicodeString5setTo/ {print $2}')" \
-        "$work/obj/ucase.o"
-    rm -f "$prefix/lib/libicuuc.a"
-    "$ar" rcs "$prefix/lib/libicuuc.a" "$work"/obj/*.o
+    cuts=(-DUCONFIG_NO_FORMATTING=1 -DUCONFIG_NO_TRANSLITERATION=1
+          -DUCONFIG_NO_REGULAR_EXPRESSIONS=1 -DUCONFIG_NO_IDNA=1)
+    mkdir -p "$work/obj/common" "$work/obj/i18n"
+    export cxx work source
+    compile() { # library unit-file implementation-macro cut-switches...
+        local library=$1 file=$2 macro=$3
+        shift 3
+        "$cxx" -std=c++17 -O2 -DU_STATIC_IMPLEMENTATION "-D$macro" \
+            "$@" -I"$source/common" -I"$source/i18n" -w \
+            -c "$file" -o "$work/obj/$library/$(basename "${file%.cpp}").o"
+    }
+    export -f compile
+    jobs=${NUMERANT_JOBS:-$(nproc)}
+    find "$source/common" -maxdepth 1 -name '*.cpp' -print0 |
+        xargs -0 -P "$jobs" -I{} bash -c 'compile common "$@"' _ {} U_COMMON_IMPLEMENTATION "${cuts[@]}"
+    find "$source/i18n" -maxdepth 1 -name '*.cpp' -print0 |
+        xargs -0 -P "$jobs" -I{} bash -c 'compile i18n "$@"' _ {} U_I18N_IMPLEMENTATION "${cuts[@]}"
+
+    # The data: the items collation needs, out of the full package in the source.
+    data=$(echo "$source"/data/in/icudt*l.dat)
+    name=$(basename "$data" .dat)
+    icupkg -l "$data" |
+        grep -E '^coll/|^(root|res_index|pool|keyTypeData|likelySubtags|metadata|icuver)\.res$|\.nrm$' \
+            >"$work/items.txt"
+    mkdir -p "$work/data"
+    icupkg -x "$work/items.txt" -d "$work/data" "$data"
+    icupkg -a "$work/items.txt" -s "$work/data" new "$work/$name.dat"
+    # The entry point ICU looks for is the name without its endianness letter (icudt72).
+    genccode -a gcc-mingw64 -e "${name%l}" -d "$work" "$work/$name.dat" >/dev/null
+    x86_64-w64-mingw32-gcc -c "$work/${name}_dat.S" -o "$work/obj/${name}_dat.o"
+
+    rm -f "$prefix"/lib/libicu*.a
+    "$ar" rcs "$prefix/lib/libicuuc.a" "$work"/obj/common/*.o
+    "$ar" rcs "$prefix/lib/libicui18n.a" "$work"/obj/i18n/*.o
+    "$ar" rcs "$prefix/lib/libicudata.a" "$work/obj/${name}_dat.o"
+    rm -rf "$prefix/include/unicode"
     mkdir -p "$prefix/include/unicode"
-    cp "$common"/unicode/*.h "$prefix/include/unicode/"
+    cp "$source"/common/unicode/*.h "$source"/i18n/unicode/*.h "$prefix/include/unicode/"
+    {
+        echo "/* The services left out of this build of ICU. */"
+        for cut in "${cuts[@]}"; do
+            cut=${cut#-D}
+            echo "#define ${cut%=*} ${cut#*=}"
+        done
+        cat "$prefix/include/unicode/uconfig.h"
+    } >"$work/uconfig.h"
+    mv "$work/uconfig.h" "$prefix/include/unicode/uconfig.h"
     rm -rf "$work"
 fi
 

@@ -1,4 +1,5 @@
 #include "app/CommandLine.h"
+#include "app/Console.h"
 #include "app/ConsoleHost.h"
 #include "app/NumerantApplication.h"
 #include "app/Startup.h"
@@ -12,7 +13,10 @@
 // --help and --version need no display.
 int main(int argc, char** argv)
 {
-    const CommandLine command = ParseCommandLine(std::vector<std::string>(argv, argv + argc));
+    const CommandLine command = ParseCommandLine(ProgramArguments(argc, argv));
+    if (command.action != CommandLine::Action::OpenWindow) {
+        AttachParentConsole();
+    }
     switch (command.action) {
     case CommandLine::Action::ShowHelp:
         std::cout << HelpText();

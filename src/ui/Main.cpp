@@ -14,6 +14,7 @@
 #include "ui/MessageBox.h"
 #include "ui/NameListModel.h"
 #include "ui/NameListView.h"
+#include "ui/PathText.h"
 #include "ui/Pictures.h"
 #include "ui/SelectExtn.h"
 #include "ui/Shape.h"
@@ -286,7 +287,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
     // first and filled only from a reading.
     Files.setChoiceHooks(
         [this](const std::string& path) {
-            const QString shown = QFile::decodeName(QByteArray::fromStdString(path));
+            const QString shown = PathText(path);
             lblDirectory->setText(shown);
             lblDirectory->setAccessibleName(shown);
             lblDirectory->adjustSize();
@@ -411,7 +412,7 @@ void TForm1::SpeedButton4Click()
 
 void TForm1::ChooseDirectory(const QString& path)
 {
-    ChooseDirectory(QFile::encodeName(path).toStdString());
+    ChooseDirectory(PathBytes(path));
 }
 
 void TForm1::ChooseDirectory(const std::string& path)

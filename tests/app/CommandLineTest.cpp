@@ -3,20 +3,26 @@
 #include "app/ConsoleHost.h"
 #include "ui/WindowKeys.h"
 
+#include <QDateTime>
+#include <QFile>
+
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
-#include <fcntl.h>
+#include <cstdlib>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <iostream>
 #include <map>
 #include <new>
 #include <optional>
 #include <sstream>
 #include <streambuf>
 #include <string>
-#include <sys/stat.h>
-#include <sys/wait.h>
 #include <vector>
+#ifndef _WIN32
+#include <sys/wait.h>
+#endif
 
 #include "../engine/RowName.h"
 #include "../platform/ExifFixtures.h"
@@ -27,6 +33,19 @@ namespace {
 using Action = CommandLine::Action;
 using Args = std::vector<std::string>;
 using Files = std::map<std::string, std::string>;
+
+// Characters of names beyond ASCII, and a name with a control character: bytes that are no
+// UTF-8 and a tab where names are bytes; on Windows, whose names are UTF-16 text without
+// control characters, characters of two UTF-8 bytes and a space.
+#ifdef _WIN32
+const std::string Odd = "\xC3\xBF";
+const std::string OtherOdd = "\xC3\xBE";
+const std::string Spaced = "d e.jpg";
+#else
+const std::string Odd = "\xff";
+const std::string OtherOdd = "\xfe";
+const std::string Spaced = "d\te.jpg";
+#endif
 
 RenameRequest Request(std::string directory, std::string prefix)
 {
@@ -435,22 +454,18 @@ TEST(ConsoleRename, DryRunPrintsOldAndNewNamesByteForByteAndMovesNothing)
 {
     ScratchDirectory root;
     ASSERT_TRUE(root.isValid());
-    const std::vector<std::string> names = {"a.jpg", "b.txt", "c\xff.jpg", "d\te.jpg"};
+    const std::vector<std::string> names = {"a.jpg", "b.txt", "c" + Odd + ".jpg", Spaced};
     for (const std::string& name : names) {
         root.writeFile(name, name);
     }
-    RenameRequest request = Request(root.path(), "p\xfe");
+    RenameRequest request = Request(root.path(), "p" + OtherOdd);
     request.extensions = std::vector<std::string>{"jpg"};
     request.dryRun = true;
     std::ostringstream out;
     std::ostringstream err;
     EXPECT_EQ(RunRenameCommand(request, out, err, true), ExitStatus::Done);
-    EXPECT_EQ(out.str(), "a.jpg\tp\xfe"
-                         "0.jpg\n"
-                         "c\xff.jpg\tp\xfe"
-                         "1.jpg\n"
-                         "d\te.jpg\tp\xfe"
-                         "2.jpg\n");
+    EXPECT_EQ(out.str(), "a.jpg\tp" + OtherOdd + "0.jpg\n" + "c" + Odd + ".jpg\tp" + OtherOdd +
+                             "1.jpg\n" + Spaced + "\tp" + OtherOdd + "2.jpg\n");
     EXPECT_EQ(err.str(), "");
     EXPECT_EQ(ReadPlainFiles(root.path()), Untouched(names));
 }
@@ -464,8 +479,10 @@ TEST(ConsoleRename, NumbersInTheOrderAsked)
     const std::pair<std::string, int> files[] = {{"p1", 4}, {"p10", 1}, {"p2", 3}, {"p9", 1}};
     for (const auto& [name, second] : files) {
         root.writeFile(name + ".jpg", name);
-        const timespec times[2] = {{1'717'200'000 + second, 0}, {1'717'200'000 + second, 0}};
-        ASSERT_EQ(::utimensat(AT_FDCWD, (root / (name + ".jpg")).c_str(), times, 0), 0);
+        QFile file(QString::fromStdString(root / (name + ".jpg")));
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.setFileTime(QDateTime::fromSecsSinceEpoch(1'717'200'000 + second),
+                                     QFileDevice::FileModificationTime));
     }
     struct Case {
         NumberingOrder order;
@@ -497,6 +514,9 @@ TEST(ConsoleRename, NumbersInTheOrderAsked)
         EXPECT_EQ(err.str(), "");
     }
     // A photo taken before every file was modified comes first by date taken.
+#if !NUMERANT_HAS_EXIV2
+    std::cout << NoDateTakenReader << "\n";
+#else
     WriteImage(root / "p3.jpg", Exiv2::ImageType::jpeg,
                {{"Exif.Photo.DateTimeOriginal", "2001:01:01 00:00:00"}});
     RenameRequest taken = Request(root.path(), "n");
@@ -506,7 +526,8 @@ TEST(ConsoleRename, NumbersInTheOrderAsked)
     std::ostringstream takenErr;
     EXPECT_EQ(RunRenameCommand(taken, takenOut, takenErr, false), ExitStatus::Done);
     EXPECT_EQ(takenOut.str().substr(0, takenOut.str().find('\n')), "p3.jpg\tn0.jpg");
-    ASSERT_EQ(::unlink((root / "p3.jpg").c_str()), 0);
+    ASSERT_EQ(std::remove((root / "p3.jpg").c_str()), 0);
+#endif
 
     RenameRequest request = Request(root.path(), "n");
     request.order = {NumberingOrder::NaturalName, true};
@@ -695,12 +716,14 @@ TEST(ConsoleUndo, FolderMovedSinceTheRenameIsNamed)
 {
     ScratchDirectory root;
     ASSERT_TRUE(root.isValid());
-    const std::string work = root.path() + "/work";
-    ASSERT_EQ(::mkdir(work.c_str(), 0700), 0);
+    const std::string work = root / "work";
+    ASSERT_TRUE(std::filesystem::create_directory(work));
     root.writeFile("work/a.jpg", "a.jpg");
     std::ostringstream out;
     std::ostringstream err;
     ASSERT_EQ(RunRenameCommand(Request(work, "p"), out, err, false), ExitStatus::Done);
+    // The rename leaves the process in its folder, which Windows would not let move.
+    std::filesystem::current_path(root.path());
     ASSERT_EQ(::rename(work.c_str(), (root.path() + "/moved").c_str()), 0);
     EXPECT_EQ(RunUndoCommand(UndoRequest{false}, out, err), ExitStatus::OperationFailed);
     EXPECT_EQ(err.str(), "numerant: " + work + ": File not found\n");
@@ -713,19 +736,20 @@ TEST(ConsoleUndo, ReversesTheLastRenameOnce)
     ScratchDirectory root;
     ASSERT_TRUE(root.isValid());
     root.writeFile("a.jpg", "a.jpg");
-    root.writeFile("b\xff.jpg", "b\xff.jpg");
+    const std::string odd = "b" + Odd + ".jpg";
+    root.writeFile(odd, odd);
     std::ostringstream out;
     std::ostringstream err;
     ASSERT_EQ(RunRenameCommand(Request(root.path(), "p"), out, err, false), ExitStatus::Done);
-    const Files renamed = {{"p0.jpg", "a.jpg"}, {"p1.jpg", "b\xff.jpg"}};
+    const Files renamed = {{"p0.jpg", "a.jpg"}, {"p1.jpg", odd}};
     ASSERT_EQ(ReadPlainFiles(root.path()), renamed);
 
     EXPECT_EQ(RunUndoCommand(UndoRequest{true}, out, err), ExitStatus::Done);
-    EXPECT_EQ(out.str(), "p1.jpg\tb\xff.jpg\np0.jpg\ta.jpg\n");
+    EXPECT_EQ(out.str(), "p1.jpg\t" + odd + "\np0.jpg\ta.jpg\n");
     EXPECT_EQ(ReadPlainFiles(root.path()), renamed);
 
     EXPECT_EQ(RunUndoCommand(UndoRequest{false}, out, err), ExitStatus::Done);
-    EXPECT_EQ(ReadPlainFiles(root.path()), Untouched({"a.jpg", "b\xff.jpg"}));
+    EXPECT_EQ(ReadPlainFiles(root.path()), Untouched({"a.jpg", odd}));
     EXPECT_EQ(err.str(), "");
 
     EXPECT_EQ(RunUndoCommand(UndoRequest{false}, out, err), ExitStatus::OperationFailed);
@@ -738,6 +762,39 @@ struct ProgramRun {
     int status;
     std::string out;
 };
+
+#ifdef _WIN32
+// An argument for the command interpreter.
+std::string Quoted(const std::string& argument)
+{
+    return '"' + argument + '"';
+}
+
+// Runs the built program through the command interpreter, which waits for it although it is a
+// program of the graphical subsystem, since its output goes to a pipe.
+ProgramRun RunProgram(const std::string& arguments)
+{
+    std::string program = NUMERANT_PROGRAM;
+    std::replace(program.begin(), program.end(), '/', '\\');
+    const std::string command = "\"" + Quoted(program) + " " + arguments + " 2>NUL\"";
+    FILE* pipe = ::_popen(command.c_str(), "rb");
+    if (pipe == nullptr) {
+        return {-1, {}};
+    }
+    std::string out;
+    char buffer[4096];
+    for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) {
+        out.append(buffer, got);
+    }
+    // Windows ends the lines of a program's text output with CR LF.
+    out.erase(std::remove(out.begin(), out.end(), '\r'), out.end());
+    return {::_pclose(pipe), out};
+}
+#else
+std::string Quoted(const std::string& argument)
+{
+    return "'" + argument + "'";
+}
 
 // Runs the built program through the shell with no display of any kind.
 ProgramRun RunProgram(const std::string& arguments)
@@ -757,6 +814,7 @@ ProgramRun RunProgram(const std::string& arguments)
     const int status = ::pclose(pipe);
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
 }
+#endif
 
 TEST(Program, AnswersWithoutADisplay)
 {
@@ -774,20 +832,32 @@ TEST(Program, AnswersWithoutADisplay)
     ScratchDirectory root;
     ASSERT_TRUE(root.isValid());
     root.writeFile("a.jpg", "a");
-    const ProgramRun dryRun = RunProgram("rename --prefix p --dry-run '" + root.path() + "'");
+    const ProgramRun dryRun = RunProgram("rename --prefix p --dry-run " + Quoted(root.path()));
     EXPECT_EQ(dryRun.status, 0);
     EXPECT_EQ(dryRun.out, "a.jpg\tp0.jpg\n");
+#ifdef _WIN32
+    std::cout << "skipped: a full output (Windows has no device that is always full)\n";
+#else
     // a full output: the dry run's lines are lost
-    EXPECT_EQ(RunProgram("rename --prefix p --dry-run '" + root.path() + "' >/dev/full").status,
-              ExitStatus::OperationFailed);
-    EXPECT_EQ(RunProgram("rename --prefix p '" + root.path() + "'").status, 0);
+    EXPECT_EQ(
+        RunProgram("rename --prefix p --dry-run " + Quoted(root.path()) + " >/dev/full").status,
+        ExitStatus::OperationFailed);
+#endif
+    EXPECT_EQ(RunProgram("rename --prefix p " + Quoted(root.path())).status, 0);
     EXPECT_EQ(ReadPlainFiles(root.path()), (Files{{"p0.jpg", "a"}}));
 }
 
 // Every batch of these suites writes its journal into a directory of its own, never the user's.
 class ScratchStateHome : public testing::Environment {
 public:
-    void SetUp() override { ::setenv("XDG_STATE_HOME", stateHome_.path().c_str(), 1); }
+    void SetUp() override
+    {
+#ifdef _WIN32
+        ::_putenv_s("LOCALAPPDATA", stateHome_.path().c_str());
+#else
+        ::setenv("XDG_STATE_HOME", stateHome_.path().c_str(), 1);
+#endif
+    }
 
 private:
     ScratchDirectory stateHome_;

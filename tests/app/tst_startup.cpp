@@ -158,6 +158,10 @@ void TestStartup::versionMark()
 
 void TestStartup::refusedVersionMarkIsReportedAndStartUpGoesOn()
 {
+#ifdef Q_OS_WIN
+    QSKIP("skipped: the version mark is a registry value on Windows, whose store cannot be made "
+          "to refuse it here");
+#endif
     // A store below a regular file cannot be created, not even by root.
     QTemporaryDir scratch;
     QVERIFY(scratch.isValid());
@@ -233,7 +237,7 @@ void TestStartup::startDirectoryIsChosenAsTheBrowserWould()
     const QString current = QDir::currentPath();
     QDir::setCurrent(start);
 
-    QCOMPARE(form.lblDirectory->text(), root.path() + "/" + chosen);
+    QCOMPARE(form.lblDirectory->text(), QDir::toNativeSeparators(root.path() + "/" + chosen));
     if (box.isEmpty()) {
         QVERIFY(MessageBox::shown().isEmpty());
         QCOMPARE(form.ListBox1Items->names(), NameList({"a.jpg"}));
@@ -248,6 +252,9 @@ void TestStartup::startDirectoryIsChosenAsTheBrowserWould()
 // the undo's journal: decoded to text and back it would name another, missing directory
 void TestStartup::directoryNameThatIsNoUtf8ReachesTheReader()
 {
+#ifdef Q_OS_WIN
+    QSKIP("skipped: Windows names are UTF-16 text; no name holds bytes that are no UTF-8");
+#else
     QTemporaryDir root;
     QVERIFY(root.isValid());
     const std::string directory = bytes(root.path()) + "/scans\xFF\xFE";
@@ -264,6 +271,7 @@ void TestStartup::directoryNameThatIsNoUtf8ReachesTheReader()
     QVERIFY(MessageBox::shown().isEmpty());
     QCOMPARE(fromCommandLine.ListBox1Items->names(), NameList({"a.jpg"}));
     QCOMPARE(fromJournal.ListBox1Items->names(), NameList({"a.jpg"}));
+#endif
 }
 
 NUMERANT_TEST_MAIN(TestStartup)

@@ -4,13 +4,16 @@
 // metadata written into it by the library itself.
 
 #include <ctime>
+#if NUMERANT_HAS_EXIV2
 #include <exiv2/exiv2.hpp>
 #include <exiv2/webpimage.hpp>
+#endif
 #include <fstream>
 #include <string>
 #include <utility>
 #include <vector>
 
+#if NUMERANT_HAS_EXIV2
 using Tags = std::vector<std::pair<std::string, std::string>>;
 
 // The smallest images of the types the library makes no blank image of: a 1x1 TIFF (one
@@ -48,6 +51,12 @@ inline void WriteImage(const std::string& path, int type, const Tags& tags)
     image->setXmpData(xmp);
     image->writeMetadata();
 }
+
+#else
+// The reason a test that writes photos gives where the build reads no dates taken.
+inline constexpr const char* NoDateTakenReader =
+    "skipped: this build reads no dates taken (no libexiv2 for it)";
+#endif
 
 // 2024-06-01 at hour:minute:second on the local clock, the clock of the dates that the fixtures
 // carry, in seconds since 1970.

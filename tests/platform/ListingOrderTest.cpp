@@ -1,7 +1,9 @@
 // The listing's order against QCollator's (the user locale, letter case ignored, digits as
 // characters, punctuation counted) with byte order among names the collator finds equal: the
 // order the reader has always given, on random names of every kind, read from a real directory;
-// and the sort itself on one thread and on two.
+// and the sort itself on one thread and on two. Qt for Windows collates by the system's own
+// rules, which order punctuation otherwise than the listing (ICU on every system): there ICU's
+// own comparison of two names, set up as the listing describes, stands in for QCollator.
 #include "platform/qt/Collation.h"
 #include "platform/qt/DirectoryReader.h"
 
@@ -9,6 +11,9 @@
 #include <QCollatorSortKey>
 #include <QLocale>
 #include <QString>
+#ifdef _WIN32
+#include <unicode/ucol.h>
+#endif
 
 #include <algorithm>
 #include <cstdint>
@@ -84,18 +89,43 @@ const std::vector<std::string> Pieces = {
     "\xC0\xAF",
 };
 
+// Where the names go: only a directory of Windows cannot hold two names that differ in letter
+// case alone, nor bytes that are no UTF-8.
+enum class Kept { InMemory, OnDisk };
+
+bool IsUtf8(const std::string& name)
+{
+    return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())).toUtf8() ==
+           QByteArray::fromStdString(name);
+}
+
 // Distinct random names, each also in a case-swapped spelling now and then. None starts with
 // a dot, which would hide it.
-Names RandomNames(std::size_t count)
+Names RandomNames(std::size_t count, Kept kept = Kept::InMemory)
 {
+#ifdef _WIN32
+    const bool windowsDisk = kept == Kept::OnDisk;
+#else
+    const bool windowsDisk = false;
+    static_cast<void>(kept);
+#endif
     std::mt19937 random(20261214);
     std::uniform_int_distribution<std::size_t> piece(0, Pieces.size() - 1);
     std::uniform_int_distribution<int> length(1, 8);
     std::set<std::string> names;
+    std::set<QString> folded;
     while (names.size() < count) {
         std::string name;
         for (int i = length(random); i > 0; --i) {
             name += Pieces[piece(random)];
+        }
+        if (windowsDisk) {
+            if (name.front() == '.' || !IsUtf8(name) ||
+                !folded.insert(QString::fromStdString(name).toCaseFolded()).second) {
+                continue;
+            }
+            names.insert(name);
+            continue;
         }
         if (name.front() == '.') {
             name.insert(0, "n");
@@ -116,8 +146,45 @@ Names RandomNames(std::size_t count)
     return {names.begin(), names.end()};
 }
 
+#ifdef _WIN32
+// ICU's comparison of two names at a time, set up as the listing describes, for the user locale
+// as the reader names it; names it finds equal in the order of their bytes.
+Names CollatorOrder(Names names, const QLocale& user)
+{
+    const QLocale locale = user.language() == QLocale::C ? QLocale(QLocale::English) : user;
+    const std::string localeName = locale.bcp47Name().replace('-', '_').toStdString();
+    UErrorCode status = U_ZERO_ERROR;
+    UCollator* collator = ucol_open(localeName.c_str(), &status);
+    ucol_setAttribute(collator, UCOL_NORMALIZATION_MODE, UCOL_ON, &status);
+    ucol_setAttribute(collator, UCOL_STRENGTH, UCOL_SECONDARY, &status);
+    ucol_setAttribute(collator, UCOL_NUMERIC_COLLATION, UCOL_OFF, &status);
+    ucol_setAttribute(collator, UCOL_ALTERNATE_HANDLING, UCOL_NON_IGNORABLE, &status);
+    EXPECT_TRUE(U_SUCCESS(status)) << u_errorName(status);
+    // Each byte that is no part of UTF-8 stands for one U+FFFD, as Qt decodes it and as the
+    // listing reads it (ICU's own UTF-8 comparison would take a cut sequence for one).
+    std::vector<std::pair<QString, std::string>> decoded;
+    for (std::string& name : names) {
+        decoded.emplace_back(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())),
+                             std::move(name));
+    }
+    std::sort(decoded.begin(), decoded.end(), [&](const auto& left, const auto& right) {
+        const UCollationResult order =
+            ucol_strcoll(collator, reinterpret_cast<const UChar*>(left.first.utf16()),
+                         static_cast<int32_t>(left.first.size()),
+                         reinterpret_cast<const UChar*>(right.first.utf16()),
+                         static_cast<int32_t>(right.first.size()));
+        return order != UCOL_EQUAL ? order == UCOL_LESS : left.second < right.second;
+    });
+    names.clear();
+    for (auto& [text, name] : decoded) {
+        names.push_back(std::move(name));
+    }
+    ucol_close(collator);
+    return names;
+}
+#else
 // QCollator's order, set up as the reader always was: the C locale stands for English.
-Names QCollatorOrder(Names names, const QLocale& user)
+Names CollatorOrder(Names names, const QLocale& user)
 {
     QCollator collator{user.language() == QLocale::C ? QLocale(QLocale::English) : user};
     collator.setCaseSensitivity(Qt::CaseInsensitive);
@@ -139,6 +206,7 @@ Names QCollatorOrder(Names names, const QLocale& user)
     }
     return sorted;
 }
+#endif
 
 struct LocaleRow {
     const char* name;
@@ -158,7 +226,7 @@ TEST_P(ListingOrderTest, RandomNamesInQCollatorOrder)
 {
     ScratchDirectory scratch;
     ASSERT_TRUE(scratch.isValid());
-    const Names names = RandomNames(3000);
+    const Names names = RandomNames(3000, Kept::OnDisk);
     for (const std::string& name : names) {
         scratch.writeFile(name);
     }
@@ -167,7 +235,7 @@ TEST_P(ListingOrderTest, RandomNamesInQCollatorOrder)
     reader.OpenDirectory(scratch.path());
     const Names listed(reader.entries().begin(), reader.entries().end());
     ASSERT_EQ(listed.size(), names.size());
-    const Names expected = QCollatorOrder(names, GetParam().locale);
+    const Names expected = CollatorOrder(names, GetParam().locale);
     for (std::size_t i = 0; i < expected.size(); ++i) {
         ASSERT_EQ(listed[i], expected[i]) << "at " << i;
     }
@@ -203,7 +271,7 @@ TEST_P(CollationThreadsTest, QCollatorOrderWithCompanions)
     std::iota(companions.begin(), companions.end(), 0);
     const NameList sorted =
         SortedByCollation(std::move(builder), "en_US", companions, GetParam().threads);
-    const Names expected = QCollatorOrder(names, QLocale(QLocale::English, QLocale::UnitedStates));
+    const Names expected = CollatorOrder(names, QLocale(QLocale::English, QLocale::UnitedStates));
     ASSERT_EQ(sorted.size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i) {
         ASSERT_EQ(sorted[i], expected[i]) << "at " << i;

@@ -10,12 +10,14 @@
 #include "ui/FolderBrowser.h"
 #include "ui/Main.h"
 #include "ui/MessageBox.h"
+#include "ui/PathText.h"
 #include "ui/SelectExtn.h"
 #include "ui/Shape.h"
 
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QLibrary>
 #include <QLocale>
 #include <QMetaType>
 #include <QStringList>
@@ -35,19 +37,35 @@
 using Names = std::vector<std::string>;
 Q_DECLARE_METATYPE(Names)
 
-// A path as the file system takes it: the bytes of its local encoding.
+// Whether the suite runs under Wine, which stands in for Windows here; where it behaves
+// otherwise, a test says so.
+inline bool RunningUnderWine()
+{
+#ifdef Q_OS_WIN
+    return QLibrary::resolve("ntdll", "wine_get_version") != nullptr;
+#else
+    return false;
+#endif
+}
+
+// A path as the program's file code takes it.
 inline std::string bytes(const QString& path)
 {
-    return QFile::encodeName(path).toStdString();
+    return PathBytes(path);
 }
 
 // Creates an empty file; a name that already exists fails the test.
 inline void createFile(const std::string& directory, const std::string& name)
 {
     const std::string path = directory + "/" + name;
+#ifdef Q_OS_WIN
+    QFile file(QString::fromStdString(path));
+    QVERIFY2(file.open(QIODevice::WriteOnly | QIODevice::NewOnly), path.c_str());
+#else
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0644);
     QVERIFY2(fd >= 0, path.c_str());
     ::close(fd);
+#endif
 }
 
 inline void createFiles(const std::string& directory, const Names& names)
@@ -101,7 +119,14 @@ class WindowTestCase : public QObject {
 
 protected:
     // Where this test's journals go.
-    QString journalDirectory() const { return stateHome_->path() + "/numerant"; }
+    QString journalDirectory() const
+    {
+#ifdef Q_OS_WIN
+        return stateHome_->path() + "/Numerant/journals";
+#else
+        return stateHome_->path() + "/numerant";
+#endif
+    }
 
 private slots:
     void initTestCase()
@@ -114,9 +139,16 @@ private slots:
         resetMessageBoxes();
         stateHome_ = std::make_unique<QTemporaryDir>();
         QVERIFY(stateHome_->isValid());
+#ifdef Q_OS_WIN
+        qputenv("LOCALAPPDATA", QDir::toNativeSeparators(stateHome_->path()).toUtf8());
+#else
         qputenv("XDG_STATE_HOME", QFile::encodeName(stateHome_->path()));
+#endif
     }
-    void cleanup() { QDir::setCurrent(startDirectory_); }
+    void cleanup()
+    {
+        QDir::setCurrent(startDirectory_);
+    }
 
 private:
     QString startDirectory_;

@@ -3,11 +3,13 @@
 #include "ui/About.h"
 #include "ui/MessageBox.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLibrary>
 #include <QPushButton>
 #include <QScreen>
 #include <QSettings>
@@ -31,12 +33,18 @@ QString ReadAll(const QString& path)
 }
 
 // A stand-in for the service's program: each run appends its arguments, one a line, and "--".
-// Its own path holds spaces and a quote.
+// Its own path holds spaces and, where the system allows one in a name, a quote.
 class FakeServiceProgram {
 public:
     FakeServiceProgram()
     {
         QDir(dir_.path()).mkpath("Idyle Software");
+#ifdef Q_OS_WIN
+        program_ = dir_.filePath("Idyle Software/direct 'update'.exe");
+        output_ = program_ + ".calls";
+        // Built beside this suite.
+        QFile::copy(QCoreApplication::applicationDirPath() + "/fake_direct_update.exe", program_);
+#else
         program_ = dir_.filePath("Idyle Software/direct \"update\".sh");
         output_ = dir_.filePath("calls.txt");
         QFile script(program_);
@@ -45,11 +53,21 @@ public:
             script.close();
         }
         script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+#endif
     }
 
-    QString program() const { return program_; }
-    QString calls() const { return ReadAll(output_); }
-    QString filePath(const QString& name) const { return dir_.filePath(name); }
+    QString program() const
+    {
+        return program_;
+    }
+    QString calls() const
+    {
+        return ReadAll(output_);
+    }
+    QString filePath(const QString& name) const
+    {
+        return dir_.filePath(name);
+    }
 
     static void Register(const QString& program)
     {
@@ -287,6 +305,9 @@ private slots:
 
     void labelShowsWholeText()
     {
+        if (QLibrary::resolve("ntdll", "wine_get_version") != nullptr) { // under Wine
+            QSKIP("skipped: Wine has none of the design's fonts, and its stand-ins are wider");
+        }
         QFETCH(QString, name);
         QFETCH(bool, installed);
         QStringList log;
@@ -382,7 +403,8 @@ private slots:
         QTest::addRow("Check for upgrade without description file")
             << "SpeedButton1" << false << "--\n";
         QTest::addRow("Check for upgrade with description file")
-            << "SpeedButton1" << true << ProgramDescriptionFile() + "\n--\n";
+            << "SpeedButton1" << true
+            << QDir::toNativeSeparators(ProgramDescriptionFile()) + "\n--\n";
     }
 
     void installed()
@@ -420,7 +442,12 @@ private slots:
     {
         FakeServiceProgram service;
         FakeServiceProgram::Register(service.program());
+#ifdef Q_OS_WIN
+        // Windows names hold no quotation mark.
+        const QString duf = service.filePath("it's a 'new' file.duf");
+#else
         const QString duf = service.filePath("it's a \"new\" file.duf");
+#endif
         QFile file(duf);
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.close();
@@ -428,7 +455,7 @@ private slots:
         update.setDUFfilename(duf);
         update.setExecParams("-q $HOME; 'x y'");
         update.RunUpdate();
-        QTRY_COMPARE(service.calls(), duf + "\n-q $HOME; 'x y'\n--\n");
+        QTRY_COMPARE(service.calls(), QDir::toNativeSeparators(duf) + "\n-q $HOME; 'x y'\n--\n");
     }
 
     // The status label belongs to the showing; the service buttons follow the last check,

@@ -8,6 +8,8 @@
 #include <QActionGroup>
 #include <QContextMenuEvent>
 #include <QCursor>
+#include <QDateTime>
+#include <QFile>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QListView>
@@ -20,10 +22,7 @@
 #include <QToolButton>
 
 #include <ctime>
-#include <fcntl.h>
 #include <string>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <utility>
 #include <vector>
 
@@ -35,13 +34,14 @@ namespace {
 // A file named name holding its own name, last modified at second `modified` after 2024-06-01.
 void createDated(const std::string& directory, const std::string& name, int modified)
 {
-    const std::string path = directory + "/" + name;
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0644);
-    QVERIFY2(fd >= 0, path.c_str());
-    QCOMPARE(::write(fd, name.data(), name.size()), static_cast<ssize_t>(name.size()));
-    const timespec times[2] = {{1'717'200'000 + modified, 0}, {1'717'200'000 + modified, 0}};
-    QCOMPARE(::futimens(fd, times), 0);
-    ::close(fd);
+    QFile file(QString::fromStdString(directory + "/" + name));
+    QVERIFY2(file.open(QIODevice::WriteOnly | QIODevice::NewOnly), qPrintable(file.fileName()));
+    QCOMPARE(file.write(name.data(), static_cast<qint64>(name.size())),
+             static_cast<qint64>(name.size()));
+    // Written out first: on Windows the write would otherwise set the time again at the close.
+    QVERIFY(file.flush());
+    QVERIFY(file.setFileTime(QDateTime::fromSecsSinceEpoch(1'717'200'000 + modified),
+                             QFileDevice::FileModificationTime));
 }
 
 QString contentOf(const QString& path)
@@ -319,10 +319,13 @@ void TestOrder::aBatchInAnotherOrderIsNumberedSoAndUndoneExactly()
 
 namespace {
 
+#if NUMERANT_HAS_EXIV2
 void SetModified(const std::string& path, std::time_t seconds)
 {
-    const timespec times[2] = {{seconds, 0}, {seconds, 0}};
-    QCOMPARE(::utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
+    QFile file(QString::fromStdString(path));
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    QVERIFY(file.setFileTime(QDateTime::fromSecsSinceEpoch(seconds),
+                             QFileDevice::FileModificationTime));
 }
 
 // Photos taken at 12:00:03 (a.jpg) and 11:00 (d.png); b.jpg without a date taken, modified at
@@ -336,7 +339,7 @@ void CreatePhotos(const std::string& directory)
     WriteImage(directory + "/c.jpg", Exiv2::ImageType::jpeg,
                {{"Exif.Photo.DateTimeOriginal", "2024:06:01 08:00:00"}});
     // Cut in its metadata.
-    QVERIFY(::truncate((directory + "/c.jpg").c_str(), 40) == 0);
+    QVERIFY(QFile::resize(QString::fromStdString(directory + "/c.jpg"), 40));
     WriteImage(directory + "/d.png", Exiv2::ImageType::png,
                {{"Exif.Photo.DateTimeOriginal", "2024:06:01 11:00:00"}});
     const std::pair<const char*, std::time_t> modified[] = {{"a.jpg", LocalTime(1, 0, 0)},
@@ -347,7 +350,9 @@ void CreatePhotos(const std::string& directory)
         SetModified(directory + "/" + name, seconds);
     }
 }
+#endif
 
+#if NUMERANT_HAS_EXIV2
 QStringList toolTips(const TForm1& form)
 {
     QStringList tips;
@@ -356,11 +361,15 @@ QStringList toolTips(const TForm1& form)
     }
     return tips;
 }
+#endif
 
 } // namespace
 
 void TestOrder::dateTakenOrdersAndTellsWhatPlacedEachRow()
 {
+#if !NUMERANT_HAS_EXIV2
+    QSKIP(NoDateTakenReader);
+#else
     QTemporaryDir directory;
     QVERIFY(directory.isValid());
     CreatePhotos(bytes(directory.path()));
@@ -389,10 +398,14 @@ void TestOrder::dateTakenOrdersAndTellsWhatPlacedEachRow()
     form.OrderModified->trigger();
     QCOMPARE(shown(form), QStringList({"c.jpg", "b.jpg", "d.png", "a.jpg"}));
     QCOMPARE(toolTips(form), QStringList({"", "", "", ""}));
+#endif
 }
 
 void TestOrder::anotherOrderOrARefreshStopsTheReading()
 {
+#if !NUMERANT_HAS_EXIV2
+    QSKIP(NoDateTakenReader);
+#else
     QTemporaryDir directory;
     QVERIFY(directory.isValid());
     CreatePhotos(bytes(directory.path()));
@@ -417,6 +430,7 @@ void TestOrder::anotherOrderOrARefreshStopsTheReading()
 
     // A window closed while its reading runs waits for the file being read, and no more.
     form.OrderReverse->trigger();
+#endif
 }
 
 NUMERANT_TEST_MAIN(TestOrder)

@@ -9,6 +9,7 @@
 
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QDir>
 #include <QDropEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -158,7 +159,7 @@ void TestReach::keysReachTheCommands()
 
     FolderBrowser::setNextDirectory(directory.path());
     QTest::keySequence(&form, QKeySequence("Ctrl+O"));
-    QCOMPARE(form.lblDirectory->text(), directory.path());
+    QCOMPARE(form.lblDirectory->text(), QDir::toNativeSeparators(directory.path()));
 
     form.Edit1->setFocus();
     QTest::keyClicks(form.Edit1, "pic");
@@ -267,7 +268,7 @@ void TestReach::droppedFolderIsChosen()
     QDropEvent drop(QPointF(300, 200), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(&form, &drop);
     if (chosen) {
-        QCOMPARE(form.lblDirectory->text(), folder);
+        QCOMPARE(form.lblDirectory->text(), QDir::toNativeSeparators(folder));
         QCOMPARE(form.ListBox1Items->names(), NameList({"a.txt"}));
         QCOMPARE(QDir::currentPath(), QDir(folder).canonicalPath());
     } else {

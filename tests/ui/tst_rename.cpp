@@ -1,4 +1,5 @@
 #include "engine/ExtensionFilter.h"
+#include "platform/SystemRules.h"
 #include "ui/Main.h"
 #include "ui/MessageBox.h"
 #include "ui/NameListModel.h"
@@ -25,10 +26,12 @@
 #include <algorithm>
 #include <chrono>
 #include <dirent.h>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <system_error>
 #include <unistd.h>
 #include <utility>
 #include <vector>
@@ -55,6 +58,19 @@ const QString TooFewDigitPlacesText = "Error: More files than digit places for n
 // The entries of a directory as the file system holds them, in byte order.
 Names onDisk(const std::string& directory)
 {
+#ifdef Q_OS_WIN
+    Names names;
+    const QDir folder(QString::fromStdString(directory));
+    if (!folder.exists()) {
+        return {"(cannot open " + directory + ")"};
+    }
+    for (const QString& name :
+         folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
+        names.push_back(name.toStdString());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+#else
     Names names;
     DIR* stream = ::opendir(directory.c_str());
     if (stream == nullptr) {
@@ -69,6 +85,7 @@ Names onDisk(const std::string& directory)
     ::closedir(stream);
     std::sort(names.begin(), names.end());
     return names;
+#endif
 }
 
 // Names for comparisons that print readably: bytes outside ASCII as \xNN.
@@ -334,7 +351,7 @@ void TestRename::emptyDirectoryRefusesTheChoice()
     Windows windows;
     windows.chooseDirectory(directory.path());
     windows.chooseFilter(everything());
-    QCOMPARE(::unlink((path + "/a.jpg").c_str()), 0);
+    QVERIFY(QFile::remove(directory.path() + "/a.jpg"));
     QVERIFY(QDir(directory.path()).mkdir("subdirectory"));
 
     bool dialogShown = false;
@@ -396,9 +413,15 @@ void TestRename::previewAndRename_data()
     QTest::addRow("one file") << Names{"only.txt"} << everything() << "p"
                               << "1" << Names{"p1.txt"} << Names{"p1.txt"} << QList<int>{0, 1, 1}
                               << QStringList{};
+#ifdef Q_OS_WIN
+    // A name of characters beyond the ANSI code page reaches the file system as it was listed.
+    QTest::addRow("name of wide characters")
+        << Names{"b.jpg", "\xE6\x97\xA5.jpg"} << everything() << "p"
+#else
     // The old name's bytes reach the file system as they were listed.
     QTest::addRow("name that is not UTF-8")
         << Names{"b.jpg", "caf\xe9.jpg"} << everything() << "p"
+#endif
         << "1" << Names{"p1.jpg", "p2.jpg"} << Names{"p1.jpg", "p2.jpg"} << QList<int>{0, 1, 1}
         << QStringList{};
     QTest::addRow("prefix beyond ASCII is written as UTF-8")
@@ -553,6 +576,17 @@ void TestRename::tooFewDigitPlaces()
     QCOMPARE(printable(form.ListBox2Items->names()), QStringList{"last preview.txt"});
 }
 
+// The system's own words for error 183 (a file of that name exists), as the box ends its
+// second line: strerror's on POSIX systems, FormatMessage's on Windows.
+QString FileExistsText()
+{
+#ifdef Q_OS_WIN
+    return QString::fromStdString(SystemErrorText(183)) + ".";
+#else
+    return "File exists.";
+#endif
+}
+
 void TestRename::failedMove_data()
 {
     // The chosen directory is "work" inside a scratch directory that holds nothing else.
@@ -566,22 +600,32 @@ void TestRename::failedMove_data()
     // is a bare number.
     QTest::addColumn<QString>("details");
 
+    const QString exists = FileExistsText();
     QTest::addRow("target exists")
         << Names{"a.jpg", "p1.jpg"} << QString() << "p"
         << "I/O error 183." << Names{"a.jpg", "p1.jpg"} << Names{"a.jpg", "p1.jpg"}
-        << "Stopped at \"a.jpg\", to be renamed \"p1.jpg\".\nFile exists.";
+        << "Stopped at \"a.jpg\", to be renamed \"p1.jpg\".\n" + exists;
     // Earlier files keep their new names; the listing is not read again.
     QTest::addRow("stops at the failing file")
         << Names{"a.jpg", "b.jpg", "p2.jpg"} << QString() << "p"
         << "I/O error 183." << Names{"b.jpg", "p1.jpg", "p2.jpg"}
         << Names{"a.jpg", "b.jpg", "p2.jpg"}
-        << "Stopped at \"b.jpg\", to be renamed \"p2.jpg\".\nFile exists.";
+        << "Stopped at \"b.jpg\", to be renamed \"p2.jpg\".\n" + exists;
+#ifdef Q_OS_WIN
+    // names of characters beyond ASCII are shown as they are
+    QTest::addRow("name of wide characters")
+        << Names{"\xE6\x97\xA5.jpg"} << "p1.jpg"
+        << "p"
+        << "I/O error 183." << Names{"p1.jpg", "\xE6\x97\xA5.jpg"} << Names{"\xE6\x97\xA5.jpg"}
+        << "Stopped at \"\u65E5.jpg\", to be renamed \"p1.jpg\".\n" + exists;
+#else
     // names that are not UTF-8 are shown with replacement characters
     QTest::addRow("name that is not UTF-8")
         << Names{"\xff.jpg"} << "p1.jpg"
         << "p"
         << "I/O error 183." << Names{"p1.jpg", "\xff.jpg"} << Names{"\xff.jpg"}
-        << "Stopped at \"\uFFFD.jpg\", to be renamed \"p1.jpg\".\nFile exists.";
+        << "Stopped at \"\uFFFD.jpg\", to be renamed \"p1.jpg\".\n" + exists;
+#endif
 }
 
 void TestRename::failedMove()
@@ -776,6 +820,11 @@ void TestRename::refusedPrefixMovesNothing()
 {
     QFETCH(QString, prefix);
     QFETCH(QString, says);
+#ifdef Q_OS_WIN
+    if (prefix.startsWith('.')) {
+        QSKIP("skipped: on Windows a leading dot hides no file, so such a prefix is taken");
+    }
+#endif
 
     QTemporaryDir scratch;
     const QString work = WorkDirectory(scratch, {"a.jpg", "b.jpg"});
@@ -814,7 +863,7 @@ void TestRename::failedChoiceKeepsTheListedDirectory()
     windows.chooseDirectory(missing);
     QCOMPARE(MessageBox::shown().size(), 1);
     QCOMPARE(MessageBox::shown().first().text, "File not found.");
-    QCOMPARE(form.lblDirectory->text(), missing);
+    QCOMPARE(form.lblDirectory->text(), QDir::toNativeSeparators(missing));
     // The label's path comes to exist, holding the same names: the rename must not go there.
     QVERIFY(QDir(scratch.path()).mkdir("missing"));
     createFiles(bytes(missing), {"a.jpg", "b.jpg"});
@@ -825,7 +874,7 @@ void TestRename::failedChoiceKeepsTheListedDirectory()
     QCOMPARE(MessageBox::shown().size(), 1);
     QCOMPARE(printable(onDisk(bytes(kept.path()))), QStringList({"p1.jpg", "p2.jpg"}));
     QCOMPARE(printable(onDisk(bytes(missing))), QStringList({"a.jpg", "b.jpg"}));
-    QCOMPARE(form.lblDirectory->text(), missing);
+    QCOMPARE(form.lblDirectory->text(), QDir::toNativeSeparators(missing));
 }
 
 void TestRename::stoppingRowInThePreview()
@@ -883,8 +932,10 @@ void TestRename::undoInANewRun_data()
     QTest::addRow("file changed since")
         << DiskAction([](const std::string& directory) {
                createFile(directory, "saving");
-               QCOMPARE(::rename((directory + "/saving").c_str(), (directory + "/p2.jpg").c_str()),
-                        0);
+               std::error_code replaced;
+               std::filesystem::rename(std::filesystem::u8path(directory + "/saving"),
+                                       std::filesystem::u8path(directory + "/p2.jpg"), replaced);
+               QVERIFY2(!replaced, replaced.message().c_str());
            })
         << Names{"a.jpg", "c.jpg", "p2.jpg"} << QMessageBox::Warning
         << "2 files got their old names back.\n\nThese files could not get their old names back "
@@ -930,7 +981,8 @@ void TestRename::undoInANewRun()
     QCOMPARE(shown.text, box);
     QCOMPARE(printable(onDisk(path)), printable(restored));
     // The listing shows the restored directory.
-    QCOMPARE(form.lblDirectory->text(), QDir(directory.path()).canonicalPath());
+    QCOMPARE(form.lblDirectory->text(),
+             QDir::toNativeSeparators(QDir(directory.path()).canonicalPath()));
     QCOMPARE(printable(form.ListBox1Items->names()), printable(restored));
 
     // One level: a second undo finds nothing to undo, and changes nothing.

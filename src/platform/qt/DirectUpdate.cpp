@@ -1,6 +1,7 @@
 #include "platform/qt/DirectUpdate.h"
 
 #include <QDesktopServices>
+#include <QDir>
 #include <QFileInfo>
 #include <QProcess>
 #include <QSettings>
@@ -50,9 +51,10 @@ void TDirectUpdate::RunUpdate()
     if (!installed_) {
         return;
     }
+    // The service is another program: it gets the path as its system writes paths.
     QStringList arguments;
     if (QFileInfo(dufFilename_).isFile()) {
-        arguments << dufFilename_;
+        arguments << QDir::toNativeSeparators(dufFilename_);
     }
     if (!execParams_.isEmpty()) {
         arguments << execParams_;

@@ -1,4 +1,5 @@
 #include "platform/SystemRules.h"
+#include "platform/windows/WindowsText.h"
 
 #include <windows.h>
 
@@ -8,13 +9,14 @@ bool MakesHiddenName(const std::string&)
     return false;
 }
 
+// In UTF-8 from the wide text, as every other text of the program: the ANSI form would hold the
+// system's language only as far as its code page reaches.
 std::string SystemErrorText(int code)
 {
-    char text[512] = {};
-    const DWORD length =
-        FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
-                       static_cast<DWORD>(code), 0, text, sizeof text, nullptr);
-    std::string description(text, length);
+    wchar_t text[512] = {};
+    const DWORD length = FormatMessageW(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+                                        nullptr, static_cast<DWORD>(code), 0, text, 512, nullptr);
+    std::string description = Utf8FromWide(std::wstring(text, length));
     while (!description.empty() && (description.back() == '\n' || description.back() == '\r' ||
                                     description.back() == '.')) {
         description.pop_back();

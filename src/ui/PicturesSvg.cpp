@@ -74,7 +74,7 @@ QIcon PictureIcon(const char* name, bool dark)
     // and scale asked for.
     const std::unique_ptr<QSvgRenderer> drawing = Drawing(name, dark);
     QIcon icon;
-    for (const qreal ratio : {1.0, 1.5, 2.0, 3.0, 4.0, 8.0}) {
+    for (const qreal ratio : PictureRatios) {
         QPixmap picture = Drawn(*drawing, ratio);
         picture.setDevicePixelRatio(1.0);
         icon.addPixmap(picture);

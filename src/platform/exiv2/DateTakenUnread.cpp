@@ -1,0 +1,31 @@
+#include "platform/exiv2/DateTaken.h"
+
+// The build without libexiv2: no file tells a date taken, so an order by date taken is the
+// order by date modified. ExifDate, which only the library's reading uses, is not defined.
+
+std::optional<DateTaken> DateTakenOf(std::string_view)
+{
+    return std::nullopt;
+}
+
+std::optional<DateTaken> DateTakenAt(const DirectoryHandle&, const std::string&)
+{
+    return std::nullopt;
+}
+
+std::optional<DateTaken> DateTakenAt(int, const std::string&)
+{
+    return std::nullopt;
+}
+
+DatesTakenReading::DatesTakenReading(const DirectoryHandle&, NameList names)
+    : names_(std::move(names)), dates_(names_.size()), read_(names_.size()), finished_(true)
+{
+}
+
+DatesTakenReading::~DatesTakenReading() = default;
+
+DatesTakenReading::Dates DatesTakenReading::take()
+{
+    return std::move(dates_);
+}

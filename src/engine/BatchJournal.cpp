@@ -310,3 +310,18 @@ std::optional<BatchJournal> DecodeJournal(std::string_view text)
     }
     return journal;
 }
+
+std::optional<FileIdentity> JournalDirectory(std::string_view text)
+{
+    const std::size_t magicEnd = text.find('\n');
+    const std::size_t headerEnd =
+        magicEnd == std::string_view::npos ? magicEnd : text.find('\n', magicEnd + 1);
+    if (headerEnd == std::string_view::npos) {
+        return std::nullopt;
+    }
+    const std::optional<BatchJournal> header = DecodeJournal(text.substr(0, headerEnd + 1));
+    if (!header) {
+        return std::nullopt;
+    }
+    return header->directory;
+}

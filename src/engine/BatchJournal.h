@@ -72,3 +72,6 @@ std::string EncodeJournal(const BatchJournal& journal);
 // Reads a journal; nothing when the text is not one (a wrong header, an unknown or malformed
 // record, a move after the end record).
 std::optional<BatchJournal> DecodeJournal(std::string_view text);
+// The identity of the batch's directory, from the header alone: nothing where the header is not
+// one. Tells the directory before the whole journal is read.
+std::optional<FileIdentity> JournalDirectory(std::string_view text);

@@ -41,6 +41,10 @@ public:
     // their identities where the file system's listing tells them, as the directory is now;
     // empty when the directory cannot be read.
     virtual DirectoryIndex IndexListedDirectory() = 0;
+    // Says that IndexListedDirectory will be asked for soon: a folder that can read the index on
+    // a thread of its own begins now, so that it is read while the caller does other work. What
+    // IndexListedDirectory then gives is as exact as ever. A folder that cannot does nothing.
+    virtual void IndexSoon() {}
     // Moves sourceName to targetName, never replacing an existing file. Returns 0 on success or
     // the system error code (ErrorCode::InvalidName for a target that is not a plain name).
     virtual int RenameOnDisk(const std::string& sourceName, const std::string& targetName) = 0;

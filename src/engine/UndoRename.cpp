@@ -196,6 +196,12 @@ UndoOutcome UndoLastBatch(EngineHost& host, Folder& folder)
     if (!text) {
         return {UndoOutcome::Box::Warning, kNothingToUndoText};
     }
+    // A batch of the directory held has its moves decoded while the directory's index is read
+    // on a thread of its own, where the folder can: at 100,000 moves each takes tens of
+    // milliseconds.
+    if (JournalDirectory(*text) == folder.ListedDirectory().identity) {
+        folder.IndexSoon();
+    }
     const std::optional<BatchJournal> journal = DecodeJournal(*text);
     if (!journal) {
         throw EJournalError("The journal of the last rename cannot be read: nothing was undone.");

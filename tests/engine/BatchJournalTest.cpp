@@ -67,6 +67,7 @@ TEST_P(JournalRoundTripTest, ComesBackByteForByte)
                                 (journal.undone ? 1 : 0);
     EXPECT_EQ(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')), records);
     EXPECT_EQ(text.find('\t'), std::string::npos);
+    EXPECT_EQ(JournalDirectory(text), journal.directory);
 }
 
 BatchJournal Stopped()
@@ -154,12 +155,16 @@ struct MalformedRow {
 
 class JournalMalformedTest : public testing::TestWithParam<MalformedRow> {};
 
+const std::string kHead = "numerant-journal 1\ndirectory 1 2 /d\n";
+
 TEST_P(JournalMalformedTest, IsNoJournal)
 {
     EXPECT_FALSE(DecodeJournal(GetParam().text).has_value());
+    // The header alone tells the directory, whatever follows it.
+    const bool wholeHeader = GetParam().text.starts_with(kHead);
+    EXPECT_EQ(JournalDirectory(GetParam().text),
+              wholeHeader ? std::optional<FileIdentity>(FileIdentity{1, 2}) : std::nullopt);
 }
-
-const std::string kHead = "numerant-journal 1\ndirectory 1 2 /d\n";
 
 INSTANTIATE_TEST_SUITE_P(
     BatchJournal, JournalMalformedTest,

@@ -244,6 +244,7 @@ public:
         const auto found = entries.find(std::string(name));
         return found == entries.end() ? std::nullopt : std::optional(found->second);
     }
+    void IndexSoon() override { calls_.push_back("read IndexSoon"); }
     DirectoryIndex IndexListedDirectory() override
     {
         calls_.push_back("read IndexListedDirectory");
@@ -947,6 +948,25 @@ TEST(RunUndoTest, TakesTheFilesFromTheIndexWhereItTellsThem)
                              ? (Calls{"read IdentityOf(c.jpg)", "read IdentityOf(p02.jpg)"})
                              : (Calls{"read IdentityOf(p02.jpg)", "read IdentityOf(c.jpg)",
                                       "read IdentityOf(p02.jpg)", "read IdentityOf(p01.jpg)"}));
+    }
+}
+
+// The index is asked for ahead, to be read while the moves are decoded, only where the batch's
+// directory is the one held: another directory's index would be read for nothing.
+TEST(RunUndoTest, AsksForTheIndexAheadOnlyInTheHeldDirectory)
+{
+    for (const bool held : {true, false}) {
+        SCOPED_TRACE(held ? "held directory" : "another directory");
+        Partners p;
+        p.folder.journal = (held ? kPlan
+                                 : "numerant-journal 1\ndirectory 1 3 /other\n" +
+                                       kPlan.substr(kPlan.find("move"))) +
+                           "end done\n";
+        RunUndo(p.host, p.folder);
+        Calls index;
+        std::copy_if(p.calls.begin(), p.calls.end(), std::back_inserter(index),
+                     [](const std::string& call) { return call.starts_with("read Index"); });
+        EXPECT_EQ(index, held ? (Calls{"read IndexSoon", "read IndexListedDirectory"}) : Calls{});
     }
 }
 

@@ -505,31 +505,48 @@ struct IndexChangeRow {
 };
 
 class IndexBetweenPreviews : public DirectoryReaderTest,
-                             public testing::WithParamInterface<IndexChangeRow> {};
+                             public testing::WithParamInterface<IndexChangeRow> {
+protected:
+    // A first index, the row's change, and a second index, asked for ahead (readIndexSoon, as the
+    // undo asks) or not.
+    void expectChangeSeen(bool askedAhead)
+    {
+        const std::string dir = directoryWith("d", {"a.jpg", ".hidden"});
+        scratch.makeDirectory("d/sub");
+        DirectoryReader reader;
+        reader.OpenDirectory(dir);
+        const DirectoryIndex first = reader.indexOfEntries();
+        EXPECT_EQ(first.size(), 3U);
+        for (const char* name : {"a.jpg", ".hidden", "sub"}) {
+            EXPECT_TRUE(Holds(first, name)) << name;
+        }
+
+        GetParam().change(scratch);
+        if (askedAhead) {
+            reader.readIndexSoon();
+        }
+
+        const DirectoryIndex second = reader.indexOfEntries();
+        for (const std::string& name : GetParam().added) {
+            EXPECT_TRUE(Holds(second, name)) << name;
+        }
+        for (const std::string& name : GetParam().removed) {
+            EXPECT_FALSE(Holds(second, name)) << name;
+        }
+    }
+};
 
 // the preview marks the row whose new name an entry holds: a change between two previews, of any
 // entry, must not leave the second with the index of the first
 TEST_P(IndexBetweenPreviews, SeesEveryChange)
 {
-    const std::string dir = directoryWith("d", {"a.jpg", ".hidden"});
-    scratch.makeDirectory("d/sub");
-    DirectoryReader reader;
-    reader.OpenDirectory(dir);
-    const DirectoryIndex first = reader.indexOfEntries();
-    EXPECT_EQ(first.size(), 3U);
-    for (const char* name : {"a.jpg", ".hidden", "sub"}) {
-        EXPECT_TRUE(Holds(first, name)) << name;
-    }
+    expectChangeSeen(false);
+}
 
-    GetParam().change(scratch);
-
-    const DirectoryIndex second = reader.indexOfEntries();
-    for (const std::string& name : GetParam().added) {
-        EXPECT_TRUE(Holds(second, name)) << name;
-    }
-    for (const std::string& name : GetParam().removed) {
-        EXPECT_FALSE(Holds(second, name)) << name;
-    }
+// an index read ahead on the second core is read after the change, never the one kept from before
+TEST_P(IndexBetweenPreviews, SeesEveryChangeWhenAskedAhead)
+{
+    expectChangeSeen(true);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -586,7 +603,8 @@ TEST_F(DirectoryReaderTest, IndexTellsTheFileUnderEachName)
 }
 
 // Where the file system's stamp tells every change of the directory, the index is read once after
-// the reading and serves every preview until a change; elsewhere each preview reads it.
+// the reading and serves every preview until a change, also one that asks for it ahead; elsewhere
+// each preview reads it.
 TEST_F(DirectoryReaderTest, UnchangedDirectoryIsNotReadAgainForTheIndex)
 {
     DirectoryReader reader;
@@ -594,6 +612,9 @@ TEST_F(DirectoryReaderTest, UnchangedDirectoryIsNotReadAgainForTheIndex)
     const bool stamped = ListingFactsOf(reader.handle()).entriesStamp.has_value();
 
     for (std::size_t preview = 1; preview <= 3; ++preview) {
+        if (preview == 2) {
+            reader.readIndexSoon();
+        }
         EXPECT_EQ(reader.indexOfEntries().size(), 2U);
         EXPECT_EQ(reader.indexReadings(), stamped ? 1U : preview) << "preview " << preview;
     }

@@ -124,11 +124,7 @@ void DirectoryReader::ReadEntries()
 DirectoryIndex DirectoryReader::indexOfEntries()
 {
     finishReading();
-    {
-        const std::lock_guard lock(indexMutex_);
-        indexHurried_ = true;
-    }
-    indexWake_.notify_all();
+    hurryIndexing();
     finishIndexing();
     const std::optional<EntriesStamp> stamp = ListingFactsOf(handle_).entriesStamp;
     if (kept_ && stamp == kept_->stamp) {
@@ -141,6 +137,18 @@ DirectoryIndex DirectoryReader::indexOfEntries()
         kept_ = KeptIndex{index, *stamp};
     }
     return index;
+}
+
+void DirectoryReader::readIndexSoon()
+{
+    finishReading();
+    if (!indexing_.valid()) {
+        if (kept_ && ListingFactsOf(handle_).entriesStamp == kept_->stamp) {
+            return;
+        }
+        startIndexing();
+    }
+    hurryIndexing();
 }
 
 std::size_t DirectoryReader::indexReadings() const
@@ -268,6 +276,15 @@ std::optional<DirectoryReader::KeptIndex> DirectoryReader::readIndex() const
         return std::nullopt;
     }
     return KeptIndex{std::move(index), *stamp};
+}
+
+void DirectoryReader::hurryIndexing() const
+{
+    {
+        const std::lock_guard lock(indexMutex_);
+        indexHurried_ = true;
+    }
+    indexWake_.notify_all();
 }
 
 void DirectoryReader::finishIndexing() const

@@ -69,6 +69,10 @@ public:
     // the directory's stamp (ListingFacts::entriesStamp) shows no change since; otherwise read
     // now, and kept in its place. Where the file system gives no stamp, read at every call.
     DirectoryIndex indexOfEntries();
+    // Has the thread read that index now, without waiting for the delay after a reading, or
+    // starts one to read it where none is kept for the directory as it is now: for a caller that
+    // will ask indexOfEntries soon and has other work meanwhile. Returns at once.
+    void readIndexSoon();
     // How often the directory has been read for that index, by the thread or by indexOfEntries:
     // what tells a kept index's use from a reading. Waits for the thread's reading to end.
     std::size_t indexReadings() const;
@@ -110,6 +114,8 @@ private:
     // directory's stamp to settle, then reads the index. Nothing where the file system gives no
     // stamp, where it does not settle, or once abandoned.
     std::optional<KeptIndex> readIndex() const;
+    // Tells the index thread, if any, to read at once.
+    void hurryIndexing() const;
     // Waits for the index being read, if any, and keeps it.
     void finishIndexing() const;
     // Has the thread drop its index, or not read it at all, and waits for it to end; what it

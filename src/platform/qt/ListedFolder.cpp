@@ -33,6 +33,11 @@ DirectoryIndex ListedFolder::IndexListedDirectory()
     return reader_.indexOfEntries();
 }
 
+void ListedFolder::IndexSoon()
+{
+    reader_.readIndexSoon();
+}
+
 void ListedFolder::setChoiceHooks(std::function<void(const std::string&)> choosing,
                                   std::function<void()> chosen)
 {

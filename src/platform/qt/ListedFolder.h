@@ -21,6 +21,7 @@ public:
     // The reader's index of every entry: the one read after its last reading while the directory
     // has not changed since, so that a preview of an unchanged directory does not read it again.
     DirectoryIndex IndexListedDirectory() override;
+    void IndexSoon() override;
 
     DirectoryReader& reader() noexcept { return reader_; }
 

@@ -5,6 +5,12 @@ BUILD      ?= build
 ASAN_BUILD ?= build-asan
 JOBS       ?= $(shell nproc)
 CMAKE_ARGS ?=
+# The compiler cache lives with the project's other caches, which CI keeps between runs.
+export CCACHE_DIR ?= $(or $(XDG_CACHE_HOME),$(HOME)/.cache)/numerant/ccache
+export CCACHE_MAXSIZE ?= 3G
+# Paths within the clone are hashed relative to it, so that a clone elsewhere finds the objects.
+export CCACHE_BASEDIR ?= $(CURDIR)
+export CCACHE_NOHASHDIR ?= true
 
 .PHONY: all deps configure build run test test-sanitized test-filesystems test-package test-windows bench package package-windows clean
 

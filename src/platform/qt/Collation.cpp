@@ -350,15 +350,15 @@ void PutInOrder(std::vector<std::uint64_t>& values, const std::vector<std::uint3
 class CollatingBuilder::Keying {
 public:
     // Starts the second thread on the names pushed so far; names stays where it is.
-    Keying(const NameList::Builder& names, const std::string& localeName, Digits digits,
+    Keying(NameList::Builder& names, const std::string& localeName, Digits digits,
            std::size_t expectedNames, std::size_t expectedBytes);
     Keying(const Keying&) = delete;
     Keying& operator=(const Keying&) = delete;
     // Has the second thread stop at its next chunk and waits for it.
     ~Keying();
 
-    // push_back on the builder given at the start.
-    void push(NameList::Builder& names, std::string_view name);
+    // push_back on the builder.
+    void push(std::string_view name);
     // The order of the names, once the last has been pushed: the two threads make the rest of
     // the keys, each sorts its run, and the runs are merged from both ends at once. Throws what
     // either thread failed with.
@@ -369,7 +369,7 @@ private:
     // when abandoned meanwhile.
     bool makeKeys(const UCollator* collator, Run& run);
 
-    const NameList::Builder& names_;
+    NameList::Builder& names_;
     std::mutex mutex_;
     std::condition_variable namesCame_;
     NameList::Builder::Stored stored_;
@@ -382,7 +382,7 @@ private:
     std::future<Run> second_;
 };
 
-CollatingBuilder::Keying::Keying(const NameList::Builder& names, const std::string& localeName,
+CollatingBuilder::Keying::Keying(NameList::Builder& names, const std::string& localeName,
                                  Digits digits, std::size_t expectedNames,
                                  std::size_t expectedBytes)
     : names_(names), stored_(names.stored()), published_(names.size())
@@ -411,25 +411,25 @@ CollatingBuilder::Keying::~Keying()
     }
 }
 
-void CollatingBuilder::Keying::push(NameList::Builder& names, std::string_view name)
+void CollatingBuilder::Keying::push(std::string_view name)
 {
-    if (names.hasRoomFor(name)) {
-        names.push_back(name);
+    if (names_.hasRoomFor(name)) {
+        names_.push_back(name);
     } else {
         const std::lock_guard lock(mutex_);
         try {
-            names.push_back(name);
+            names_.push_back(name);
         } catch (...) {
             // One buffer may have moved before the other failed to.
-            stored_ = names.stored();
+            stored_ = names_.stored();
             throw;
         }
-        stored_ = names.stored();
+        stored_ = names_.stored();
     }
-    if (names.size() % ChunkNames == 0) {
+    if (names_.size() % ChunkNames == 0) {
         {
             const std::lock_guard lock(mutex_);
-            published_ = names.size();
+            published_ = names_.size();
         }
         namesCame_.notify_one();
     }
@@ -533,7 +533,7 @@ void CollatingBuilder::reserve(std::size_t names, std::size_t bytes)
 void CollatingBuilder::push_back(std::string_view name)
 {
     if (keying_) {
-        keying_->push(names_, name);
+        keying_->push(name);
         return;
     }
     names_.push_back(name);

@@ -344,9 +344,11 @@ void PutInOrder(std::vector<std::uint64_t>& values, const std::vector<std::uint3
 
 // The second thread, and what it shares with the reading thread. The reading thread publishes
 // the names a chunk at a time, and each thread claims the next chunk published; both under
-// mutex_. The builder's names move only under mutex_ as well, and a thread reads a claimed
-// chunk's names (decoding them) only while it holds it, through stored_: no name is read while it
-// moves, and only the reading thread ever touches the builder before the reading has ended.
+// mutex_. A thread decodes a claimed chunk's names through stored_, counted in decoding_ meanwhile;
+// the builder's names move only under mutex_ and while none is decoded: no name is read while it
+// moves, and only the reading thread ever touches the builder before the reading has ended. The
+// lock is held for moments only, so that a thread the system stops while it holds it does not
+// stop the other.
 class CollatingBuilder::Keying {
 public:
     // Starts the second thread on the names pushed so far; names stays where it is.
@@ -368,11 +370,16 @@ private:
     // Claims chunks of names and makes their keys and records into run until none is left; false
     // when abandoned meanwhile.
     bool makeKeys(const UCollator* collator, Run& run);
+    // Ends a thread's decoding of a chunk, also by a failure.
+    void decoded();
 
     NameList::Builder& names_;
     std::mutex mutex_;
     std::condition_variable namesCame_;
+    std::condition_variable namesDecoded_;
     NameList::Builder::Stored stored_;
+    // The threads decoding names from stored_.
+    int decoding_ = 0;
     // The names that may be claimed, and the first not yet claimed.
     std::size_t published_;
     std::size_t claimed_ = 0;
@@ -416,7 +423,8 @@ void CollatingBuilder::Keying::push(std::string_view name)
     if (names_.hasRoomFor(name)) {
         names_.push_back(name);
     } else {
-        const std::lock_guard lock(mutex_);
+        std::unique_lock lock(mutex_);
+        namesDecoded_.wait(lock, [this] { return decoding_ == 0; });
         try {
             names_.push_back(name);
         } catch (...) {
@@ -443,6 +451,7 @@ bool CollatingBuilder::Keying::makeKeys(const UCollator* collator, Run& run)
     for (;;) {
         std::size_t begin = 0;
         std::size_t end = 0;
+        NameList::Builder::Stored stored;
         {
             std::unique_lock lock(mutex_);
             namesCame_.wait(lock, [this] {
@@ -457,13 +466,21 @@ bool CollatingBuilder::Keying::makeKeys(const UCollator* collator, Run& run)
                 return true;
             }
             claimed_ = end;
-            text.clear();
-            textEnds.clear();
+            stored = stored_;
+            ++decoding_;
+        }
+        text.clear();
+        textEnds.clear();
+        try {
             for (std::size_t i = begin; i < end; ++i) {
-                AppendDecoded(stored_[i], text);
+                AppendDecoded(stored[i], text);
                 textEnds.push_back(text.size());
             }
+        } catch (...) {
+            decoded();
+            throw;
         }
+        decoded();
         std::size_t textBegin = 0;
         for (std::size_t i = begin; i < end; ++i) {
             const std::size_t textEnd = textEnds[i - begin];
@@ -475,6 +492,15 @@ bool CollatingBuilder::Keying::makeKeys(const UCollator* collator, Run& run)
             textBegin = textEnd;
         }
     }
+}
+
+void CollatingBuilder::Keying::decoded()
+{
+    {
+        const std::lock_guard lock(mutex_);
+        --decoding_;
+    }
+    namesDecoded_.notify_one();
 }
 
 std::vector<std::uint32_t> CollatingBuilder::Keying::order(const std::string& localeName,

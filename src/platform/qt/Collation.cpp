@@ -598,8 +598,8 @@ NameList CollatingBuilder::sorted(std::vector<std::uint64_t>& companions)
     const std::vector<std::uint32_t> order = keying_->order(localeName_, digits_);
     keying_.reset();
     NameList sorted;
-    OnTwoThreads([&](int part) {
-        if (part == 0) {
+    OnTwoThreads([&](int task) {
+        if (task == 0) {
             sorted = names_.buildInOrder(order);
         } else if (!companions.empty()) {
             PutInOrder(companions, order);

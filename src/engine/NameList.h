@@ -161,8 +161,26 @@ private:
 // The names' bytes together are limited to 4 GiB (std::length_error beyond).
 class NameList::Builder {
 public:
+    // Where the names pushed so far lie, for a reader on another thread, which may not touch the
+    // builder while it is being filled: valid until a push_back for which there was no room.
+    struct Stored {
+        const char* bytes = nullptr;
+        const std::uint32_t* ends = nullptr;
+        std::string_view operator[](std::size_t index) const noexcept
+        {
+            const std::uint32_t begin = index == 0 ? 0 : ends[index - 1];
+            return {bytes + begin, ends[index] - begin};
+        }
+    };
+
     void reserve(std::size_t names, std::size_t bytes);
     void push_back(std::string_view name);
+    // Whether push_back(name) would leave the names pushed before where they lie.
+    bool hasRoomFor(std::string_view name) const noexcept
+    {
+        return ends_.size() < ends_.capacity() && name.size() <= bytes_.capacity() - bytes_.size();
+    }
+    Stored stored() const noexcept { return {bytes_.data(), ends_.data()}; }
     std::size_t size() const noexcept { return ends_.size(); }
     bool empty() const noexcept { return ends_.empty(); }
     std::size_t byteCount() const noexcept { return bytes_.size(); }

@@ -4,6 +4,7 @@
 // and the sort itself on one thread and on two. Qt for Windows collates by the system's own
 // rules, which order punctuation otherwise than the listing (ICU on every system): there ICU's
 // own comparison of two names, set up as the listing describes, stands in for QCollator.
+#include "engine/Errors.h"
 #include "platform/qt/Collation.h"
 #include "platform/qt/DirectoryReader.h"
 
@@ -282,6 +283,88 @@ TEST_P(CollationThreadsTest, QCollatorOrderWithCompanions)
 INSTANTIATE_TEST_SUITE_P(Threads, CollationThreadsTest,
                          testing::Values(ThreadsRow{"One", SortThreads::One},
                                          ThreadsRow{"Two", SortThreads::Two}),
+                         RowName());
+
+struct CollectingRow {
+    const char* name;
+    bool roomMadeAhead;
+    Digits digits;
+    friend void PrintTo(const CollectingRow& row, std::ostream* os) { *os << row.name; }
+};
+
+class CollatingWhileCollecting : public testing::TestWithParam<CollectingRow> {};
+
+// Keys made on a second thread while the names still come, the builder's buffers moving under it
+// or not: the same order and companions as on one thread, with names that differ only in case,
+// in bytes that are no UTF-8 or in the composition of an accent (equal keys) within one thread's
+// chunks and across the two.
+TEST_P(CollatingWhileCollecting, SameOrderAsOneThread)
+{
+    Names names = RandomNames(200'000);
+    std::shuffle(names.begin(), names.end(), std::mt19937(20261216));
+    NameList::Builder builder;
+    for (const std::string& name : names) {
+        builder.push_back(name);
+    }
+    std::vector<std::uint64_t> expectedCompanions(names.size());
+    std::iota(expectedCompanions.begin(), expectedCompanions.end(), 0);
+    const NameList expected = SortedByCollation(std::move(builder), "en_US", expectedCompanions,
+                                                SortThreads::One, GetParam().digits);
+
+    CollatingBuilder collecting("en_US", GetParam().digits, SortThreads::Two);
+    if (GetParam().roomMadeAhead) {
+        std::size_t bytes = 0;
+        for (const std::string& name : names) {
+            bytes += name.size();
+        }
+        collecting.reserve(names.size(), bytes);
+    }
+    for (const std::string& name : names) {
+        collecting.push_back(name);
+    }
+    std::vector<std::uint64_t> companions(names.size());
+    std::iota(companions.begin(), companions.end(), 0);
+    const NameList sorted = collecting.sorted(companions);
+    ASSERT_EQ(sorted.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        ASSERT_EQ(sorted[i], expected[i]) << "at " << i;
+        ASSERT_EQ(companions[i], expectedCompanions[i]) << "at " << i;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, CollatingWhileCollecting,
+                         testing::Values(CollectingRow{"BuffersMoving", false,
+                                                       Digits::AsCharacters},
+                                         CollectingRow{"RoomMadeAhead", true, Digits::AsCharacters},
+                                         CollectingRow{"DigitsByValue", false, Digits::ByValue}),
+                         RowName());
+
+struct FailureRow {
+    const char* name;
+    std::size_t namesRead;
+    friend void PrintTo(const FailureRow& row, std::ostream* os) { *os << row.name; }
+};
+
+class CollatingReadingFails : public testing::TestWithParam<FailureRow> {};
+
+// A reading that fails while the second thread waits for names, or is busy with them, ends that
+// thread: the failure reaches the caller instead of a wait for names that never come.
+TEST_P(CollatingReadingFails, FailureReachesTheCaller)
+{
+    const Names names = RandomNames(GetParam().namesRead);
+    const auto readAndFail = [&] {
+        CollatingBuilder collecting("en_US", Digits::AsCharacters, SortThreads::Two);
+        for (const std::string& name : names) {
+            collecting.push_back(name);
+        }
+        throw EInOutError(ErrorCode::FileNotFound);
+    };
+    EXPECT_THROW(readAndFail(), EInOutError);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, CollatingReadingFails,
+                         testing::Values(FailureRow{"BeforeTheFirstChunk", 100},
+                                         FailureRow{"AfterManyChunks", 100'000}),
                          RowName());
 
 } // namespace

@@ -3,10 +3,12 @@
 #include "engine/Utf8.h"
 
 #include <algorithm>
+#include <condition_variable>
 #include <cstdint>
 #include <cstring>
 #include <future>
 #include <memory>
+#include <mutex>
 #include <new>
 #include <string_view>
 #include <system_error>
@@ -40,22 +42,10 @@ Collator OpenCollator(const std::string& localeName, Digits digits)
     return collator;
 }
 
-// A collator for a second thread: one collator may not be used by two threads at once.
-Collator CloneCollator(const UCollator* collator)
+// name as UTF-16 at the end of text; each byte that is no part of valid UTF-8 becomes U+FFFD,
+// one for one, as the window's own decoding shows it.
+void AppendDecoded(std::string_view name, std::vector<UChar>& text)
 {
-    UErrorCode status = U_ZERO_ERROR;
-    Collator clone(ucol_clone(collator, &status));
-    if (U_FAILURE(status)) {
-        throw std::bad_alloc();
-    }
-    return clone;
-}
-
-// name as UTF-16 into text; each byte that is no part of valid UTF-8 becomes U+FFFD, one for
-// one, as the window's own decoding shows it.
-void DecodeInto(std::string_view name, std::vector<UChar>& text)
-{
-    text.clear();
     for (std::size_t at = 0; at < name.size();) {
         const auto byte = static_cast<unsigned char>(name[at]);
         if (byte < 0x80) {
@@ -98,17 +88,17 @@ public:
     // than its name), so that the buffer need not grow, holding twice its size while it does.
     explicit KeyBuffer(std::size_t expected) : bytes_(1, 0) { bytes_.reserve(expected + 1); }
 
-    // Makes the key of text; returns its first eight bytes as a number that orders as they do,
-    // and where the rest of it lies.
-    std::uint64_t add(const UCollator* collator, const std::vector<UChar>& text,
+    // Makes the key of the length UTF-16 units at text; returns its first eight bytes as a number
+    // that orders as they do, and where the rest of it lies.
+    std::uint64_t add(const UCollator* collator, const UChar* text, std::size_t length,
                       std::uint32_t& restAt)
     {
-        const auto length = static_cast<int32_t>(text.size());
-        int32_t size = ucol_getSortKey(collator, text.data(), length, scratch_.data(),
+        const auto units = static_cast<int32_t>(length);
+        int32_t size = ucol_getSortKey(collator, text, units, scratch_.data(),
                                        static_cast<int32_t>(scratch_.size()));
         if (size > static_cast<int32_t>(scratch_.size())) {
             scratch_.resize(static_cast<std::size_t>(size));
-            size = ucol_getSortKey(collator, text.data(), length, scratch_.data(), size);
+            size = ucol_getSortKey(collator, text, units, scratch_.data(), size);
         }
         // Every key holds at least its zero byte: none at all is ICU out of memory.
         if (size == 0) {
@@ -148,15 +138,16 @@ struct Record {
     std::uint32_t index;
 };
 
-// The records of names [begin, end) into records, at the same indices, their keys into keys.
-void MakeKeys(const NameList::Builder& names, std::size_t begin, std::size_t end,
-              const UCollator* collator, KeyBuffer& keys, Record* records)
+// The records of the names into records, at the same indices, their keys into keys.
+void MakeKeys(const NameList::Builder& names, const UCollator* collator, KeyBuffer& keys,
+              Record* records)
 {
     std::vector<UChar> text;
-    for (std::size_t i = begin; i < end; ++i) {
-        DecodeInto(names[i], text);
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        text.clear();
+        AppendDecoded(names[i], text);
         Record& record = records[i];
-        record.keyPrefix = keys.add(collator, text, record.keyRest);
+        record.keyPrefix = keys.add(collator, text.data(), text.size(), record.keyRest);
         record.index = static_cast<std::uint32_t>(i);
     }
 }
@@ -235,7 +226,7 @@ std::vector<std::uint32_t> CollationOrder(const NameList::Builder& names, const 
     Record* const end = records.get() + names.size();
     {
         KeyBuffer keys(names.byteCount());
-        MakeKeys(names, 0, names.size(), collator, keys, records.get());
+        MakeKeys(names, collator, keys, records.get());
         SortRecords(records.get(), end, keys, names);
     }
     std::vector<std::uint32_t> order;
@@ -264,82 +255,67 @@ template <typename Work> void OnTwoThreads(const Work& work)
     second.get();
 }
 
-// The records in two sorted runs, [0, middle) with its keys in firstKeys and [middle, size) with
-// its keys in secondKeys.
-struct SortedHalves {
-    const Record* records;
-    std::size_t middle;
-    std::size_t size;
-    const KeyBuffer& firstKeys;
-    const KeyBuffer& secondKeys;
+// The keys and records that one thread has made, then sorted: one of the two runs to merge.
+struct Run {
+    // The room made ahead costs address space until it is written: either thread may make
+    // most of the keys, so each makes room for all it may have to.
+    Run(std::size_t expectedNames, std::size_t expectedBytes) : keys(expectedBytes)
+    {
+        records.reserve(expectedNames);
+    }
+
+    KeyBuffer keys;
+    std::vector<Record> records;
+};
+
+// Two sorted runs of records, each with its keys.
+struct SortedRuns {
+    const Run& first;
+    const Run& second;
     const NameList::Builder& names;
 
-    // Whether records[first] of the first run comes before records[second] of the second.
-    bool firstBefore(std::size_t first, std::size_t second) const
+    std::size_t size() const { return first.records.size() + second.records.size(); }
+    // Whether the first run's record at firstAt comes before the second run's at secondAt.
+    bool firstBefore(std::size_t firstAt, std::size_t secondAt) const
     {
-        return Before(records[first], firstKeys, records[second], secondKeys, names);
+        return Before(first.records[firstAt], first.keys, second.records[secondAt], second.keys,
+                      names);
     }
 };
 
 // order[0, count) becomes the first count names of the two runs merged, the smaller head each
 // time.
-void MergeFront(const SortedHalves& halves, std::size_t count, std::vector<std::uint32_t>& order)
+void MergeFront(const SortedRuns& runs, std::size_t count, std::vector<std::uint32_t>& order)
 {
+    const std::size_t firstSize = runs.first.records.size();
+    const std::size_t secondSize = runs.second.records.size();
     std::size_t first = 0;
-    std::size_t second = halves.middle;
+    std::size_t second = 0;
     for (std::size_t at = 0; at < count; ++at) {
         const bool takeFirst =
-            second == halves.size || (first < halves.middle && halves.firstBefore(first, second));
-        order[at] = halves.records[takeFirst ? first++ : second++].index;
+            second == secondSize || (first < firstSize && runs.firstBefore(first, second));
+        order[at] =
+            takeFirst ? runs.first.records[first++].index : runs.second.records[second++].index;
     }
 }
 
 // order[count, size) becomes the last names of the two runs merged: the larger tail each time.
-void MergeBack(const SortedHalves& halves, std::size_t count, std::vector<std::uint32_t>& order)
+void MergeBack(const SortedRuns& runs, std::size_t count, std::vector<std::uint32_t>& order)
 {
     // One past the last record of each run still to be placed.
-    std::size_t first = halves.middle;
-    std::size_t second = halves.size;
-    for (std::size_t at = halves.size; at > count; --at) {
+    std::size_t first = runs.first.records.size();
+    std::size_t second = runs.second.records.size();
+    for (std::size_t at = runs.size(); at > count; --at) {
         const bool takeFirst =
-            second == halves.middle || (first > 0 && !halves.firstBefore(first - 1, second - 1));
-        order[at - 1] = halves.records[takeFirst ? --first : --second].index;
+            second == 0 || (first > 0 && !runs.firstBefore(first - 1, second - 1));
+        order[at - 1] =
+            takeFirst ? runs.first.records[--first].index : runs.second.records[--second].index;
     }
 }
 
-// CollationOrder with both halves of the names keyed and sorted at once, then merged from both
-// ends at once, the front and the back half of the order; Before being strict and total, the two
-// meet exactly. The merge writes the order straight from the records, which it holds with the
-// keys: 4 bytes a name more than CollationOrder ever holds.
-std::vector<std::uint32_t> CollationOrderOnTwoThreads(const NameList::Builder& names,
-                                                      const UCollator* collator)
-{
-    const std::size_t size = names.size();
-    const std::size_t middle = size / 2;
-    const Collator secondCollator = CloneCollator(collator);
-    const std::unique_ptr<Record[]> records = RecordsFor(names);
-    // Each half's keys are expected as long as its share of the names' bytes.
-    KeyBuffer firstKeys(names.byteCount() / 2);
-    KeyBuffer secondKeys(names.byteCount() - names.byteCount() / 2);
-    OnTwoThreads([&](int half) {
-        const std::size_t begin = half == 0 ? 0 : middle;
-        const std::size_t end = half == 0 ? middle : size;
-        KeyBuffer& keys = half == 0 ? firstKeys : secondKeys;
-        MakeKeys(names, begin, end, half == 0 ? collator : secondCollator.get(), keys,
-                 records.get());
-        SortRecords(records.get() + begin, records.get() + end, keys, names);
-    });
-    const SortedHalves halves{records.get(), middle, size, firstKeys, secondKeys, names};
-    std::vector<std::uint32_t> order(size);
-    OnTwoThreads([&](int end) {
-        if (end == 0) {
-            MergeFront(halves, middle, order);
-        } else {
-            MergeBack(halves, middle, order);
-        }
-    });
-    return order;
-}
+// How many names a thread claims at a time: enough that claiming costs nothing beside the keys,
+// few enough that the two threads end their keys within a moment of each other.
+constexpr std::size_t ChunkNames = 2048;
 
 // values[i] becomes what values[order[i]] was, in place: fresh pages cost more than the moves.
 // Each cycle of the permutation is followed once, a bit a value telling which are in place, so
@@ -366,6 +342,272 @@ void PutInOrder(std::vector<std::uint64_t>& values, const std::vector<std::uint3
 
 } // namespace
 
+// The second thread, and what it shares with the reading thread. The reading thread publishes
+// the names a chunk at a time, and each thread claims the next chunk published; both under
+// mutex_. A thread decodes a claimed chunk's names through stored_, counted in decoding_ meanwhile;
+// the builder's names move only under mutex_ and while none is decoded: no name is read while it
+// moves, and only the reading thread ever touches the builder before the reading has ended. The
+// lock is held for moments only, so that a thread the system stops while it holds it does not
+// stop the other.
+class CollatingBuilder::Keying {
+public:
+    // Starts the second thread on the names pushed so far; names stays where it is.
+    Keying(NameList::Builder& names, const std::string& localeName, Digits digits,
+           std::size_t expectedNames, std::size_t expectedBytes);
+    Keying(const Keying&) = delete;
+    Keying& operator=(const Keying&) = delete;
+    // Has the second thread stop at its next chunk and waits for it.
+    ~Keying();
+
+    // push_back on the builder.
+    void push(std::string_view name);
+    // The order of the names, once the last has been pushed: the two threads make the rest of
+    // the keys, each sorts its run, and the runs are merged from both ends at once. Throws what
+    // either thread failed with.
+    std::vector<std::uint32_t> order(const std::string& localeName, Digits digits);
+
+private:
+    // Claims chunks of names and makes their keys and records into run until none is left; false
+    // when abandoned meanwhile.
+    bool makeKeys(const UCollator* collator, Run& run);
+    // Ends a thread's decoding of a chunk, also by a failure.
+    void decoded();
+
+    NameList::Builder& names_;
+    std::mutex mutex_;
+    std::condition_variable namesCame_;
+    std::condition_variable namesDecoded_;
+    NameList::Builder::Stored stored_;
+    // The threads decoding names from stored_.
+    int decoding_ = 0;
+    // The names that may be claimed, and the first not yet claimed.
+    std::size_t published_;
+    std::size_t claimed_ = 0;
+    // Whether all names have been published, and whether they never will be.
+    bool ended_ = false;
+    bool abandoned_ = false;
+    std::future<Run> second_;
+};
+
+CollatingBuilder::Keying::Keying(NameList::Builder& names, const std::string& localeName,
+                                 Digits digits, std::size_t expectedNames,
+                                 std::size_t expectedBytes)
+    : names_(names), stored_(names.stored()), published_(names.size())
+{
+    second_ = std::async(std::launch::async, [=, this] {
+        // A collator of its own: one collator may not be used by two threads at once.
+        const Collator collator = OpenCollator(localeName, digits);
+        Run run(expectedNames, expectedBytes);
+        if (makeKeys(collator.get(), run)) {
+            SortRecords(run.records.data(), run.records.data() + run.records.size(), run.keys,
+                        names_);
+        }
+        return run;
+    });
+}
+
+CollatingBuilder::Keying::~Keying()
+{
+    if (second_.valid()) {
+        {
+            const std::lock_guard lock(mutex_);
+            abandoned_ = true;
+        }
+        namesCame_.notify_all();
+        second_.wait();
+    }
+}
+
+void CollatingBuilder::Keying::push(std::string_view name)
+{
+    if (names_.hasRoomFor(name)) {
+        names_.push_back(name);
+    } else {
+        std::unique_lock lock(mutex_);
+        namesDecoded_.wait(lock, [this] { return decoding_ == 0; });
+        try {
+            names_.push_back(name);
+        } catch (...) {
+            // One buffer may have moved before the other failed to.
+            stored_ = names_.stored();
+            throw;
+        }
+        stored_ = names_.stored();
+    }
+    if (names_.size() % ChunkNames == 0) {
+        {
+            const std::lock_guard lock(mutex_);
+            published_ = names_.size();
+        }
+        namesCame_.notify_one();
+    }
+}
+
+bool CollatingBuilder::Keying::makeKeys(const UCollator* collator, Run& run)
+{
+    // A chunk's names as UTF-16, one after another, and where each ends.
+    std::vector<UChar> text;
+    std::vector<std::size_t> textEnds;
+    for (;;) {
+        std::size_t begin = 0;
+        std::size_t end = 0;
+        NameList::Builder::Stored stored;
+        {
+            std::unique_lock lock(mutex_);
+            namesCame_.wait(lock, [this] {
+                return abandoned_ || ended_ || published_ - claimed_ >= ChunkNames;
+            });
+            if (abandoned_) {
+                return false;
+            }
+            begin = claimed_;
+            end = std::min(published_, begin + ChunkNames);
+            if (begin == end) {
+                return true;
+            }
+            claimed_ = end;
+            stored = stored_;
+            ++decoding_;
+        }
+        text.clear();
+        textEnds.clear();
+        try {
+            for (std::size_t i = begin; i < end; ++i) {
+                AppendDecoded(stored[i], text);
+                textEnds.push_back(text.size());
+            }
+        } catch (...) {
+            decoded();
+            throw;
+        }
+        decoded();
+        std::size_t textBegin = 0;
+        for (std::size_t i = begin; i < end; ++i) {
+            const std::size_t textEnd = textEnds[i - begin];
+            Record record;
+            record.keyPrefix = run.keys.add(collator, text.data() + textBegin, textEnd - textBegin,
+                                            record.keyRest);
+            record.index = static_cast<std::uint32_t>(i);
+            run.records.push_back(record);
+            textBegin = textEnd;
+        }
+    }
+}
+
+void CollatingBuilder::Keying::decoded()
+{
+    {
+        const std::lock_guard lock(mutex_);
+        --decoding_;
+    }
+    namesDecoded_.notify_one();
+}
+
+std::vector<std::uint32_t> CollatingBuilder::Keying::order(const std::string& localeName,
+                                                           Digits digits)
+{
+    std::size_t unclaimedNames = 0;
+    std::size_t unclaimedBytes = 0;
+    {
+        const std::lock_guard lock(mutex_);
+        published_ = names_.size();
+        ended_ = true;
+        unclaimedNames = published_ - claimed_;
+        unclaimedBytes = names_.byteCount() - (claimed_ == 0 ? 0 : stored_.ends[claimed_ - 1]);
+    }
+    namesCame_.notify_all();
+    const Collator collator = OpenCollator(localeName, digits);
+    Run mine(unclaimedNames, unclaimedBytes);
+    makeKeys(collator.get(), mine);
+    SortRecords(mine.records.data(), mine.records.data() + mine.records.size(), mine.keys, names_);
+    const Run theirs = second_.get();
+    // Each run's keys are used by the merge and then let go with it; only the order leaves.
+    const SortedRuns runs{mine, theirs, names_};
+    const std::size_t half = runs.size() / 2;
+    std::vector<std::uint32_t> order(runs.size());
+    OnTwoThreads([&](int end) {
+        if (end == 0) {
+            MergeFront(runs, half, order);
+        } else {
+            MergeBack(runs, half, order);
+        }
+    });
+    return order;
+}
+
+CollatingBuilder::CollatingBuilder(std::string localeName, Digits digits)
+    : localeName_(std::move(localeName)), digits_(digits),
+      keyingFrom_(std::thread::hardware_concurrency() >= 2 ? TwoThreadsFrom : SIZE_MAX)
+{
+}
+
+CollatingBuilder::CollatingBuilder(std::string localeName, Digits digits, SortThreads threads)
+    : localeName_(std::move(localeName)), digits_(digits),
+      keyingFrom_(threads == SortThreads::Two ? 1 : SIZE_MAX)
+{
+}
+
+CollatingBuilder::~CollatingBuilder() = default;
+
+void CollatingBuilder::reserve(std::size_t names, std::size_t bytes)
+{
+    names_.reserve(names, bytes);
+    expectedNames_ = names;
+    expectedBytes_ = bytes;
+}
+
+void CollatingBuilder::push_back(std::string_view name)
+{
+    if (keying_) {
+        keying_->push(name);
+        return;
+    }
+    names_.push_back(name);
+    if (names_.size() == keyingFrom_) {
+        startKeying();
+    }
+}
+
+void CollatingBuilder::startKeying()
+{
+    try {
+        keying_ = std::make_unique<Keying>(names_, localeName_, digits_,
+                                           std::max(expectedNames_, names_.size()),
+                                           std::max(expectedBytes_, names_.byteCount()));
+    } catch (const std::system_error&) {
+        // No second thread could be started: the names are sorted on this one.
+        keyingFrom_ = SIZE_MAX;
+    }
+}
+
+NameList CollatingBuilder::sorted(std::vector<std::uint64_t>& companions)
+{
+    if (!keying_ && names_.size() >= keyingFrom_) {
+        startKeying();
+    }
+    if (!keying_) {
+        return SortedByCollation(std::move(names_), localeName_, companions, SortThreads::One,
+                                 digits_);
+    }
+    if (names_.size() > UINT32_MAX) {
+        throw std::bad_alloc();
+    }
+    // A reading's memory peaks while the keys are held (made, sorted and merged), the previous
+    // listing still shown; after that, each step frees what it no longer needs before the next
+    // one allocates.
+    const std::vector<std::uint32_t> order = keying_->order(localeName_, digits_);
+    keying_.reset();
+    NameList sorted;
+    OnTwoThreads([&](int task) {
+        if (task == 0) {
+            sorted = names_.buildInOrder(order);
+        } else if (!companions.empty()) {
+            PutInOrder(companions, order);
+        }
+    });
+    return sorted;
+}
+
 NameList SortedByCollation(NameList::Builder&& names, const std::string& localeName,
                            std::vector<std::uint64_t>& companions)
 {
@@ -385,29 +627,22 @@ NameList SortedByCollation(NameList::Builder&& names, const std::string& localeN
                            std::vector<std::uint64_t>& companions, SortThreads threads,
                            Digits digits)
 {
+    if (threads == SortThreads::Two) {
+        CollatingBuilder collating(localeName, digits, SortThreads::Two);
+        collating.names_ = std::move(names);
+        return collating.sorted(companions);
+    }
     if (names.size() > UINT32_MAX) {
         throw std::bad_alloc();
     }
-    // A reading's memory peaks while the keys are held (made, sorted and, on two threads, merged),
-    // the previous listing still shown; after that, each step frees what it no longer needs
-    // before the next one allocates.
+    // A reading's memory peaks while the keys are held (made and sorted), the previous listing
+    // still shown; after that, each step frees what it no longer needs before the next one
+    // allocates.
     const Collator collator = OpenCollator(localeName, digits);
-    if (threads == SortThreads::One) {
-        const std::vector<std::uint32_t> order = CollationOrder(names, collator.get());
-        NameList sorted = names.buildInOrder(order);
-        if (!companions.empty()) {
-            PutInOrder(companions, order);
-        }
-        return sorted;
+    const std::vector<std::uint32_t> order = CollationOrder(names, collator.get());
+    NameList sorted = names.buildInOrder(order);
+    if (!companions.empty()) {
+        PutInOrder(companions, order);
     }
-    const std::vector<std::uint32_t> order = CollationOrderOnTwoThreads(names, collator.get());
-    NameList sorted;
-    OnTwoThreads([&](int part) {
-        if (part == 0) {
-            sorted = names.buildInOrder(order);
-        } else if (!companions.empty()) {
-            PutInOrder(companions, order);
-        }
-    });
     return sorted;
 }

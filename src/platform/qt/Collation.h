@@ -4,7 +4,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // The names in the order of the listing: the collation of the locale named localeName (an ICU
@@ -21,8 +23,9 @@
 // names' inode numbers) and is put in the same order.
 //
 // From TwoThreadsFrom names on, where the machine has two cores or more, the keys are made and
-// sorted in two halves on two threads, and the halves merged; the order is the same either way.
-// A failure on the second thread (std::bad_alloc) is thrown to the caller as on the first.
+// sorted on two threads, each taking names a chunk at a time, and the two runs merged; the order
+// is the same either way. A failure on the second thread (std::bad_alloc) is thrown to the caller
+// as on the first.
 NameList SortedByCollation(NameList::Builder&& names, const std::string& localeName,
                            std::vector<std::uint64_t>& companions);
 
@@ -47,3 +50,48 @@ NameList SortedByCollation(NameList::Builder&& names, const std::string& localeN
 // SortedByCollation with digits compared as given.
 NameList SortedByCollation(NameList::Builder&& names, const std::string& localeName,
                            std::vector<std::uint64_t>& companions, Digits digits);
+
+// Collects the names of a reading, as NameList::Builder does, and makes their sort keys on a
+// second thread while the reading goes on, so that the second core need not wait for its end;
+// sorted() then gives them in the order of SortedByCollation. The second thread starts at the
+// TwoThreadsFrom-th name where the machine has two cores or more (at the first name when told
+// SortThreads::Two); a reading that ends before sorts on one thread, as SortedByCollation does.
+//
+// Only one thread, the reading one, calls push_back and sorted(). A builder let go without
+// sorted() (the reading failed) ends the second thread and waits for it; whatever that thread
+// failed with is dropped.
+class CollatingBuilder {
+public:
+    CollatingBuilder(std::string localeName, Digits digits);
+    CollatingBuilder(std::string localeName, Digits digits, SortThreads threads);
+    CollatingBuilder(const CollatingBuilder&) = delete;
+    CollatingBuilder& operator=(const CollatingBuilder&) = delete;
+    ~CollatingBuilder();
+
+    // As NameList::Builder's, before the first name; the room made ahead also sizes each thread's
+    // keys.
+    void reserve(std::size_t names, std::size_t bytes);
+    void push_back(std::string_view name);
+    std::size_t size() const noexcept { return names_.size(); }
+
+    // The names in order, companions with them, as SortedByCollation; the builder is empty
+    // afterwards. Throws what either thread failed with.
+    NameList sorted(std::vector<std::uint64_t>& companions);
+
+private:
+    class Keying;
+    friend NameList SortedByCollation(NameList::Builder&&, const std::string&,
+                                      std::vector<std::uint64_t>&, SortThreads, Digits);
+
+    // Starts the second thread on the names pushed so far and those to come.
+    void startKeying();
+
+    NameList::Builder names_;
+    std::string localeName_;
+    Digits digits_;
+    // The count of names at which the second thread starts; none at SIZE_MAX.
+    std::size_t keyingFrom_;
+    std::size_t expectedNames_ = 0;
+    std::size_t expectedBytes_ = 0;
+    std::unique_ptr<Keying> keying_;
+};

@@ -322,7 +322,9 @@ DirectoryReader::Reading DirectoryReader::ReadNames(const DirectoryHandle& direc
     const ListingFacts facts = ListingFactsOf(directory);
     const bool keepInodes = facts.inodesAreIdentities;
     const std::size_t expectedNames = std::max(last.size() + last.size() / 8, facts.names);
-    NameList::Builder names;
+    // Made after the busy scope: a reading that fails has ended the names' second thread by the
+    // time the busy cursor goes.
+    CollatingBuilder names(locale, digits);
     names.reserve(expectedNames, std::max(last.byteCount() + last.byteCount() / 8, facts.bytes));
     Reading reading;
     reading.device = facts.device;
@@ -341,7 +343,7 @@ DirectoryReader::Reading DirectoryReader::ReadNames(const DirectoryHandle& direc
     if (error != 0) {
         throw EInOutError(error);
     }
-    reading.names = SortedByCollation(std::move(names), locale, reading.inodes, digits);
+    reading.names = names.sorted(reading.inodes);
     return reading;
 }
 

@@ -4,8 +4,8 @@
 #
 # usage: scripts/build-windows.sh [native build folder] [target...]   (default: build, all)
 # The native build must be built: its renderers drew the pictures and the icon that the Windows
-# build embeds (the Windows Qt has no Qt SVG). Qt, GoogleTest and ICU for MinGW are built once
-# into ~/.cache/numerant (or $NUMERANT_CACHE); Qt takes about 70 processor-minutes.
+# build embeds (the Windows Qt has no Qt SVG). Qt, GoogleTest, ICU and libexiv2 for MinGW are
+# built once into ~/.cache/numerant (or $NUMERANT_CACHE); Qt takes about 70 processor-minutes.
 set -euo pipefail
 build=$(cd "${1:-build}" && pwd)
 shift || true
@@ -22,7 +22,8 @@ for target in "$@"; do
     targets+=(--target "$target")
 done
 windows=$build/windows
-# The host's Qt of the same version supplies moc, rcc and uic.
+# The host's Qt of the same version supplies moc, rcc and uic. libexiv2 is required here, as on
+# Linux: a build on Windows itself may go without it.
 cmake -S "$top" -B "$windows" -G Ninja \
     -DCMAKE_TOOLCHAIN_FILE="$top/cmake/mingw-w64.cmake" \
     -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" \
@@ -30,6 +31,6 @@ cmake -S "$top" -B "$windows" -G Ninja \
     -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
     -DCMAKE_CROSSCOMPILING_EMULATOR="$wine" \
     -DCMAKE_CXX_FLAGS=-DU_STATIC_IMPLEMENTATION \
-    -DNUMERANT_HOST_BUILD="$build" \
+    -DNUMERANT_HOST_BUILD="$build" -DCMAKE_REQUIRE_FIND_PACKAGE_exiv2=ON \
     -DNUMERANT_BENCHMARKS=OFF -DNUMERANT_WERROR=ON >/dev/null
 cmake --build "$windows" -j "$jobs" "${targets[@]}"

@@ -5,8 +5,9 @@
 # display, where its main window must appear and close again.
 #
 # usage: scripts/check-windows.sh [native build folder]
-# The build is scripts/build-windows.sh's. Qt, GoogleTest and ICU for MinGW and the Wine prefix
-# are kept in ~/.cache/numerant (or $NUMERANT_CACHE), so that only the first run builds them.
+# The build is scripts/build-windows.sh's. Qt, GoogleTest, ICU and libexiv2 for MinGW and the
+# Wine prefix are kept in ~/.cache/numerant (or $NUMERANT_CACHE), so that only the first run
+# builds them.
 set -euo pipefail
 build=$(cd "${1:-build}" && pwd)
 top=$(cd "$(dirname "$0")/.." && pwd)

@@ -4,6 +4,8 @@
 # system's lists stay as they are. Prints the unpacked source tree.
 #
 # usage: scripts/debian-source.sh SOURCE-PACKAGE VERSION FOLDER
+# An empty VERSION takes the newest version that can be fetched: the archive keeps only the
+# newest of each suite, and a security archive may be out of reach where the main one is not.
 set -euo pipefail
 package=$1 version=$2 work=$3
 mkdir -p "$work/apt/lists/partial" "$work/apt/cache/archives/partial" "$work/apt/sources.list.d"
@@ -26,8 +28,20 @@ apt_options=(
     -o Debug::NoLocking=true
 )
 apt-get "${apt_options[@]}" update -qq >/dev/null
-(cd "$work" && apt-get "${apt_options[@]}" source -qq "$package=$version" >/dev/null 2>&1) || {
-    echo "The source of $package $version could not be fetched" >&2
+versions=$version
+if [[ -z $versions ]]; then
+    versions=$(apt-cache "${apt_options[@]}" showsrc "$package" | sed -n 's/^Version: //p' |
+        sort -u -r -V)
+fi
+fetched=
+for candidate in $versions; do
+    if (cd "$work" && apt-get "${apt_options[@]}" source -qq "$package=$candidate" >/dev/null 2>&1); then
+        fetched=$candidate
+        break
+    fi
+done
+[[ -n $fetched ]] || {
+    echo "The source of $package ${version:-(any version)} could not be fetched" >&2
     exit 1
 }
 rm -rf "$work/apt"

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Builds, once, the two libraries that the Windows build links and Debian ships for Linux only:
-# GoogleTest (from the libgtest-dev sources) and ICU (from Debian's ICU source package), both
-# static, with the MinGW-w64 compiler that uses POSIX threads. Prints the prefix they were installed to; a second run finds them there.
+# Builds, once, the libraries that the Windows build links and Debian ships for Linux only:
+# GoogleTest (from the libgtest-dev sources), ICU and libexiv2 (from Debian's source packages,
+# libexiv2 with expat and zlib), all static, with the MinGW-w64 compiler that uses POSIX threads.
+# Prints the prefix they were installed to; a second run finds them there.
 #
 # usage: scripts/mingw-deps.sh [cache folder]   (default: ~/.cache/numerant/mingw)
 set -euo pipefail
@@ -9,6 +10,8 @@ cache=${1:-${XDG_CACHE_HOME:-$HOME/.cache}/numerant/mingw}
 prefix=$cache/prefix
 cxx=x86_64-w64-mingw32-g++-posix
 ar=x86_64-w64-mingw32-ar
+toolchain=$(cd "$(dirname "$0")/.." && pwd)/cmake/mingw-w64.cmake
+jobs=${NUMERANT_JOBS:-$(nproc)}
 mkdir -p "$cache" "$prefix/include" "$prefix/lib"
 log() { echo "$*" >&2; }
 
@@ -17,7 +20,7 @@ build_gtest() {
     log "Building GoogleTest for MinGW-w64"
     rm -rf "$cache/gtest-build"
     cmake -S /usr/src/googletest -B "$cache/gtest-build" -G Ninja \
-        -DCMAKE_TOOLCHAIN_FILE="$(cd "$(dirname "$0")/.." && pwd)/cmake/mingw-w64.cmake" \
+        -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
         -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix" \
         -Dgtest_disable_pthreads=OFF >/dev/null
     cmake --build "$cache/gtest-build" >/dev/null
@@ -56,7 +59,6 @@ if [[ ! -f $prefix/lib/libicudata.a ]]; then
             -c "$file" -o "$work/obj/$library/$(basename "${file%.cpp}").o"
     }
     export -f compile
-    jobs=${NUMERANT_JOBS:-$(nproc)}
     find "$source/common" -maxdepth 1 -name '*.cpp' -print0 |
         xargs -0 -P "$jobs" -I{} bash -c 'compile common "$@"' _ {} U_COMMON_IMPLEMENTATION "${cuts[@]}"
     find "$source/i18n" -maxdepth 1 -name '*.cpp' -print0 |
@@ -91,6 +93,51 @@ if [[ ! -f $prefix/lib/libicudata.a ]]; then
         cat "$prefix/include/unicode/uconfig.h"
     } >"$work/uconfig.h"
     mv "$work/uconfig.h" "$prefix/include/unicode/uconfig.h"
+    rm -rf "$work"
+fi
+
+# libexiv2 at the version of the libexiv2-dev that the Linux build reads dates with, and with the
+# readers that Debian turns on there and the date taken relies on: XMP, PNG, BMFF (HEIF, CR3) and
+# video. Only the library: no command, no samples, no translations, no network access. Its XMP
+# toolkit parses with expat and its PNG reader inflates with zlib, both built here from the
+# newest Debian source that can be fetched (a security update replaces the source of the
+# installed version). zlib's sources are compiled as they are: its own build adds a DLL and
+# programs. Qt's bundled zlib does not clash with it: Qt prefixes its symbols.
+if [[ ! -f $prefix/lib/libexiv2.a ]]; then
+    log "Building libexiv2 with expat and zlib for MinGW-w64"
+    work=$cache/exiv2-work
+    rm -rf "$work"
+    zlib=$("$(dirname "$0")/debian-source.sh" zlib "" "$work/zlib")
+    mkdir -p "$work/obj"
+    (cd "$work/obj" && printf '%s\0' "$zlib"/*.c |
+        xargs -0 -n 1 -P "$jobs" x86_64-w64-mingw32-gcc -O2 -w -c)
+    rm -f "$prefix/lib/libz.a"
+    "$ar" rcs "$prefix/lib/libz.a" "$work"/obj/*.o
+    cp "$zlib/zlib.h" "$zlib/zconf.h" "$prefix/include/"
+
+    cross=(-G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_FIND_ROOT_PATH="$prefix"
+           -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix")
+    # Without DTDs, which XMP never has: Debian's security fixes test XML_DTD as a number, where
+    # expat's own CMake build defines it empty.
+    expat=$("$(dirname "$0")/debian-source.sh" expat "" "$work/expat")/expat
+    cmake -S "$expat" -B "$work/expat-build" "${cross[@]}" -DCMAKE_C_FLAGS_RELEASE="-O2 -DNDEBUG" \
+        -DEXPAT_SHARED_LIBS=OFF -DEXPAT_BUILD_TOOLS=OFF -DEXPAT_BUILD_EXAMPLES=OFF \
+        -DEXPAT_BUILD_TESTS=OFF -DEXPAT_BUILD_DOCS=OFF -DEXPAT_BUILD_PKGCONFIG=OFF \
+        -DEXPAT_DTD=OFF >/dev/null
+    cmake --build "$work/expat-build" -j "$jobs" >/dev/null
+    cmake --install "$work/expat-build" >/dev/null
+
+    version=$(dpkg-query -W -f='${source:Version}' libexiv2-dev)
+    exiv2=$("$(dirname "$0")/debian-source.sh" exiv2 "$version" "$work/exiv2")
+    cmake -S "$exiv2" -B "$work/exiv2-build" "${cross[@]}" -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" \
+        -DBUILD_SHARED_LIBS=OFF -DEXIV2_ENABLE_XMP=ON -DEXIV2_ENABLE_PNG=ON \
+        -DEXIV2_ENABLE_BMFF=ON -DEXIV2_ENABLE_VIDEO=ON -DEXIV2_ENABLE_NLS=OFF \
+        -DEXIV2_ENABLE_WEBREADY=OFF -DEXIV2_BUILD_EXIV2_COMMAND=OFF -DEXIV2_BUILD_SAMPLES=OFF \
+        -DEXIV2_BUILD_UNIT_TESTS=OFF >/dev/null
+    cmake --build "$work/exiv2-build" -j "$jobs" >/dev/null
+    cmake --install "$work/exiv2-build" >/dev/null
+    # The package names expat by its full path; relative to the prefix, the prefix can be copied.
+    sed -i "s|$prefix/|\${_IMPORT_PREFIX}/|g" "$prefix/lib/cmake/exiv2/exiv2Config.cmake"
     rm -rf "$work"
 fi
 

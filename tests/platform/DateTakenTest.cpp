@@ -10,8 +10,10 @@
 #include <optional>
 #include <random>
 #include <string>
-#include <sys/stat.h>
 #include <vector>
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
 
 #include "ExifFixtures.h"
 #include "ScratchDirectory.h"
@@ -167,13 +169,54 @@ TEST(DateTakenTest, DamagedAndCutFilesTellNoDateAndNeverFail)
     EXPECT_EQ(DateTakenOf("not a photo at all"), std::nullopt);
 }
 
+#ifdef _WIN32
+// A photo with a date that this object holds open without sharing, as another program may: it
+// cannot be opened for reading meanwhile. (Windows has no FIFO.)
+class UnreadableFile {
+public:
+    UnreadableFile(const ScratchDirectory& root, const std::string& name)
+    {
+        WriteImage(root / name, Exiv2::ImageType::jpeg,
+                   {{"Exif.Photo.DateTimeOriginal", "2024:06:01 12:00:03"}});
+        held_ = CreateFileW(LongTestPath(root / name).c_str(), GENERIC_READ, 0, nullptr,
+                            OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    }
+    UnreadableFile(const UnreadableFile&) = delete;
+    UnreadableFile& operator=(const UnreadableFile&) = delete;
+    ~UnreadableFile()
+    {
+        if (made()) {
+            CloseHandle(held_);
+        }
+    }
+    bool made() const { return held_ != INVALID_HANDLE_VALUE; }
+
+private:
+    HANDLE held_ = INVALID_HANDLE_VALUE;
+};
+#else
+// A FIFO in a file's place: it opens at once and reads nothing.
+class UnreadableFile {
+public:
+    UnreadableFile(const ScratchDirectory& root, const std::string& name)
+        : made_(::mkfifo((root / name).c_str(), 0644) == 0)
+    {
+    }
+    bool made() const { return made_; }
+
+private:
+    bool made_;
+};
+#endif
+
 TEST(DateTakenTest, AFileThatCannotBeReadTellsNoDate)
 {
     ScratchDirectory root;
     ASSERT_TRUE(root.isValid());
-    ASSERT_EQ(::mkfifo((root / "fifo").c_str(), 0644), 0);
+    const UnreadableFile unreadable(root, "unreadable");
+    ASSERT_TRUE(unreadable.made());
     root.makeDirectory("folder");
-    EXPECT_EQ(TakenOf(root, "fifo"), std::nullopt);
+    EXPECT_EQ(TakenOf(root, "unreadable"), std::nullopt);
     EXPECT_EQ(TakenOf(root, "folder"), std::nullopt);
     EXPECT_EQ(TakenOf(root, "gone.jpg"), std::nullopt);
 }
@@ -187,12 +230,17 @@ TEST(DateTakenTest, AReadingOnItsThreadGivesEveryFilesDate)
     root.writeFile("b.txt", "no photo");
     WriteImage(root / "c.png", Exiv2::ImageType::png,
                {{"Exif.Photo.DateTimeOriginal", "2024:06:01 11:00:00"}});
+    // "夏 été.jpg": on Windows a name that reaches the system in the ANSI code page loses its 夏.
+    const std::string summer = "\xE5\xA4\x8F \xC3\xA9t\xC3\xA9.jpg";
+    WriteImage(root / summer, Exiv2::ImageType::jpeg,
+               {{"Exif.Photo.DateTimeOriginal", "2024:06:01 10:00:00"}});
     const DirectoryHandle directory = DirectoryHandle::open(root.path());
-    DatesTakenReading reading(directory, NameList{"a.jpg", "b.txt", "c.png", "gone"});
-    EXPECT_EQ(reading.take(), (DatesTakenReading::Dates{Local(12, 0, 3), std::nullopt,
-                                                        Local(11, 0, 0), std::nullopt}));
+    DatesTakenReading reading(directory, NameList{"a.jpg", "b.txt", "c.png", "gone", summer});
+    EXPECT_EQ(reading.take(),
+              (DatesTakenReading::Dates{Local(12, 0, 3), std::nullopt, Local(11, 0, 0),
+                                        std::nullopt, Local(10, 0, 0)}));
     EXPECT_TRUE(reading.finished());
-    EXPECT_EQ(reading.filesRead(), 4U);
+    EXPECT_EQ(reading.filesRead(), 5U);
 }
 
 } // namespace

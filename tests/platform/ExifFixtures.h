@@ -4,6 +4,7 @@
 // metadata written into it by the library itself.
 
 #include <ctime>
+#include <filesystem>
 #if NUMERANT_HAS_EXIV2
 #include <exiv2/exiv2.hpp>
 #include <exiv2/webpimage.hpp>
@@ -24,19 +25,20 @@ inline const std::string MinimalWebP("RIFF\x1a\0\0\0WEBPVP8L\x0d\0\0\0\x2f\0\0\0
                                      "\x11\x11\x88\x88\xfe\x07\0",
                                      34);
 
-// Makes path an image of type (Exiv2::ImageType: jpeg, png, tiff or webp) carrying tags: keys
-// "Exif.*" or "Xmp.*".
+// Makes path (UTF-8) an image of type (Exiv2::ImageType: jpeg, png, tiff or webp) carrying tags:
+// keys "Exif.*" or "Xmp.*". The image is made in memory and written by the standard library,
+// since the library's own files take a path in the ANSI code page on Windows.
 inline void WriteImage(const std::string& path, int type, const Tags& tags)
 {
     Exiv2::XmpParser::initialize();
     Exiv2::Image::AutoPtr image;
     if (type == Exiv2::ImageType::tiff || type == Exiv2::ImageType::webp) {
-        std::ofstream(path, std::ios::binary)
-            << (type == Exiv2::ImageType::tiff ? MinimalTiff : MinimalWebP);
-        image = Exiv2::ImageFactory::open(path);
+        const std::string& minimal = type == Exiv2::ImageType::tiff ? MinimalTiff : MinimalWebP;
+        image = Exiv2::ImageFactory::open(reinterpret_cast<const Exiv2::byte*>(minimal.data()),
+                                          static_cast<long>(minimal.size()));
         image->readMetadata();
     } else {
-        image = Exiv2::ImageFactory::create(type, path);
+        image = Exiv2::ImageFactory::create(type);
     }
     Exiv2::ExifData exif;
     Exiv2::XmpData xmp;
@@ -50,6 +52,11 @@ inline void WriteImage(const std::string& path, int type, const Tags& tags)
     image->setExifData(exif);
     image->setXmpData(xmp);
     image->writeMetadata();
+    Exiv2::BasicIo& written = image->io();
+    written.seek(0, Exiv2::BasicIo::beg);
+    const Exiv2::DataBuf bytes = written.read(written.size());
+    std::ofstream(std::filesystem::path(std::u8string(path.begin(), path.end())), std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.pData_), bytes.size_);
 }
 
 #else

@@ -1,14 +1,10 @@
 #include "platform/exiv2/DateTaken.h"
 
-#include "platform/DirectoryHandle.h"
-
 #include <cctype>
 #include <ctime>
 #include <exiv2/exiv2.hpp>
-#include <fcntl.h>
 #include <memory>
 #include <mutex>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -169,18 +165,9 @@ std::optional<DateTaken> DateTakenOf(std::string_view bytes)
     }
 }
 
-std::optional<DateTaken> DateTakenAt(const DirectoryHandle& directory, const std::string& name)
+std::optional<DateTaken>
+DateTakenRead(const std::function<std::size_t(char* into, std::size_t size)>& readSome)
 {
-    return DateTakenAt(directory.fd(), name);
-}
-
-std::optional<DateTaken> DateTakenAt(int directoryFd, const std::string& name)
-{
-    // Not blocking: a FIFO put in a file's place opens at once and reads nothing.
-    const int fd = ::openat(directoryFd, name.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0) {
-        return std::nullopt;
-    }
     // The first FirstRead bytes hold the metadata of nearly every photo; the rest up to ReadCap
     // is read only when they tell no date. One buffer a thread, reused from file to file.
     thread_local std::vector<char> bytes;
@@ -188,11 +175,11 @@ std::optional<DateTaken> DateTakenAt(int directoryFd, const std::string& name)
     const auto readUpTo = [&](std::size_t size) {
         bytes.resize(size);
         while (filled < size) {
-            const ssize_t got = ::read(fd, bytes.data() + filled, size - filled);
-            if (got <= 0) {
+            const std::size_t got = readSome(bytes.data() + filled, size - filled);
+            if (got == 0) {
                 break;
             }
-            filled += static_cast<std::size_t>(got);
+            filled += got;
         }
         return std::string_view(bytes.data(), filled);
     };
@@ -200,39 +187,25 @@ std::optional<DateTaken> DateTakenAt(int directoryFd, const std::string& name)
     if (!taken && filled == FirstRead) {
         taken = DateTakenOf(readUpTo(ReadCap));
     }
-    ::close(fd);
     return taken;
 }
 
-DatesTakenReading::DatesTakenReading(const DirectoryHandle& directory, NameList names)
-    : names_(std::move(names)), fd_(::fcntl(directory.fd(), F_DUPFD_CLOEXEC, 0)),
-      dates_(names_.size())
+void DatesTakenReading::start(
+    std::function<std::optional<DateTaken>(const std::string& name)> dateOf)
 {
     PrepareLibrary();
-    thread_ = std::thread([this] {
+    thread_ = std::thread([this, dateOf = std::move(dateOf)] {
         std::string name;
         for (std::size_t at = 0; at < names_.size() && !stopped_.load(std::memory_order_relaxed);
              ++at) {
             name.assign(names_[at]);
-            if (const std::optional<DateTaken> taken =
-                    fd_ < 0 ? std::nullopt : DateTakenAt(fd_, name)) {
+            if (const std::optional<DateTaken> taken = dateOf(name)) {
                 dates_[at] = taken->time;
             }
             read_.store(at + 1, std::memory_order_relaxed);
         }
         finished_.store(true, std::memory_order_release);
     });
-}
-
-DatesTakenReading::~DatesTakenReading()
-{
-    stopped_ = true;
-    if (thread_.joinable()) {
-        thread_.join();
-    }
-    if (fd_ >= 0) {
-        ::close(fd_);
-    }
 }
 
 DatesTakenReading::Dates DatesTakenReading::take()

@@ -1,17 +1,17 @@
 #pragma once
 
 #include "engine/NameList.h"
+#include "platform/DirectoryHandle.h"
 
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <thread>
 #include <vector>
-
-class DirectoryHandle;
 
 // The date a photo or a video was taken, from the file's own metadata, read by libexiv2:
 // EXIF DateTimeOriginal with SubSecTimeOriginal where present, else DateTimeDigitized with
@@ -32,15 +32,18 @@ constexpr std::size_t ReadCap = 1024 * 1024;
 // What is read first: the metadata of a JPEG lies in its first 64 KiB.
 constexpr std::size_t FirstRead = 64 * 1024;
 
-// The date taken of the file that the entry name of directory holds; nothing when it has none,
-// when its metadata is damaged or lies beyond ReadCap, or when it cannot be opened. Never
+// The date taken of the file that the entry name (UTF-8) of directory holds; nothing when it has
+// none, when its metadata is damaged or lies beyond ReadCap, or when it cannot be opened. Never
 // throws: the library's errors mean no date. Safe to call on several threads at once.
 std::optional<DateTaken> DateTakenAt(const DirectoryHandle& directory, const std::string& name);
-// The same in the directory open as directoryFd.
-std::optional<DateTaken> DateTakenAt(int directoryFd, const std::string& name);
 
 // The date of metadata of bytes, as DateTakenAt reads them.
 std::optional<DateTaken> DateTakenOf(std::string_view bytes);
+
+// The date taken of an open file as DateTakenAt reads it: readSome(into, size) reads on from where
+// the last call stopped and gives how many bytes it put into `into`, 0 at the end or on an error.
+std::optional<DateTaken>
+DateTakenRead(const std::function<std::size_t(char* into, std::size_t size)>& readSome);
 
 // An EXIF date "YYYY:MM:DD HH:MM:SS" with its sub-second digits (may be empty) as local time;
 // nothing for a text that is not such a date (all zeros or blanks: no date).
@@ -68,8 +71,17 @@ public:
     Dates take();
 
 private:
+    // Reads the date of each name with dateOf on thread_, until all are read or stopped_ is set.
+    void start(std::function<std::optional<DateTaken>(const std::string& name)> dateOf);
+
     NameList names_;
+    // The reading's own hold on the directory: a duplicate of its descriptor, or on Windows a
+    // handle opened by its path and checked to be the same directory; closed where that failed.
+#ifdef _WIN32
+    DirectoryHandle directory_;
+#else
     int fd_ = -1;
+#endif
     Dates dates_;
     std::atomic<std::size_t> read_ = 0;
     std::atomic<bool> finished_ = false;

@@ -1,7 +1,8 @@
 #include "platform/exiv2/DateTaken.h"
 
 // The build without libexiv2: no file tells a date taken, so an order by date taken is the
-// order by date modified. ExifDate, which only the library's reading uses, is not defined.
+// order by date modified. ExifDate and DateTakenRead, which only the library's reading uses, are
+// not defined.
 
 std::optional<DateTaken> DateTakenOf(std::string_view)
 {
@@ -9,11 +10,6 @@ std::optional<DateTaken> DateTakenOf(std::string_view)
 }
 
 std::optional<DateTaken> DateTakenAt(const DirectoryHandle&, const std::string&)
-{
-    return std::nullopt;
-}
-
-std::optional<DateTaken> DateTakenAt(int, const std::string&)
 {
     return std::nullopt;
 }

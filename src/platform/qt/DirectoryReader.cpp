@@ -142,6 +142,12 @@ DirectoryIndex DirectoryReader::indexOfEntries()
 void DirectoryReader::readIndexSoon()
 {
     finishReading();
+    // A thread that has ended, having read or not (a directory changing while it waited, as
+    // during a batch), is taken first: another reads the directory as it is now.
+    if (indexing_.valid() &&
+        indexing_.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+        finishIndexing();
+    }
     if (!indexing_.valid()) {
         if (kept_ && ListingFactsOf(handle_).entriesStamp == kept_->stamp) {
             return;

@@ -763,6 +763,17 @@ struct ProgramRun {
     std::string out;
 };
 
+// Everything the program writes to the pipe until it ends.
+std::string ReadToEnd(FILE* pipe)
+{
+    std::string out;
+    char buffer[4096];
+    for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) {
+        out.append(buffer, got);
+    }
+    return out;
+}
+
 #ifdef _WIN32
 // An argument for the command interpreter.
 std::string Quoted(const std::string& argument)
@@ -781,11 +792,7 @@ ProgramRun RunProgram(const std::string& arguments)
     if (pipe == nullptr) {
         return {-1, {}};
     }
-    std::string out;
-    char buffer[4096];
-    for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) {
-        out.append(buffer, got);
-    }
+    std::string out = ReadToEnd(pipe);
     // Windows ends the lines of a program's text output with CR LF.
     out.erase(std::remove(out.begin(), out.end(), '\r'), out.end());
     return {::_pclose(pipe), out};
@@ -806,11 +813,7 @@ ProgramRun RunProgram(const std::string& arguments)
     if (pipe == nullptr) {
         return {-1, {}};
     }
-    std::string out;
-    char buffer[4096];
-    for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) {
-        out.append(buffer, got);
-    }
+    std::string out = ReadToEnd(pipe);
     const int status = ::pclose(pipe);
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
 }

@@ -5,6 +5,7 @@
 #include "engine/NameSets.h"
 #include "engine/NamingRules.h"
 #include "engine/UndoRename.h"
+#include "platform/FilePath.h"
 #include "platform/exiv2/DateTaken.h"
 
 #include <QScopeGuard>
@@ -91,7 +92,8 @@ private:
 bool NamesNoDirectory(const std::string& path)
 {
     std::error_code error;
-    const std::filesystem::file_status status = std::filesystem::status(path, error);
+    const std::filesystem::file_status status =
+        std::filesystem::status(FilesystemPath(path), error);
     return !error && std::filesystem::exists(status) && !std::filesystem::is_directory(status);
 }
 

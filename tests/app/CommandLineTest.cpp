@@ -154,6 +154,13 @@ INSTANTIATE_TEST_SUITE_P(
         ValidRow{"version", {"--version"}, Action::ShowVersion},
         ValidRow{"short_version", {"-v"}, Action::ShowVersion},
         ValidRow{"help_of_rename", {"rename", "--help"}, Action::ShowHelp},
+#ifdef _WIN32
+        // the Windows habit opened the window on a folder "/?": "I/O error 123"
+        ValidRow{"slash_question", {"/?"}, Action::ShowHelp},
+        ValidRow{"slash_question_of_rename", {"rename", "/?"}, Action::ShowHelp},
+#else
+        ValidRow{"slash_question_is_a_path", {"/?"}, Action::OpenWindow, "/?"},
+#endif
         ValidRow{"rename_with_defaults",
                  {"rename", "--prefix", "p", "d"},
                  Action::Rename,
@@ -787,8 +794,10 @@ ProgramRun RunProgram(const std::string& arguments)
 {
     std::string program = NUMERANT_PROGRAM;
     std::replace(program.begin(), program.end(), '/', '\\');
-    const std::string command = "\"" + Quoted(program) + " " + arguments + " 2>NUL\"";
-    FILE* pipe = ::_popen(command.c_str(), "rb");
+    // Wide, so that names beyond the ANSI code page reach the program as they are spelled.
+    const std::wstring command =
+        WideFromUtf8("\"" + Quoted(program) + " " + arguments + " 2>NUL\"").value();
+    FILE* pipe = ::_wpopen(command.c_str(), L"rb");
     if (pipe == nullptr) {
         return {-1, {}};
     }
@@ -828,6 +837,9 @@ TEST(Program, AnswersWithoutADisplay)
     const ProgramRun help = RunProgram("--help");
     EXPECT_EQ(help.status, 0);
     EXPECT_EQ(help.out, HelpText());
+#ifdef _WIN32
+    EXPECT_EQ(RunProgram("/?").out, HelpText());
+#endif
 
     EXPECT_EQ(RunProgram("--bogus").status, ExitStatus::Refused);
     EXPECT_EQ(RunProgram("undo").status, ExitStatus::OperationFailed);
@@ -848,6 +860,24 @@ TEST(Program, AnswersWithoutADisplay)
 #endif
     EXPECT_EQ(RunProgram("rename --prefix p " + Quoted(root.path())).status, 0);
     EXPECT_EQ(ReadPlainFiles(root.path()), (Files{{"p0.jpg", "a"}}));
+}
+
+// Folders beyond ASCII, as Explorer hands them over: their names went through the ANSI code page
+// on Windows and named no folder ("File not found")
+TEST(Program, RenamesInFoldersNamedBeyondAscii)
+{
+    ScratchDirectory root;
+    ASSERT_TRUE(root.isValid());
+    for (const std::string folder : {"\xE5\xA4\x8F \xC3\xA9t\xC3\xA9", "No\xC3\xABl"}) {
+        root.makeDirectory(folder);
+        root.writeFile(folder + "/a.jpg", "a");
+        const std::string path = root / folder;
+        const ProgramRun dryRun = RunProgram("rename --prefix p --dry-run " + Quoted(path));
+        EXPECT_EQ(dryRun.status, 0) << folder;
+        EXPECT_EQ(dryRun.out, "a.jpg\tp0.jpg\n") << folder;
+        EXPECT_EQ(RunProgram("rename --prefix p " + Quoted(path)).status, 0) << folder;
+        EXPECT_EQ(ReadPlainFiles(path), (Files{{"p0.jpg", "a"}})) << folder;
+    }
 }
 
 // Every batch of these suites writes its journal into a directory of its own, never the user's.

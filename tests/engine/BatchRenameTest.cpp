@@ -431,6 +431,7 @@ TEST(RunRenameTest, MovesEligibleFilesInListOrderWithProgress)
                               "read InputList",
                               "read Filter",
                               "read ListedDirectory",
+                              "read IdentityOf(p01.jpg)",
                               "RenameOnDisk(a.jpg,p01.jpg)",
                               "Position(0)",
                               "read StopRequested",
@@ -792,16 +793,17 @@ INSTANTIATE_TEST_SUITE_P(
         JournalRow{"Stopped",
                    [](Partners& p) { p.folder.failingMoves["c.jpg"] = ErrorCode::AccessDenied; },
                    kPlan + "end stopped 1 5\n", kWritten},
-        // a file that is gone since the listing: its identity is unknown, and its move fails
+        // a file that is gone since the listing, its identity unknown, is moved by nothing: its
+        // journal hid the batch before from undo (a list showing the names a stopped batch
+        // changed, renamed again)
         JournalRow{"ListedFileGone",
                    [](Partners& p) {
                        p.folder.listingKnowsIdentities = false;
                        p.folder.disk = std::map<std::string, FileIdentity>{{"c.jpg", {7, 102}}};
                        p.folder.failingMoves["a.jpg"] = ErrorCode::FileNotFound;
                    },
-                   "numerant-journal 1\ndirectory 1 2 /listed\nmove 0 0 a.jpg p01.jpg\n"
-                   "move 7 102 c.jpg p02.jpg\nend stopped 0 2\n",
-                   kWritten},
+                   "",
+                   {"CreateJournal", "AppendJournal", "SyncJournal", "DiscardJournal"}},
         // a batch that moved nothing became the last rename and hid the one before from undo
         JournalRow{"FirstMoveMadeNothing",
                    [](Partners& p) { p.folder.failingMoves["a.jpg"] = ErrorCode::AlreadyExists; },

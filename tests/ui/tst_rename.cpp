@@ -263,6 +263,7 @@ private slots:
     void tooFewDigitPlaces();
     void failedMove_data();
     void failedMove();
+    void failedRenameAgainLeavesTheStoppedOneToUndo();
     void longBatchBar_data();
     void longBatchBar();
     void settingsDisabledDuringTheBatch();
@@ -662,6 +663,38 @@ void TestRename::failedMove()
     }
     QCOMPARE(printable(form.ListBox1Items->names()), printable(listed));
     QCOMPARE(settingsEnabled(form), AllEnabled);
+}
+
+// A rename stopped partway, then Rename again on the list that still shows the old names: its first
+// move fails at once, and its journal hid the stopped rename from the undo, which said "There is
+// no rename to undo" with the first files left renamed.
+void TestRename::failedRenameAgainLeavesTheStoppedOneToUndo()
+{
+    QTemporaryDir scratch;
+    const Names files{"a.jpg", "b.jpg", "c.jpg", "d.jpg", "p3.jpg"};
+    const QString work = WorkDirectory(scratch, files);
+    QVERIFY(!work.isEmpty());
+    Windows windows;
+    TForm1& form = windows.form;
+    windows.readyToRename(work);
+    form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+
+    QTest::mouseClick(form.Rea, Qt::LeftButton);
+    QCOMPARE(shownBoxes(), QStringList{"Numerant: I/O error 183."});
+    QCOMPARE(printable(onDisk(bytes(work))),
+             QStringList({"c.jpg", "d.jpg", "p1.jpg", "p2.jpg", "p3.jpg"}));
+    QCOMPARE(printable(form.ListBox1Items->names()), printable(files));
+
+    resetMessageBoxes();
+    QTest::mouseClick(form.Rea, Qt::LeftButton);
+    QCOMPARE(shownBoxes(), QStringList{"Numerant: File not found."});
+    QCOMPARE(QDir(journalDirectory()).entryList({"*.journal"}).size(), 1);
+
+    resetMessageBoxes();
+    QTest::keyClick(form.ListBox1, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(shownBoxes(), QStringList{"Undo last rename: 2 files got their old names back."});
+    QCOMPARE(printable(onDisk(bytes(work))), printable(files));
 }
 
 void TestRename::longBatchBar_data()

@@ -15,8 +15,10 @@
 #include <filesystem>
 #include <memory>
 #include <new>
+#include <optional>
 #include <ostream>
 #include <system_error>
+#include <vector>
 
 namespace {
 
@@ -115,6 +117,19 @@ template <typename Work> int Guarded(std::ostream& err, const std::string& direc
                 err << " (" << error.systemText() << ')';
             }
             err << '\n';
+            if (InOutErrorIsFileInUse(error.code())) {
+                err << Program << "'" << error.fileName() << "' is in use by ";
+                const std::vector<std::string>& programs = error.usedBy();
+                for (std::size_t i = 0; i < programs.size(); ++i) {
+                    err << (i == 0 ? "" : ", ") << programs[i];
+                }
+                err << (programs.empty() ? "another program\n" : "\n");
+            }
+            if (const std::optional<std::size_t> renamed = error.renamedBefore()) {
+                err << Program << "stopped: " << *renamed
+                    << (*renamed == 1 ? " file renamed" : " files renamed")
+                    << (*renamed == 0 ? "\n" : "; 'numerant undo' gives back the old names\n");
+            }
         } else {
             err << Program << directory << ": "
                 << (NamesNoDirectory(directory) ? "not a directory" : error.what()) << '\n';

@@ -10,6 +10,7 @@
 #include "engine/StopFinder.h"
 
 #include <charconv>
+#include <chrono>
 #include <cstdint>
 #include <iterator>
 #include <optional>
@@ -268,13 +269,36 @@ bool MovedNothing(Folder& folder, const std::string& source, const std::string& 
            (file != FileIdentity{} && folder.IdentityOf(source) == file && targetAfter != file);
 }
 
-// The error of a move of source that failed with code; target is the new name the user sees.
+// The error of a move of source that failed with code; target is the new name the user sees. A
+// file in use is told with the programs using it, where the system can say.
 EInOutError MoveError(Folder& folder, int code, const std::string& source,
                       const std::string& target)
 {
-    return EInOutError(code, source, target,
-                       InOutErrorHasOwnMessage(code) ? std::string()
-                                                     : folder.SystemErrorText(code));
+    EInOutError error(code, source, target,
+                      InOutErrorHasOwnMessage(code) ? std::string() : folder.SystemErrorText(code));
+    if (InOutErrorIsFileInUse(code)) {
+        error.setUsedBy(folder.ProgramsUsing(source));
+    }
+    return error;
+}
+
+// A file that another program uses is often free again a moment later (a scanner, an indexer, a
+// thumbnailer holds it while it reads): its move is tried again every RetryPause, for about two
+// seconds in all, before the batch stops at it. The window answers its events between the tries.
+constexpr std::chrono::milliseconds RetryPause(100);
+constexpr int Retries = 20;
+
+int MoveRetryingWhileInUse(EngineHost& host, Folder& folder, const std::string& source,
+                           const std::string& target)
+{
+    int code = folder.RenameOnDisk(source, target);
+    for (int retry = 0; retry < Retries && InOutErrorIsFileInUse(code); ++retry) {
+        folder.PauseBeforeRetry(RetryPause);
+        // Asked for the window's events; a stop is taken after the file, as ever.
+        static_cast<void>(host.StopRequested());
+        code = folder.RenameOnDisk(source, target);
+    }
+    return code;
 }
 
 // Ends the journal of a batch whose move number moveIndex (from 0) failed with code; firstFile:
@@ -417,8 +441,8 @@ void RenumberEligibleFiles(EngineHost& host, Folder& folder, const NameList& nam
         const std::string& temporary = temporaries.name(k);
         newName.assign(renumbering.newNames[k]);
         // A temporary name is unique to the batch: nothing holds it before the first move.
-        const int code = move < count ? folder.RenameOnDisk(source, temporary)
-                                      : folder.RenameOnDisk(temporary, newName);
+        const int code = move < count ? MoveRetryingWhileInUse(host, folder, source, temporary)
+                                      : MoveRetryingWhileInUse(host, folder, temporary, newName);
         if (code != 0) {
             EndFailedBatch(folder, move, code, source, temporary, renumbering.files.front(),
                            std::nullopt);
@@ -469,10 +493,12 @@ Outcome RenameEligibleFiles(EngineHost& host, Folder& folder)
             if (moveIndex == 0) {
                 firstTargetBefore = folder.IdentityOf(newName);
             }
-            if (const int code = folder.RenameOnDisk(source, newName); code != 0) {
+            if (const int code = MoveRetryingWhileInUse(host, folder, source, newName); code != 0) {
                 EndFailedBatch(folder, moveIndex, code, source, newName, plan.first,
                                firstTargetBefore);
-                throw MoveError(folder, code, source, newName);
+                EInOutError error = MoveError(folder, code, source, newName);
+                error.setRenamedBefore(moveIndex);
+                throw error;
             }
             ++moveIndex;
         },

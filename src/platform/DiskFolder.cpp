@@ -4,6 +4,7 @@
 #include "platform/FileMover.h"
 #include "platform/SystemRules.h"
 
+#include <thread>
 #include <utility>
 
 DiskFolder::DiskFolder(std::filesystem::path journalDirectory)
@@ -24,6 +25,25 @@ std::optional<FileIdentity> DiskFolder::IdentityOf(const std::string& name)
 DirectoryIndex DiskFolder::IndexListedDirectory()
 {
     return IndexDirectory(handle());
+}
+
+void DiskFolder::PauseBeforeRetry(std::chrono::milliseconds pause)
+{
+    if (pause_) {
+        pause_(pause);
+    } else {
+        std::this_thread::sleep_for(pause);
+    }
+}
+
+void DiskFolder::setPause(std::function<void(std::chrono::milliseconds)> pause)
+{
+    pause_ = std::move(pause);
+}
+
+std::vector<std::string> DiskFolder::ProgramsUsing(const std::string& name)
+{
+    return ::ProgramsUsing(handle(), name);
 }
 
 int DiskFolder::RenameOnDisk(const std::string& sourceName, const std::string& targetName)

@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 
 #include "app/ConsoleHost.h"
+#include "platform/SystemRules.h"
 #include "ui/WindowKeys.h"
 
 #include <QDateTime>
@@ -379,7 +380,9 @@ INSTANTIATE_TEST_SUITE_P(
                [](RenameRequest& r) { r.start = "1"; },
                ExitStatus::OperationFailed,
                {{"p1.jpg", "a.jpg"}, {"b.jpg", "b.jpg"}, {"p2.jpg", "p2.jpg"}},
-               "'b.jpg' to 'p2.jpg'"},
+               "'b.jpg' to 'p2.jpg': I/O error 183 (" + SystemErrorText(183) +
+                   ")\nnumerant: stopped: 1 file renamed; 'numerant undo' gives back the old "
+                   "names\n"},
         RunRow{"too_few_digit_places", ElevenFiles, [](RenameRequest&) {}, ExitStatus::Refused,
                Untouched(ElevenFiles), "Error: More files than digit places for new name."},
         RunRow{"auto_digit_places",

@@ -1,11 +1,13 @@
 #include "engine/Errors.h"
 #include "platform/DirectoryHandle.h"
 #include "platform/FileMover.h"
+#include "platform/SystemRules.h"
 
 #include <gtest/gtest.h>
 #include <map>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "ScratchDirectory.h"
 
@@ -141,6 +143,28 @@ TEST_F(FileMoverWindows, MissingSourceIsFileNotFound)
 {
     EXPECT_EQ(RenameNoReplace(directory(), "absent.txt", "b.txt"), ErrorCode::FileNotFound);
     EXPECT_EQ(ReadPlainFiles(scratch.path()), (Files{{"a.txt", "a"}}));
+}
+
+// A file that a program holds open without sharing deletion cannot be moved, and the Restart
+// Manager names that program: this one.
+TEST_F(FileMoverWindows, FileInUseNamesTheProgramUsingIt)
+{
+    const HANDLE held =
+        CreateFileW(LongTestPath(scratch / "a.txt").c_str(), GENERIC_READ,
+                    FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(held, INVALID_HANDLE_VALUE);
+    const int code = RenameNoReplace(directory(), "a.txt", "p1.txt");
+    const std::vector<std::string> programs = ProgramsUsing(directory(), "a.txt");
+    CloseHandle(held);
+
+    EXPECT_EQ(code, ErrorCode::SharingViolation);
+    EXPECT_EQ(ReadPlainFiles(scratch.path()), (Files{{"a.txt", "a"}}));
+    EXPECT_TRUE(ProgramsUsing(directory(), "a.txt").empty());
+    if (programs.empty() && RunningUnderWine()) {
+        GTEST_SKIP() << "skipped: Wine's Restart Manager names no program that uses a file";
+    }
+    ASSERT_EQ(programs.size(), 1U);
+    EXPECT_FALSE(programs.front().empty());
 }
 
 // Past the 260 characters of a plain path the long form still reaches the file.

@@ -3,19 +3,6 @@
 #include "platform/windows/WindowsFileSystem.h"
 #include "platform/windows/WindowsText.h"
 
-namespace {
-
-// The plain form of a long path, for the functions that keep it (the current directory).
-std::wstring PlainPath(const std::wstring& longPath)
-{
-    if (longPath.starts_with(L"\\\\?\\UNC\\")) {
-        return L"\\\\" + longPath.substr(8);
-    }
-    return longPath.substr(4);
-}
-
-} // namespace
-
 // The system's own codes: a removed directory gives 2, or 3 when its parent is gone as well; a
 // directory that the path no longer leads to gives 2.
 void EnterDirectory(const DirectoryHandle& directory, const std::string&)

@@ -24,6 +24,14 @@ std::wstring LongPath(const std::wstring& fullPath)
     return L"\\\\?\\" + fullPath;
 }
 
+std::wstring PlainPath(const std::wstring& longPath)
+{
+    if (longPath.starts_with(L"\\\\?\\UNC\\")) {
+        return L"\\\\" + longPath.substr(8);
+    }
+    return longPath.starts_with(L"\\\\?\\") ? longPath.substr(4) : longPath;
+}
+
 std::optional<std::wstring> PlainName(const std::string& name)
 {
     if (name.empty() || name == "." || name == ".." ||

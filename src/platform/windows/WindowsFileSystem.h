@@ -12,6 +12,9 @@ class DirectoryHandle;
 // as it is: no trailing dot or space stripped, no device name recognised, no length limit.
 std::wstring LongPath(const std::wstring& fullPath);
 
+// The plain form of a long path, for the functions that take no long form.
+std::wstring PlainPath(const std::wstring& longPath);
+
 // The wide form of a bare name of a directory; nothing for a path, ".", "..", an empty name, a
 // NUL byte, a stream suffix (":") or bytes that are no UTF-8.
 std::optional<std::wstring> PlainName(const std::string& name);

@@ -6,7 +6,9 @@
 // An open directory: the identity of the directory a listing was read from, so that later
 // operations act on that very directory even when its path now names another one.
 // On Windows, where files are acted on by path, the operations refuse (FileNotFound) once the
-// path it was opened by leads to another directory. Move-only; closes on destruction.
+// path it was opened by leads to another directory; there no system handle is held between
+// operations, so that the folder can be renamed, moved or ejected meanwhile. Move-only; closes
+// on destruction.
 class DirectoryHandle {
 public:
     DirectoryHandle() = default;
@@ -51,7 +53,7 @@ public:
 private:
 #ifdef _WIN32
     std::wstring path_;
-    void* handle_ = nullptr;
+    bool open_ = false;
     // Read once at opening (Wine reports serial 0 for a directory moved since).
     unsigned long volumeSerial_ = 0;
     unsigned long long fileIndex_ = 0;

@@ -224,8 +224,9 @@ void TestStartup::startDirectoryIsChosenAsTheBrowserWould_data()
                              << "File not found.";
 }
 
-// As if the folder browser had answered with the folder: label, listing and current directory;
-// a folder that cannot be read is reported in the error box, as a failed choice is.
+// As if the folder browser had answered with the folder: label and listing, the current directory
+// left where it was; a folder that cannot be read is reported in the error box, as a failed
+// choice is.
 void TestStartup::startDirectoryIsChosenAsTheBrowserWould()
 {
     QFETCH(QString, argument);
@@ -248,7 +249,7 @@ void TestStartup::startDirectoryIsChosenAsTheBrowserWould()
     if (box.isEmpty()) {
         QVERIFY(MessageBox::shown().isEmpty());
         QCOMPARE(form.ListBox1Items->names(), NameList({"a.jpg"}));
-        QCOMPARE(current, QDir(root.path() + "/" + chosen).canonicalPath());
+        QCOMPARE(current, QDir(root.path()).canonicalPath());
     } else {
         QCOMPARE(MessageBox::shown().size(), 1);
         QCOMPARE(MessageBox::shown().first().text, box);

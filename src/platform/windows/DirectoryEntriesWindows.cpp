@@ -159,14 +159,13 @@ int RemoveSecondLink(const DirectoryHandle& directory, const std::string& name,
     return code;
 }
 
-// Windows flushes a directory only through a handle that may write to it, which the held handle,
-// opened for its attributes alone, may not.
 // The mover makes no placeholders here: a move that cannot replace is one call.
 int RemovePlaceholder(const DirectoryHandle&, const std::string&)
 {
     return ErrorCode::FileNotFound;
 }
 
+// Windows flushes a directory only through a handle that may write to it: one is opened for it.
 int SyncDirectory(const DirectoryHandle& directory)
 {
     const HANDLE opened =

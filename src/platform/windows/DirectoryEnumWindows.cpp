@@ -4,16 +4,14 @@
 #include "platform/windows/WindowsText.h"
 
 // The system's own codes: a removed directory gives 2, or 3 when its parent is gone as well; a
-// directory that the path no longer leads to gives 2.
-void EnterDirectory(const DirectoryHandle& directory, const std::string&)
+// directory that the path no longer leads to gives 2. The full path is the one it was opened by.
+std::string FullDirectoryPath(const DirectoryHandle& directory, const std::string&)
 {
     const PinnedDirectory pinned(directory);
     if (pinned.error() != 0) {
         throw EInOutError(pinned.error());
     }
-    if (!SetCurrentDirectoryW(PlainPath(directory.path()).c_str())) {
-        throw EInOutError(static_cast<int>(GetLastError()));
-    }
+    return Utf8FromWide(PlainPath(directory.path()));
 }
 
 std::string CurrentDirectoryPath()

@@ -312,7 +312,6 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
 
 TForm1::~TForm1()
 {
-    // Before Files, whose reader the order reads from.
     delete InputOrder;
     // A QPointer keeps its guard block while it points anywhere, even after the object is gone;
     // cleared here, nothing of this window outlives it.

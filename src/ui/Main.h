@@ -39,7 +39,8 @@ class TForm1 : public QWidget, public EngineHost {
 
 public:
     explicit TForm1(QWidget* parent = nullptr);
-    // Lets go of the highlight rectangle when it is one of this window's.
+    // Ends the input list's order, and with it a reading of dates taken, before the folder it
+    // reads goes; lets go of the highlight rectangle when it is one of this window's.
     ~TForm1() override;
 
     // The dialogs shown from this window; they must outlive it. form2 keeps a pointer to the

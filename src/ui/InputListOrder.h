@@ -28,7 +28,8 @@ class InputListOrder : public QObject {
 public:
     // Adds the submenu to list's context menu and fills items (the list's model) from reader.
     // progress shows how many dates taken were read, on its ResetProgress and
-    // SetProgressPosition. window owns this object and the submenu; all must outlive it.
+    // SetProgressPosition. window owns this object and the submenu; list, items, reader and
+    // progress must outlive it.
     InputListOrder(QListView* list, NameListModel* items, DirectoryReader& reader,
                    EngineHost& progress, QWidget* window);
     InputListOrder(const InputListOrder&) = delete;

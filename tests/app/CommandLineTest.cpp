@@ -883,6 +883,56 @@ TEST(Program, RenamesInFoldersNamedBeyondAscii)
     }
 }
 
+// A folder deeper than the 260 characters of a plain Windows path: renamed and undone by the
+// program through the long forms of its paths.
+TEST(Program, RenamesAndUndoesInAFolderDeeperThanAPlainPathReaches)
+{
+    ScratchDirectory root;
+    ASSERT_TRUE(root.isValid());
+    std::string deep;
+    while (root.path().size() + deep.size() < 300) {
+        deep += (deep.empty() ? "" : "/") + std::string(40, 'd');
+    }
+    root.makeDirectory(deep);
+    root.writeFile(deep + "/a.jpg", "a");
+    const std::string path = root / deep;
+    ASSERT_GT(path.size(), 260U);
+
+    EXPECT_EQ(RunProgram("rename --prefix p " + Quoted(path)).status, 0);
+    EXPECT_EQ(ReadPlainFiles(path), (Files{{"p0.jpg", "a"}}));
+    EXPECT_EQ(RunProgram("undo").status, 0);
+    EXPECT_EQ(ReadPlainFiles(path), (Files{{"a.jpg", "a"}}));
+}
+
+#ifdef _WIN32
+// The program's manifest, as Windows reads it from its resources: long paths, the systems it
+// knows, and the scale of each monitor.
+TEST(Program, ManifestDeclaresLongPathsSystemsAndScaling)
+{
+    std::string program = NUMERANT_PROGRAM;
+    std::replace(program.begin(), program.end(), '/', '\\');
+    const HMODULE module =
+        LoadLibraryExW(WideFromUtf8(program).value().c_str(), nullptr,
+                       LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
+    ASSERT_NE(module, nullptr);
+    const HRSRC found = FindResourceW(module, MAKEINTRESOURCEW(1), MAKEINTRESOURCEW(24));
+    ASSERT_NE(found, nullptr);
+    const char* bytes = static_cast<const char*>(LockResource(LoadResource(module, found)));
+    const std::string manifest(bytes, SizeofResource(module, found));
+    FreeLibrary(module);
+    for (const char* entry :
+         {"<longPathAware xmlns=\"http://schemas.microsoft.com/SMI/2016/WindowsSettings\">true<",
+          "<supportedOS Id=\"{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}\"/>",
+          ">PerMonitorV2</dpiAwareness>", "level=\"asInvoker\""}) {
+        EXPECT_NE(manifest.find(entry), std::string::npos) << entry;
+    }
+    if (RunningUnderWine()) {
+        std::cout << "skipped: Wine has no 260-character limit on plain paths to lift, so what "
+                     "longPathAware changes is not seen here\n";
+    }
+}
+#endif
+
 // Every batch of these suites writes its journal into a directory of its own, never the user's.
 class ScratchStateHome : public testing::Environment {
 public:

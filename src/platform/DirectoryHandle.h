@@ -34,6 +34,11 @@ public:
     }
     // Whether the open handle names this very directory (volume serial and file index).
     bool isSameAs(void* handle) const;
+    // The serial of the volume that holds it, the device of its files' identities.
+    unsigned long volumeSerial() const noexcept
+    {
+        return volumeSerial_;
+    }
 #else
     int fd() const noexcept
     {

@@ -39,20 +39,25 @@ int ListsBoth(const DirectoryHandle& directory, const std::wstring& first,
 {
     bool firstListed = false;
     bool secondListed = false;
-    const int code = ForEachEntry(directory, [&](const wchar_t* name, unsigned long) {
-        firstListed = firstListed || first == name;
-        secondListed = secondListed || second == name;
-    });
+    const int code =
+        ForEachEntry(directory, [&](std::wstring_view name, unsigned long, std::uint64_t) {
+            firstListed = firstListed || first == name;
+            secondListed = secondListed || second == name;
+        });
     both = firstListed && secondListed;
     return code;
 }
 
 } // namespace
 
-// The search gives no file index with the names, and a directory's size tells nothing of them.
-ListingFacts ListingFactsOf(const DirectoryHandle&)
+// The listing gives each name's file id, which NTFS keeps for good; a directory's size tells
+// nothing of its names, and no change time of a directory is asked for here.
+ListingFacts ListingFactsOf(const DirectoryHandle& directory)
 {
-    return {};
+    ListingFacts facts;
+    facts.inodesAreIdentities = FileIdsAreIdentities(directory);
+    facts.device = directory.volumeSerial();
+    return facts;
 }
 
 // Each of these asks by path, so each first pins the directory: a path that now leads to another
@@ -185,15 +190,26 @@ int SyncDirectory(const DirectoryHandle& directory)
     return code;
 }
 
+// With the entries' identities where their file ids are identities, so that the undo and the
+// preview look at no file of their own.
 DirectoryIndex IndexDirectory(const DirectoryHandle& directory)
 {
-    DirectoryIndex index;
-    ForEachEntry(directory, [&](const wchar_t* name, unsigned long) {
-        const std::wstring_view entry = name;
-        if (entry != L"." && entry != L"..") {
-            index.add(Utf8FromWide(name));
-        }
-    });
+    const bool identities = FileIdsAreIdentities(directory);
+    DirectoryIndex index = identities ? DirectoryIndex(directory.volumeSerial()) : DirectoryIndex();
+    const int code =
+        ForEachEntry(directory, [&](std::wstring_view name, unsigned long, std::uint64_t fileId) {
+            if (name == L"." || name == L"..") {
+                return;
+            }
+            if (identities) {
+                index.add(Utf8FromWide(name), fileId);
+            } else {
+                index.add(Utf8FromWide(name));
+            }
+        });
+    if (code != 0) {
+        return DirectoryIndex();
+    }
     index.seal();
     return index;
 }

@@ -31,9 +31,10 @@ int ListPlainFiles(const DirectoryHandle& directory,
 {
     constexpr unsigned long NotListed =
         FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_DIRECTORY;
-    return ForEachEntry(directory, [&](const wchar_t* name, unsigned long attributes) {
-        if ((attributes & NotListed) == 0) {
-            onName(Utf8FromWide(name), 0);
-        }
-    });
+    return ForEachEntry(
+        directory, [&](std::wstring_view name, unsigned long attributes, std::uint64_t fileId) {
+            if ((attributes & NotListed) == 0) {
+                onName(Utf8FromWide(name), fileId);
+            }
+        });
 }

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 class DirectoryHandle;
 
@@ -27,11 +29,18 @@ bool WindowsHoldsName(const std::wstring& name);
 // name inside the directory, as a path under the directory's long path.
 std::wstring PathIn(const DirectoryHandle& directory, const std::wstring& name);
 
-// Calls onEntry(name, attributes) for every entry of the directory, "." and ".." included, while
-// the directory is pinned. Returns 0, or the system error code when it cannot be pinned or
-// searched, or the search ended on an error.
+// Calls onEntry(name, attributes, file id) for every entry of the directory, "." and ".."
+// included, read through a handle of its own that names the opened directory; the name is valid
+// during the call. The handle shares deletion: the directory may be renamed or moved meanwhile,
+// and is still the one read. Returns 0, or the system error code when it cannot be opened (a path
+// that now leads to another directory is FileNotFound) or read, or the reading ended on an error.
 int ForEachEntry(const DirectoryHandle& directory,
-                 const std::function<void(const wchar_t* name, unsigned long attributes)>& onEntry);
+                 const std::function<void(std::wstring_view name, unsigned long attributes,
+                                          std::uint64_t fileId)>& onEntry);
+
+// Whether the file ids of the directory's file system are its files' identities for good, as
+// NTFS and ReFS keep them; FAT derives them from where an entry stands.
+bool FileIdsAreIdentities(const DirectoryHandle& directory);
 
 // The opened directory at the path it was opened by, held there for this object's lifetime:
 // this handle does not share deletion, so the directory can be neither moved nor removed

@@ -39,6 +39,14 @@ public:
     {
         return volumeSerial_;
     }
+    // A handle on the directory held for the moves of a batch (HoldForMoves), shared in every
+    // way; nullptr outside a batch, or when the path no longer led to the directory.
+    void* heldForMoves() const noexcept
+    {
+        return held_;
+    }
+    void holdForMoves() const;
+    void letGoOfMoves() const noexcept;
 #else
     int fd() const noexcept
     {
@@ -59,6 +67,7 @@ private:
 #ifdef _WIN32
     std::wstring path_;
     bool open_ = false;
+    mutable void* held_ = nullptr;
     // Read once at opening (Wine reports serial 0 for a directory moved since).
     unsigned long volumeSerial_ = 0;
     unsigned long long fileIndex_ = 0;

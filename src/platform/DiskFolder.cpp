@@ -70,10 +70,12 @@ void DiskFolder::SyncDirectory()
 void DiskFolder::LockBatches()
 {
     journals_.lock();
+    HoldForMoves(handle());
 }
 
 void DiskFolder::UnlockBatches() noexcept
 {
+    LetGoOfMoves(handle());
     journals_.unlock();
 }
 

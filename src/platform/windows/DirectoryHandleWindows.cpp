@@ -33,10 +33,10 @@ bool IdentityOf(HANDLE handle, Identity& identity, bool& isDirectory)
 
 // The directory's identity, volume serial and file index, is read once here, through a handle
 // that is closed again at once: a handle held on the directory would keep its disk from being
-// ejected. NTFS never gives a removed directory's index to another one; FAT numbers a directory
-// by its entry's place, which one made later in its place may take (its creation time is no
-// help: Wine's follows every change of the directory). The full path, in its long form, is kept
-// for the functions that take a path.
+// ejected (one is held only during a batch's moves). NTFS never gives a removed directory's index
+// to another one; FAT numbers a directory by its entry's place, which one made later in its place
+// may take (its creation time is no help: Wine's follows every change of the directory). The full
+// path, in its long form, is kept for the functions that take a path.
 DirectoryHandle DirectoryHandle::open(const std::string& path)
 {
     const auto wide = WideFromUtf8(path);
@@ -81,22 +81,53 @@ DirectoryHandle DirectoryHandle::open(const std::string& path)
 
 DirectoryHandle::DirectoryHandle(DirectoryHandle&& other) noexcept
     : path_(std::move(other.path_)), open_(std::exchange(other.open_, false)),
-      volumeSerial_(other.volumeSerial_), fileIndex_(other.fileIndex_)
+      held_(std::exchange(other.held_, nullptr)), volumeSerial_(other.volumeSerial_),
+      fileIndex_(other.fileIndex_)
 {
 }
 
 DirectoryHandle& DirectoryHandle::operator=(DirectoryHandle&& other) noexcept
 {
     if (this != &other) {
+        letGoOfMoves();
         path_ = std::move(other.path_);
         open_ = std::exchange(other.open_, false);
+        held_ = std::exchange(other.held_, nullptr);
         volumeSerial_ = other.volumeSerial_;
         fileIndex_ = other.fileIndex_;
     }
     return *this;
 }
 
-DirectoryHandle::~DirectoryHandle() = default;
+DirectoryHandle::~DirectoryHandle()
+{
+    letGoOfMoves();
+}
+
+// Opened to traverse it, which opening its files by their names within it needs.
+void DirectoryHandle::holdForMoves() const
+{
+    letGoOfMoves();
+    const HANDLE opened =
+        CreateFileW(path_.c_str(), FILE_TRAVERSE | FILE_READ_ATTRIBUTES | SYNCHRONIZE,
+                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                    FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (opened == INVALID_HANDLE_VALUE) {
+        return;
+    }
+    if (!isSameAs(opened)) {
+        CloseHandle(opened);
+        return;
+    }
+    held_ = opened;
+}
+
+void DirectoryHandle::letGoOfMoves() const noexcept
+{
+    if (held_ != nullptr) {
+        CloseHandle(std::exchange(held_, nullptr));
+    }
+}
 
 bool DirectoryHandle::isOpen() const noexcept
 {

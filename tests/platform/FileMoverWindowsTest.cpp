@@ -145,6 +145,39 @@ TEST_F(FileMoverWindows, MissingSourceIsFileNotFound)
     EXPECT_EQ(ReadPlainFiles(scratch.path()), (Files{{"a.txt", "a"}}));
 }
 
+// The moves of a batch go through one handle of the directory: names are taken as they are, a
+// taken name is never replaced, and another program may rename the directory meanwhile, the moves
+// following it there.
+TEST_F(FileMoverWindows, MovesOfABatchGoThroughTheDirectorysHeldHandle)
+{
+    scratch.makeDirectory("d");
+    scratch.writeFile("d/dot.", "with dot");
+    scratch.writeFile("d/dot", "plain");
+    scratch.writeFile("d/b.txt", "b");
+    const DirectoryHandle held = DirectoryHandle::open(scratch / "d");
+    HoldForMoves(held);
+
+    EXPECT_EQ(RenameNoReplace(held, "dot.", "p1.txt"), 0);
+    EXPECT_EQ(RenameNoReplace(held, "dot", "B.TXT"), ErrorCode::AlreadyExists);
+    EXPECT_EQ(RenameNoReplace(held, "absent", "p2.txt"), ErrorCode::FileNotFound);
+    EXPECT_EQ(RenameNoReplace(held, "dot", "nul.txt"), ErrorCode::InvalidName);
+    ASSERT_TRUE(MoveFileExW(LongTestPath(scratch / "d").c_str(),
+                            LongTestPath(scratch / "moved").c_str(), 0))
+        << GetLastError();
+    const int afterMove = RenameNoReplace(held, "b.txt", "p2.txt");
+    LetGoOfMoves(held);
+    // Let go of, the directory is reached by its path again, which now leads nowhere.
+    EXPECT_EQ(RenameNoReplace(held, "dot", "p3.txt"), ErrorCode::FileNotFound);
+
+    if (afterMove == ERROR_INVALID_HANDLE && RunningUnderWine()) {
+        GTEST_SKIP() << "skipped: Wine loses a directory's handle once the directory is moved; "
+                        "the move fails, and lands nowhere else";
+    }
+    EXPECT_EQ(afterMove, 0);
+    EXPECT_EQ(ReadPlainFiles(scratch / "moved"),
+              (Files{{"dot", "plain"}, {"p1.txt", "with dot"}, {"p2.txt", "b"}}));
+}
+
 // A file that a program holds open without sharing deletion cannot be moved, and the Restart
 // Manager names that program: this one.
 TEST_F(FileMoverWindows, FileInUseNamesTheProgramUsingIt)

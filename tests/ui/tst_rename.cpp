@@ -265,6 +265,7 @@ private slots:
     void tooFewDigitPlaces();
     void failedMove_data();
     void failedMove();
+    void failedRenameAgainLeavesTheStoppedOneToUndo_data();
     void failedRenameAgainLeavesTheStoppedOneToUndo();
     void fileInUse_data();
     void fileInUse();
@@ -673,25 +674,46 @@ void TestRename::failedMove()
     QCOMPARE(settingsEnabled(form), AllEnabled);
 }
 
-// A rename stopped partway, then Rename again on the list that still shows the old names: its first
-// move fails at once, and its journal hid the stopped rename from the undo, which said "There is
-// no rename to undo" with the first files left renamed.
+void TestRename::failedRenameAgainLeavesTheStoppedOneToUndo_data()
+{
+    QTest::addColumn<bool>("held");
+    QTest::addColumn<QString>("box");
+    QTest::addRow("by a taken name") << false << "Numerant: I/O error 183.";
+#ifdef Q_OS_WIN
+    QTest::addRow("by a file in use") << true << "Numerant: I/O error 32.";
+#endif
+}
+
+// A rename stopped partway (at a taken name; on Windows at a file that another program holds),
+// then Rename again on the list that still shows the old names: its first move fails at once,
+// and its journal hid the stopped rename from the undo, which said "There is no rename to undo"
+// with the first files left renamed.
 void TestRename::failedRenameAgainLeavesTheStoppedOneToUndo()
 {
+    QFETCH(bool, held);
+    QFETCH(QString, box);
     QTemporaryDir scratch;
-    const Names files{"a.jpg", "b.jpg", "c.jpg", "d.jpg", "p3.jpg"};
+    const Names files = held ? Names{"a.jpg", "b.jpg", "c.jpg", "d.jpg"}
+                             : Names{"a.jpg", "b.jpg", "c.jpg", "d.jpg", "p3.jpg"};
     const QString work = WorkDirectory(scratch, files);
     QVERIFY(!work.isEmpty());
+    // Qt opens a file on Windows sharing reading and writing, not the deletion that a move needs.
+    QFile holder(work + "/c.jpg");
+    QVERIFY(!held || holder.open(QIODevice::ReadOnly));
     Windows windows;
     TForm1& form = windows.form;
+    form.Files.setPause([](std::chrono::milliseconds) {});
     windows.readyToRename(work);
     form.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&form));
 
     QTest::mouseClick(form.Rea, Qt::LeftButton);
-    QCOMPARE(shownBoxes(), QStringList{"Numerant: I/O error 183."});
-    QCOMPARE(printable(onDisk(bytes(work))),
-             QStringList({"c.jpg", "d.jpg", "p1.jpg", "p2.jpg", "p3.jpg"}));
+    QCOMPARE(shownBoxes(), QStringList{box});
+    Names left = {"c.jpg", "d.jpg", "p1.jpg", "p2.jpg"};
+    if (!held) {
+        left.push_back("p3.jpg");
+    }
+    QCOMPARE(printable(onDisk(bytes(work))), printable(left));
     QCOMPARE(printable(form.ListBox1Items->names()), printable(files));
 
     resetMessageBoxes();

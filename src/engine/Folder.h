@@ -71,7 +71,8 @@ public:
     // Makes this the one batch that runs among every window and command of the user, until
     // UnlockBatches: held from before a rename's journal is begun until its last record, and
     // through an undo. Never waits: throws EJournalError saying that another rename is running
-    // when another holds it. A holder that ended, however it ended, holds nothing.
+    // when another holds it, and one naming the lock and why when it cannot be taken at all, so
+    // that no batch runs without it. A holder that ended, however it ended, holds nothing.
     virtual void LockBatches() = 0;
     virtual void UnlockBatches() noexcept = 0;
 

@@ -58,7 +58,9 @@ public:
     ~FileLock() { release(); }
 
     // Takes the lock of the regular file at path, which is made (readable and writable by the
-    // user alone) when missing. Never waits: kHeld when another holds it.
+    // user alone) when missing; opened for reading alone where it cannot be written. Never
+    // waits: kHeld when another holds it; JournalFile::kNotRegularFile when path holds anything
+    // else (a symbolic link is never followed), which stays as it is.
     int acquire(const std::filesystem::path& path);
     void release() noexcept;
 

@@ -120,6 +120,29 @@ std::string ReadingFailure(const std::filesystem::path& path, int code)
     return "The journal " + PathText(path) + " could not be read (" + reason + ").";
 }
 
+// A batch runs only while it holds the lock: one that cannot be taken refuses the batch.
+std::string LockFailure(const std::filesystem::path& path, const std::string& reason)
+{
+    return "Cannot lock the journal store: " + PathText(path) + " " + reason + ".";
+}
+
+// Why the lock's file at path could not be locked, FileLock::acquire having returned code.
+std::string LockFileFault(const std::filesystem::path& path, int code)
+{
+    if (code != JournalFile::kNotRegularFile) {
+        return "could not be opened (" + InOutErrorMessage(code) + ")";
+    }
+    std::error_code ignored;
+    const std::filesystem::file_status status = std::filesystem::symlink_status(path, ignored);
+    if (std::filesystem::is_symlink(status)) {
+        return "is a symbolic link";
+    }
+    if (std::filesystem::is_directory(status)) {
+        return "is a directory";
+    }
+    return "is not a regular file";
+}
+
 // Makes directory, readable by the user alone, unless it exists; how that failed, if it did.
 std::error_code MakeDirectory(const std::filesystem::path& directory)
 {
@@ -294,11 +317,17 @@ std::optional<std::string> JournalStore::readLast()
 void JournalStore::lock()
 {
     const std::filesystem::path folder = directory();
-    if (MakeDirectory(folder)) {
-        return;
+    if (const std::error_code error = MakeDirectory(folder)) {
+        throw EJournalError(LockFailure(
+            folder, "could not be made (" + InOutErrorMessage(SystemErrorCode(error)) + ")"));
     }
-    if (lock_.acquire(folder / "lock") == FileLock::kHeld) {
+    const std::filesystem::path file = folder / "lock";
+    const int code = lock_.acquire(file);
+    if (code == FileLock::kHeld) {
         throw EJournalError("Another rename is running; try again when it has finished.");
+    }
+    if (code != 0) {
+        throw EJournalError(LockFailure(file, LockFileFault(file, code)));
     }
 }
 

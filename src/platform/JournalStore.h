@@ -45,9 +45,10 @@ public:
     std::optional<std::string> readLast();
 
     // Takes the batch lock, the lock of the file "lock" in the directory, until unlock(). Throws
-    // EJournalError when another store, in this process or another, holds it. When the lock
-    // cannot be taken for another reason (a store that cannot be written), the batch goes on
-    // without it: the journal's own operations then say what fails.
+    // EJournalError when another store, in this process or another, holds it, and when it cannot
+    // be taken at all (the directory cannot be made; "lock" is no regular file, or cannot be
+    // opened even for reading), with the file and the reason: no batch runs unlocked. What stands
+    // under "lock" is never removed or replaced.
     void lock();
     void unlock() noexcept;
 

@@ -340,9 +340,9 @@ TEST_F(UndoRenameDiskTest, BatchDoesNotStartWithoutItsJournal)
         RunRename(host, folder);
         FAIL() << "no EJournalError";
     } catch (const EJournalError& error) {
-        EXPECT_EQ(std::string(error.what()), "The rename did not start: its journal " +
+        EXPECT_EQ(std::string(error.what()), "Cannot lock the journal store: " +
                                                  root / "not-a-directory/journals" +
-                                                 " could not be written (Invalid filename).");
+                                                 " could not be made (Invalid filename).");
     }
     EXPECT_TRUE(folder.moves.empty());
     EXPECT_EQ(ReadPlainFiles(work), kRestored);

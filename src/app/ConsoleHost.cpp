@@ -50,7 +50,7 @@ public:
     }
     // Nothing is removed, and the name stays taken: a move onto it is reported as refused.
     int RemovePlaceholder(const std::string&) override { return ErrorCode::FileNotFound; }
-    void FinishJournal(std::string_view) override {}
+    bool FinishJournal(std::string_view) override { return true; }
 
 private:
     std::ostream& out_;
@@ -113,6 +113,9 @@ template <typename Work> int Guarded(std::ostream& err, const std::string& direc
                 err << " (" << error.systemText() << ')';
             }
             err << '\n';
+            if (!error.aftermath().empty()) {
+                err << Program << error.aftermath() << '\n';
+            }
         } else {
             err << Program << directory << ": "
                 << (NamesNoDirectory(directory) ? "not a directory" : error.what()) << '\n';

@@ -2,9 +2,12 @@
 
 #include <cstddef>
 #include <string>
+#include <vector>
 
+class DirectoryIndex;
 class EngineHost;
 class Folder;
+struct BatchJournal;
 
 // Gives the files of the most recent batch that has not been undone their old names again,
 // newest move first, in the directory the batch acted in, which the folder then holds. A file is
@@ -24,6 +27,37 @@ void RunUndo(EngineHost& host, Folder& folder);
 // How many files got their old names back, as the undo's boxes say it: "No file got its old name
 // back.", "1 file got its old name back." or "N files got their old names back."
 std::string RestoredText(std::size_t restored);
+
+// How many of the journal's moves, the first ones, may have been made, as the journal and the
+// disk tell: all of them for a batch that ended, those before its stop (and the stopping move
+// where its new name holds its file), and for a renumbering that records its second phase but
+// had not begun it, none of its settle moves.
+std::size_t MovesMade(Folder& folder, const BatchJournal& journal);
+
+// What TakeMovesBack did.
+struct MovesTakenBack {
+    // Files that got their old names back, and files that did not.
+    std::size_t restored = 0;
+    std::size_t failed = 0;
+    // Of those that did not, the files left under a temporary name of the batch.
+    std::size_t hidden = 0;
+    // How many moves were looked at, newest first: fewer than asked when the user stopped it.
+    std::size_t done = 0;
+    // A line for each of the first failures: the name the file is under now, the name it had,
+    // and why.
+    std::vector<std::string> listed = {};
+};
+
+// Takes the first `made` moves of journal back, newest first, as RunUndo does, in the folder's
+// directory: a renumbering's files through their temporary names, a file that cannot get its old
+// name back left visible under its new name where it can be. Moves the host's progress after each
+// move; a stop the host asks for is taken, except in a renumbering. entries: the directory's
+// entries as it begins (Folder::IndexListedDirectory).
+MovesTakenBack TakeMovesBack(EngineHost& host, Folder& folder, const BatchJournal& journal,
+                             std::size_t made, const DirectoryIndex& entries);
+
+// "These files could not get their old names back..." with back's lines.
+std::string NotRestoredText(const MovesTakenBack& back);
 
 // The caption of the undo's warnings.
 inline constexpr const char* kUndoCaption = "Undo last rename";

@@ -26,6 +26,11 @@ DirectoryIndex DiskFolder::IndexListedDirectory()
     return IndexDirectory(handle());
 }
 
+int DiskFolder::NameRefused(const std::string& name)
+{
+    return ::NameRefused(name);
+}
+
 int DiskFolder::RenameOnDisk(const std::string& sourceName, const std::string& targetName)
 {
     return RenameNoReplace(handle(), sourceName, targetName);
@@ -72,9 +77,14 @@ void DiskFolder::SyncJournal()
     journals_.sync();
 }
 
-void DiskFolder::FinishJournal(std::string_view record)
+bool DiskFolder::FinishJournal(std::string_view record)
 {
-    journals_.finish(record);
+    return journals_.finish(record);
+}
+
+void DiskFolder::RecordInJournal(std::string_view record)
+{
+    journals_.record(record);
 }
 
 void DiskFolder::DiscardJournal()

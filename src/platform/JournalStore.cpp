@@ -269,8 +269,21 @@ void JournalStore::remove() noexcept
     numbered_.clear();
 }
 
-void JournalStore::finish(std::string_view record) noexcept
+void JournalStore::record(std::string_view record)
 {
+    int code = file_.write(record);
+    if (code == 0) {
+        code = file_.flush();
+    }
+    if (code != 0) {
+        throw EJournalError("The journal " + PathText(current_) + " could not be written (" +
+                            InOutErrorMessage(code) + ").");
+    }
+}
+
+bool JournalStore::finish(std::string_view record) noexcept
+{
+    bool written = false;
     // A journal not synced takes its number all the same, flushed or not: the outcome of moves
     // that may have been made is worth more than the doubt on its plan.
     if (!numbered_.empty()) {
@@ -281,13 +294,12 @@ void JournalStore::finish(std::string_view record) noexcept
     // read there.
     if (numbered_.empty() && !current_.empty()) {
         file_.close();
-        if (file_.openForAppend(current_) == 0) {
-            file_.write(record);
-        }
+        written = file_.openForAppend(current_) == 0 && file_.write(record) == 0;
     }
     file_.close();
     current_.clear();
     numbered_.clear();
+    return written;
 }
 
 std::optional<std::string> JournalStore::readLast()

@@ -35,9 +35,12 @@ public:
     // readLast() take it.
     void sync();
     // Appends the last record to the current journal, on a line of its own, and closes it;
-    // failures are ignored. A journal not synced yet takes its number first, so that the record
-    // is not lost with it.
-    void finish(std::string_view record) noexcept;
+    // whether the record was written. A journal not synced yet takes its number first, so that
+    // the record is not lost with it.
+    bool finish(std::string_view record) noexcept;
+    // Appends record to the current journal, synced, which stays open; throws EJournalError,
+    // and the journal stays as it was on disk, when it cannot be written.
+    void record(std::string_view record);
     // Removes the current journal and closes it; failures are ignored.
     void remove() noexcept;
     // The bytes of the newest journal, which becomes the current one; nothing when there is none.

@@ -145,6 +145,18 @@ private:
     std::string path_;
 };
 
+// The one journal in directory, beside the batch lock's file; empty unless there is exactly one.
+inline std::string OnlyJournal(const std::string& directory)
+{
+    std::vector<std::string> journals;
+    for (const auto& entry : std::filesystem::directory_iterator(directory)) {
+        if (entry.path().extension() == ".journal") {
+            journals.push_back(entry.path().string());
+        }
+    }
+    return journals.size() == 1 ? journals.front() : std::string();
+}
+
 #ifndef _WIN32
 // Every plain file of the directory: its name's exact bytes and its content.
 inline std::map<std::string, std::string> ReadPlainFiles(const std::string& directory)

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <map>
 #include <optional>
@@ -275,6 +276,238 @@ INSTANTIATE_TEST_SUITE_P(
         CrashRow{"BetweenThePhases", 4, "Undo last rename: 3 files got their old names back."},
         CrashRow{"InTheSecondPhase", 6, "Undo last rename: 3 files got their old names back."}),
     RowName());
+
+// Whether name is one of the renumbering's temporary names.
+bool IsTemporary(const std::string& name)
+{
+    return name.starts_with(".numerant-");
+}
+
+// A folder whose move from a temporary name number failAt (from 1) fails with code without
+// moving, as a share that drops does, and with lasting every one after it too; with
+// ErrorCode::AlreadyExists, another program takes the new name just before the move instead, and
+// the mover finds it taken.
+class FaultyFolder : public RecordingFolder {
+public:
+    FaultyFolder(const std::string& directory, const std::string& journals, int failAt, int code,
+                 bool lasting)
+        : RecordingFolder(directory, journals), failAt_(failAt), code_(code), lasting_(lasting)
+    {
+    }
+
+    int RenameOnDisk(const std::string& sourceName, const std::string& targetName) override
+    {
+        const int number = IsTemporary(sourceName) ? ++fromTemporary_ : 0;
+        if (number == failAt_ || (lasting_ && number > failAt_)) {
+            if (code_ != ErrorCode::AlreadyExists) {
+                return code_;
+            }
+            std::ofstream(path() + "/" + targetName) << "taken meanwhile";
+        }
+        return RecordingFolder::RenameOnDisk(sourceName, targetName);
+    }
+
+private:
+    int failAt_;
+    int code_;
+    bool lasting_;
+    int fromTemporary_ = 0;
+};
+
+struct SecondPhaseRow {
+    std::string name;
+    int code;
+
+    friend void PrintTo(const SecondPhaseRow& row, std::ostream* os) { *os << row.name; }
+};
+
+class SecondPhaseStopTest : public RenumberDiskTest,
+                            public testing::WithParamInterface<SecondPhaseRow> {};
+
+// a renumbering that failed in its second phase left every file not yet moved on under a hidden
+// name, and named one of them
+TEST_P(SecondPhaseStopTest, TakesEveryFileBack)
+{
+    make({"a.jpg", "p1.jpg", "b.jpg"});
+    Files before = files();
+    WindowlessHost host;
+    // The second move on from a temporary name, to p2.jpg, a name no file of the batch had.
+    FaultyFolder folder(work, journals, 2, GetParam().code, false);
+    host.names = {"a.jpg", "p1.jpg", "b.jpg"};
+    host.renumber = true;
+    try {
+        RunRename(host, folder);
+        FAIL() << "no EInOutError";
+    } catch (const EInOutError& error) {
+        EXPECT_EQ(error.code(), GetParam().code);
+        EXPECT_EQ(error.fileName(), "p1.jpg");
+        EXPECT_EQ(error.newName(), "p2.jpg");
+        EXPECT_EQ(error.aftermath(),
+                  "Nothing was renamed: every file of the batch has its old name again.");
+    }
+    if (GetParam().code == ErrorCode::AlreadyExists) {
+        before["p2.jpg"] = "taken meanwhile";
+    }
+    EXPECT_EQ(files(), before);
+    EXPECT_EQ(undo(), std::vector<std::string>{"Undo last rename: There is no rename to undo."});
+}
+
+INSTANTIATE_TEST_SUITE_P(Renumber, SecondPhaseStopTest,
+                         testing::Values(SecondPhaseRow{"NameTooLong", 206},
+                                         SecondPhaseRow{"NameTakenMeanwhile",
+                                                        ErrorCode::AlreadyExists},
+                                         SecondPhaseRow{"IoError", 1117}),
+                         RowName());
+
+// only when the way back fails too are files left under temporary names: each is named, and the
+// undo takes them back
+TEST_F(RenumberDiskTest, WayBackThatFailsNamesEveryHiddenFile)
+{
+    make({"a.jpg", "p1.jpg", "b.jpg"});
+    const Files before = files();
+    WindowlessHost host;
+    FaultyFolder folder(work, journals, 2, 1117, true);
+    host.names = {"a.jpg", "p1.jpg", "b.jpg"};
+    host.renumber = true;
+    std::string aftermath;
+    try {
+        RunRename(host, folder);
+    } catch (const EInOutError& error) {
+        aftermath = error.aftermath();
+    }
+    std::size_t hidden = 0;
+    for (const auto& [name, content] : files()) {
+        if (IsTemporary(name)) {
+            ++hidden;
+            EXPECT_NE(aftermath.find("\n" + name + " (was " + content + "): I/O error 1117"),
+                      std::string::npos)
+                << aftermath;
+        }
+    }
+    EXPECT_EQ(hidden, 3U);
+    EXPECT_TRUE(
+        aftermath.ends_with("\nUndo the last rename (Ctrl+Z) to give them their old names back."));
+    EXPECT_EQ(undo(), std::vector<std::string>{"Undo last rename: 3 files got their old names "
+                                               "back."});
+    EXPECT_EQ(files(), before);
+}
+
+// a prefix whose names are longer than the system allows moved every file to a temporary name
+// and stopped there
+TEST_F(RenumberDiskTest, NameTooLongIsRefusedBeforeAnyMove)
+{
+    make({"p2.jpg", "p1.jpg"});
+    const Files before = files();
+    WindowlessHost host;
+    RecordingFolder folder(work, journals);
+    host.names = {"p2.jpg", "p1.jpg"};
+    host.prefix = std::string(252, 'p');
+    host.renumber = true;
+    EXPECT_EQ(InOutErrorCode([&] { RunRename(host, folder); }), 206);
+    EXPECT_TRUE(folder.moves.empty());
+    EXPECT_EQ(files(), before);
+    EXPECT_EQ(OnlyJournal(journals), "");
+}
+
+struct HiddenRow {
+    std::string name;
+    int code;
+
+    friend void PrintTo(const HiddenRow& row, std::ostream* os) { *os << row.name; }
+};
+
+class UndoLeavesHiddenTest : public RenumberDiskTest,
+                             public testing::WithParamInterface<HiddenRow> {};
+
+// an undo whose moves out of temporary names failed marked the journal undone and listed the
+// files under names they were not under: out of the next undo's reach
+TEST_P(UndoLeavesHiddenTest, NoUndoneWhileAFileIsHidden)
+{
+    make({"p2.jpg", "p1.jpg"});
+    const Files before = files();
+    {
+        WindowlessHost host;
+        RecordingFolder folder(work, journals);
+        host.names = {"p2.jpg", "p1.jpg"};
+        host.renumber = true;
+        RunRename(host, folder);
+    }
+    WindowlessHost host;
+    FaultyFolder folder(work, journals, 1, GetParam().code, true);
+    RunUndo(host, folder);
+    ASSERT_EQ(host.warnings.size(), 1U);
+    const std::string& box = host.warnings.front();
+    std::size_t hidden = 0;
+    for (const auto& [name, content] : files()) {
+        if (IsTemporary(name)) {
+            ++hidden;
+            EXPECT_NE(box.find("\n" + name + " (was " + content + "): "), std::string::npos) << box;
+        }
+    }
+    EXPECT_EQ(hidden, 2U);
+    EXPECT_NE(box.find("; it is left under this temporary name"), std::string::npos) << box;
+    EXPECT_FALSE(ReadWholeFile(OnlyJournal(journals)).ends_with("undone\n"));
+    // The next undo takes them back.
+    EXPECT_EQ(undo(), std::vector<std::string>{"Undo last rename: 2 files got their old names "
+                                               "back."});
+    EXPECT_EQ(files(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Renumber, UndoLeavesHiddenTest,
+                         testing::Values(HiddenRow{"IoError", 1117},
+                                         HiddenRow{"AccessDenied", ErrorCode::AccessDenied}),
+                         RowName());
+
+// A new batch while a renumbering's files are under temporary names became the newest journal
+// and put them out of the undo's reach.
+TEST_F(RenumberDiskTest, BatchIsRefusedWhileTemporaryNamesAreLeft)
+{
+    make({"p2.jpg", "p1.jpg"});
+    {
+        WindowlessHost host;
+        CrashingFolder folder(work, journals, 2);
+        host.names = {"p2.jpg", "p1.jpg"};
+        host.renumber = true;
+        EXPECT_THROW(RunRename(host, folder), Crash);
+    }
+    const Files left = files();
+    WindowlessHost host;
+    RecordingFolder folder(work, journals);
+    host.names = {"p1.jpg"};
+    host.prefix = "q";
+    RunRename(host, folder);
+    EXPECT_EQ(host.warnings,
+              std::vector<std::string>{"Error: Error: This folder still holds files of the last "
+                                       "renumbering under temporary names. Undo the last rename "
+                                       "(Ctrl+Z) first: it gives them their old names back."});
+    EXPECT_TRUE(folder.moves.empty());
+    EXPECT_EQ(files(), left);
+}
+
+// Files of equal size, where the file system's identities are fingerprints of the size (FAT
+// through FUSE): the undo of a renumbering cut short in its first phase took the settle records'
+// new names, the old names of other files, for the files it had moved, and moved files that had
+// never moved.
+TEST_F(RenumberDiskTest, CutInTheFirstPhaseFilesThatNeverMovedKeepTheirNames)
+{
+    const std::vector<std::string> names = {"p8.raw", "p1.raw", "p2.raw", "p3.raw",
+                                            "p4.raw", "p5.raw", "p6.raw", "p7.raw"};
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        root.writeFile("work/" + names[i], "same size " + std::to_string(i));
+    }
+    const Files before = files();
+    {
+        WindowlessHost host;
+        // After three moves to temporary names.
+        CrashingFolder folder(work, journals, 4);
+        host.names = names;
+        host.renumber = true;
+        EXPECT_THROW(RunRename(host, folder), Crash);
+    }
+    EXPECT_EQ(undo(), std::vector<std::string>{"Undo last rename: 3 files got their old names "
+                                               "back."});
+    EXPECT_EQ(files(), before);
+}
 
 // the files of a photo take one number, in the place of the first of them; the filter decides
 // for each file, and the digit places need to write the sets alone

@@ -26,18 +26,6 @@ namespace {
 
 using Files = std::map<std::string, std::string>;
 
-// The one journal in directory, beside the batch lock's file.
-std::string OnlyJournal(const std::string& directory)
-{
-    std::vector<std::string> journals;
-    for (const auto& entry : std::filesystem::directory_iterator(directory)) {
-        if (entry.path().extension() == ".journal") {
-            journals.push_back(entry.path().string());
-        }
-    }
-    return journals.size() == 1 ? journals.front() : std::string();
-}
-
 // root/work is the renamed directory, root/journals the journal store; a.jpg b.jpg c.jpg are
 // listed and renamed to p1.jpg p2.jpg p3.jpg, each file holding its old name.
 class UndoRenameDiskTest : public testing::Test {
@@ -340,9 +328,9 @@ TEST_F(UndoRenameDiskTest, BatchDoesNotStartWithoutItsJournal)
         RunRename(host, folder);
         FAIL() << "no EJournalError";
     } catch (const EJournalError& error) {
-        EXPECT_EQ(std::string(error.what()), "Cannot lock the journal store: " +
-                                                 root / "not-a-directory/journals" +
-                                                 " could not be made (Invalid filename).");
+        EXPECT_EQ(std::string(error.what()),
+                  "Cannot lock the journal store: " + root / "not-a-directory/journals" +
+                      " could not be made (Invalid filename).");
     }
     EXPECT_TRUE(folder.moves.empty());
     EXPECT_EQ(ReadPlainFiles(work), kRestored);

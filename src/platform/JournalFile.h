@@ -35,6 +35,9 @@ public:
     // Gives the open file, at from, the name to in the same directory without ever replacing a
     // file (AlreadyExists when to is taken), and returns once the new name is on disk.
     int rename(const std::filesystem::path& from, const std::filesystem::path& to);
+    // Whether the open file is the one at path (a symbolic link there is not followed): how a
+    // rename that reported failure shows whether it took effect.
+    bool isAt(const std::filesystem::path& path) const;
     void close() noexcept;
 
 private:

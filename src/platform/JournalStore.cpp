@@ -236,11 +236,19 @@ int JournalStore::takeNumber()
     if (numbered_.empty()) {
         return 0;
     }
-    const int code = file_.rename(current_, numbered_);
-    if (code == 0) {
+    const int code = renameJournal(file_, current_, numbered_);
+    // A rename can take effect and still report failure (a reply lost on a network share): the
+    // journal is where the disk shows it, so that removing it removes the numbered one.
+    if (code == 0 || file_.isAt(numbered_)) {
         current_ = std::exchange(numbered_, {});
     }
     return code;
+}
+
+int JournalStore::renameJournal(JournalFile& file, const std::filesystem::path& from,
+                                const std::filesystem::path& to)
+{
+    return file.rename(from, to);
 }
 
 void JournalStore::abandon() noexcept

@@ -25,6 +25,7 @@ public:
 
     // An empty directory stands for JournalDirectory(), looked up at each use.
     explicit JournalStore(std::filesystem::path directory = {});
+    virtual ~JournalStore() = default;
 
     // Begins a new journal, the newest once synced; it is the current one until finish().
     void create();
@@ -55,9 +56,16 @@ public:
     void lock();
     void unlock() noexcept;
 
+protected:
+    // Gives the open journal at from the name to: JournalFile::rename, the seam where a test
+    // makes the system's reply get lost.
+    virtual int renameJournal(JournalFile& file, const std::filesystem::path& from,
+                              const std::filesystem::path& to);
+
 private:
     std::filesystem::path directory() const;
-    // Gives the current journal its number unless it has it; 0 or the code.
+    // Gives the current journal its number unless it has it; 0 or the code. A rename that
+    // reported failure but took effect leaves the current journal under its number all the same.
     int takeNumber();
     // Leaves the current journal; one never synced is removed.
     void abandon() noexcept;

@@ -279,6 +279,45 @@ TEST(JournalStoreTest, DirectoryFromTheEnvironment)
     }
 }
 
+// A store whose rename of a journal to its number takes effect but reports an I/O error, as
+// when a network share loses the reply.
+class LostReplyStore : public JournalStore {
+public:
+    using JournalStore::JournalStore;
+
+protected:
+    int renameJournal(JournalFile& file, const std::filesystem::path& from,
+                      const std::filesystem::path& to) override
+    {
+        EXPECT_EQ(JournalStore::renameJournal(file, from, to), 0);
+        return 1117;
+    }
+};
+
+// The journal took its number though the rename said it failed; the batch did not start, but its
+// journal stayed the newest, and the next undo "undid" it instead of the batch before.
+TEST(JournalStoreTest, RenameThatTookEffectThoughReportedFailed)
+{
+    ScratchDirectory state;
+    ASSERT_TRUE(state.isValid());
+    const std::string directory = state / "numerant";
+    JournalStore before(directory);
+    WriteJournal(before, "batch before\n");
+    LostReplyStore store(directory);
+    store.create();
+    store.append("plan\n");
+    EXPECT_THROW(store.sync(), EJournalError);
+    // Nothing under a number, nor under a temporary name: the batch before alone.
+    EXPECT_EQ(JournalCount(directory), 1U);
+    EXPECT_EQ(JournalStore(directory).readLast(),
+              std::optional<std::string>("batch before\nend\n"));
+    // A journal that takes its number only at its end keeps the outcome there all the same.
+    store.create();
+    store.append("moves\n");
+    EXPECT_TRUE(store.finish("end\n"));
+    EXPECT_EQ(JournalStore(directory).readLast(), std::optional<std::string>("moves\nend\n"));
+}
+
 // The batch lock of another process excludes this one until that process is gone, however it
 // ended: one killed while holding it holds nothing.
 TEST(JournalStoreTest, LockOfAnotherProcessHoldsUntilItIsKilled)

@@ -121,6 +121,14 @@ int JournalFile::rename(const std::filesystem::path& from, const std::filesystem
     return code;
 }
 
+bool JournalFile::isAt(const std::filesystem::path& path) const
+{
+    struct stat open {};
+    struct stat there {};
+    return fd_ >= 0 && ::fstat(fd_, &open) == 0 && ::lstat(path.c_str(), &there) == 0 &&
+           open.st_dev == there.st_dev && open.st_ino == there.st_ino;
+}
+
 void JournalFile::close() noexcept
 {
     if (fd_ >= 0) {

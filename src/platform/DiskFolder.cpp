@@ -1,5 +1,6 @@
 #include "platform/DiskFolder.h"
 
+#include "engine/Errors.h"
 #include "platform/DirectoryEntries.h"
 #include "platform/FileMover.h"
 #include "platform/SystemRules.h"
@@ -44,7 +45,9 @@ int DiskFolder::RemoveSecondLink(const std::string& name, const std::string& kep
 
 int DiskFolder::RemovePlaceholder(const std::string& name)
 {
-    return ::RemovePlaceholder(handle(), name);
+    // An empty file with the mark, where the mover never makes placeholders, is the user's.
+    return MakesPlaceholders(handle()) ? ::RemovePlaceholder(handle(), name)
+                                       : ErrorCode::FileNotFound;
 }
 
 void DiskFolder::SyncDirectory()

@@ -145,6 +145,31 @@ private:
     std::string path_;
 };
 
+// A crash injected into the batch or into the mover: thrown by a move, it ends the batch there,
+// as a kill would, with nothing after it run.
+struct Crash {};
+
+// A folder whose move number crashAt (from 1) never comes: the process dies first.
+class CrashingFolder : public RecordingFolder {
+public:
+    CrashingFolder(const std::string& directory, const std::string& journals, int crashAt)
+        : RecordingFolder(directory, journals), crashAt_(crashAt)
+    {
+    }
+
+    int RenameOnDisk(const std::string& sourceName, const std::string& targetName) override
+    {
+        if (++calls_ == crashAt_) {
+            throw Crash{};
+        }
+        return RecordingFolder::RenameOnDisk(sourceName, targetName);
+    }
+
+private:
+    int crashAt_;
+    int calls_ = 0;
+};
+
 // The one journal in directory, beside the batch lock's file; empty unless there is exactly one.
 inline std::string OnlyJournal(const std::string& directory)
 {

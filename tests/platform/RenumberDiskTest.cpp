@@ -216,30 +216,6 @@ TEST_F(RenumberDiskTest, FileChangedSinceIsNamedAsTheUserKnowsIt)
     EXPECT_EQ(files(), (Files{{"p2.jpg", "new"}, {"p1.jpg", "p2.jpg"}}));
 }
 
-// A crash injected into the batch: thrown by a move, it ends the batch there, as a kill would.
-struct Crash {};
-
-// A folder whose move number crashAt (from 1) never comes: the process dies first.
-class CrashingFolder : public RecordingFolder {
-public:
-    CrashingFolder(const std::string& directory, const std::string& journals, int crashAt)
-        : RecordingFolder(directory, journals), crashAt_(crashAt)
-    {
-    }
-
-    int RenameOnDisk(const std::string& sourceName, const std::string& targetName) override
-    {
-        if (++calls_ == crashAt_) {
-            throw Crash{};
-        }
-        return RecordingFolder::RenameOnDisk(sourceName, targetName);
-    }
-
-private:
-    int crashAt_;
-    int calls_ = 0;
-};
-
 struct CrashRow {
     std::string name;
     int crashAt;

@@ -3,6 +3,7 @@
 #include "engine/UndoRename.h"
 #include "platform/DirectoryEntries.h"
 #include "platform/DirectoryHandle.h"
+#include "platform/FileMover.h"
 #include "platform/SystemRules.h"
 #ifndef _WIN32
 #include "platform/posix/PosixFileSystem.h"
@@ -10,12 +11,14 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <fcntl.h>
 #include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
 #include <map>
 #include <ostream>
 #include <string>
+#include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
 #include <vector>
@@ -384,10 +387,6 @@ TEST_F(UndoRenameDiskTest, OneBatchAtATime)
 }
 
 #ifndef _WIN32
-// A crash injected into the mover: thrown by the rename onto a placeholder, it ends the batch
-// there, as a kill would, with nothing after it run.
-struct Crash {};
-
 // The mover's calls on a file system without a no-replace rename and without hard links (FAT
 // through FUSE), whose rename onto the placeholder never comes: the process dies first.
 const FileSystemCalls& CrashingBeforeTheRenameOntoThePlaceholder()
@@ -408,7 +407,9 @@ const FileSystemCalls& CrashingBeforeTheRenameOntoThePlaceholder()
     return calls;
 }
 
-// A folder whose move of the file named dying dies before the rename onto its placeholder.
+// A folder whose move of the file named dying dies before the rename onto its placeholder. Its
+// mover is that of a file system without hard links wherever the test runs, so that it removes
+// the placeholders it finds.
 class DyingFolder : public RecordingFolder {
 public:
     DyingFolder(const std::string& directory, const std::string& journals, std::string dying)
@@ -423,6 +424,10 @@ public:
         }
         return MoveNoReplaceAt(handle().fd(), sourceName.c_str(), targetName.c_str(),
                                CrashingBeforeTheRenameOntoThePlaceholder());
+    }
+    int RemovePlaceholder(const std::string& name) override
+    {
+        return ::RemovePlaceholder(handle(), name);
     }
 
 private:
@@ -449,8 +454,35 @@ TEST_F(UndoRenameDiskTest, PlaceholdersOfMovesCutShortAreRemoved)
     }
     EXPECT_EQ(ReadPlainFiles(work),
               (Files{{"p1.jpg", "a.jpg"}, {"a.jpg", ""}, {"b.jpg", "b.jpg"}, {"c.jpg", "c.jpg"}}));
-    EXPECT_EQ(undo(), std::vector<std::string>{});
+    WindowlessHost host;
+    DyingFolder folder(work, journals, "");
+    RunUndo(host, folder);
+    EXPECT_TRUE(host.warnings.empty());
     EXPECT_EQ(ReadPlainFiles(work), kRestored);
+}
+
+// an empty file of the batch that bears the placeholder's mark (a camera whose clock was never
+// set) was removed by the undo of a batch cut short, on a file system where the mover never
+// makes placeholders
+TEST_F(UndoRenameDiskTest, MarkedEmptyFileIsNoPlaceholderWhereTheMoverMakesNone)
+{
+    if (MakesPlaceholders(DirectoryHandle::open(work))) {
+        GTEST_SKIP() << "skipped: the mover may make placeholders on this file system";
+    }
+    writeFile("p2.jpg", "");
+    const timespec marked[2] = {{kPlaceholderTime, 0}, {kPlaceholderTime, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, (work + "/p2.jpg").c_str(), marked, 0), 0);
+    {
+        // Killed after its first move: b.jpg never went to p2.jpg, which still holds its file.
+        WindowlessHost host;
+        CrashingFolder folder(work, journals, 2);
+        host.names = {"a.jpg", "b.jpg", "p2.jpg"};
+        EXPECT_THROW(RunRename(host, folder), Crash);
+    }
+    EXPECT_EQ(undo(), std::vector<std::string>{});
+    Files left = kRestored;
+    left["p2.jpg"] = "";
+    EXPECT_EQ(ReadPlainFiles(work), left);
 }
 
 // an empty file that the mover did not make is no placeholder, and stays

@@ -103,6 +103,10 @@ public:
     // mark it undone); nothing when there is none. Throws EJournalError when it cannot be read.
     virtual std::optional<std::string> ReadLastJournal() = 0;
 
+    // Whether the folder only forecasts its moves (a dry run), so that the undo words what it
+    // says as a forecast.
+    virtual bool OnlyForecasts() { return false; }
+
     // Whether every name that begins with prefix is a hidden file on this system.
     virtual bool MakesHiddenName(const std::string& prefix) = 0;
     // The system's own description of an error code, or an empty text.

@@ -20,6 +20,10 @@ constexpr const char* kNotRestoredLeadIn = "These files could not get their old 
                                            "were left as they are:";
 constexpr const char* kChangedSinceText = "it is no longer the file that was renamed";
 constexpr const char* kLeftHiddenText = "; it is left under this temporary name";
+// The same as a forecast.
+constexpr const char* kForecastNotRestoredLeadIn =
+    "These files would not get their old names back and would be left as they are:";
+constexpr const char* kForecastLeftHiddenText = "; it would be left under this temporary name";
 constexpr const char* kNotMarkedText =
     "The journal could not be marked as undone: another undo would look at these files again.";
 // The box lists at most this many files, then says how many more there are: a box with tens of
@@ -150,9 +154,10 @@ std::optional<std::size_t> SettleOf(const BatchJournal& journal, std::size_t ste
 }
 
 // listed: the texts of the first failures (at most kListedFailures); failed: how many in all.
-std::string NotRestoredText(const std::vector<std::string>& listed, std::size_t failed)
+std::string NotRestoredText(const std::vector<std::string>& listed, std::size_t failed,
+                            bool forecast)
 {
-    std::string text = kNotRestoredLeadIn;
+    std::string text = forecast ? kForecastNotRestoredLeadIn : kNotRestoredLeadIn;
     for (const std::string& failure : listed) {
         text += '\n';
         text += failure;
@@ -223,9 +228,10 @@ UndoOutcome UndoLastBatch(EngineHost& host, Folder& folder)
     if (back.done < made) {
         return {UndoOutcome::Box::Stopped, {}, back.restored};
     }
-    std::string said = RestoredText(back.restored);
+    const bool forecast = folder.OnlyForecasts();
+    std::string said = forecast ? ForecastRestoredText(back.restored) : RestoredText(back.restored);
     if (back.failed > 0) {
-        said += "\n\n" + NotRestoredText(back.listed, back.failed);
+        said += "\n\n" + NotRestoredText(back.listed, back.failed, forecast);
     }
     if (!marked) {
         said += "\n\n";
@@ -301,7 +307,7 @@ MovesTakenBack TakeMovesBack(EngineHost& host, Folder& folder, const BatchJourna
                 if (folder.IdentityOf(newName) != move.file &&
                     folder.IdentityOf(move.newName) == move.file) {
                     shown = move.newName;
-                    why += kLeftHiddenText;
+                    why += folder.OnlyForecasts() ? kForecastLeftHiddenText : kLeftHiddenText;
                     ++back.hidden;
                 }
             }
@@ -319,7 +325,18 @@ MovesTakenBack TakeMovesBack(EngineHost& host, Folder& folder, const BatchJourna
 
 std::string NotRestoredText(const MovesTakenBack& back)
 {
-    return NotRestoredText(back.listed, back.failed);
+    return NotRestoredText(back.listed, back.failed, false);
+}
+
+std::string ForecastRestoredText(std::size_t restored)
+{
+    if (restored == 0) {
+        return "No file would get its old name back.";
+    }
+    if (restored == 1) {
+        return "1 file would get its old name back.";
+    }
+    return std::to_string(restored) + " files would get their old names back.";
 }
 
 std::string RestoredText(std::size_t restored)

@@ -27,6 +27,8 @@ void RunUndo(EngineHost& host, Folder& folder);
 // How many files got their old names back, as the undo's boxes say it: "No file got its old name
 // back.", "1 file got its old name back." or "N files got their old names back."
 std::string RestoredText(std::size_t restored);
+// The same as the undo's dry run forecasts it: "N files would get their old names back."
+std::string ForecastRestoredText(std::size_t restored);
 
 // How many of the journal's moves, the first ones, may have been made, as the journal and the
 // disk tell: all of them for a batch that ended, those before its stop (and the stopping move

@@ -307,6 +307,12 @@ bool ConsoleHost::StopRequested()
     return stopSignalled != 0;
 }
 
+void ConsoleHost::StopDeclined()
+{
+    FinishProgress();
+    err_ << Program << "renumbering cannot stop halfway; it will finish\n";
+}
+
 void ConsoleHost::ShowStopped(Batch batch, std::size_t moved)
 {
     FinishProgress();

@@ -462,6 +462,7 @@ void RenumberEligibleFiles(EngineHost& host, Folder& folder, const NameList& nam
     // the progress goes half way in each.
     std::string source;
     std::string newName;
+    bool stopDeclined = false;
     for (std::size_t move = 0; move < 2 * count; ++move) {
         if (move == count) {
             try {
@@ -493,8 +494,11 @@ void RenumberEligibleFiles(EngineHost& host, Folder& folder, const NameList& nam
             throw error;
         }
         host.SetProgressPosition(static_cast<int>(((move < count ? 0 : names.size()) + entry) / 2));
-        // Asked for the window's events; a stop is not taken here.
-        static_cast<void>(host.StopRequested());
+        // Asked for the window's events; a stop is not taken here, and the user is told so once.
+        if (host.StopRequested() && !stopDeclined) {
+            host.StopDeclined();
+            stopDeclined = true;
+        }
     }
     if (count > 0) {
         folder.FinishJournal(DoneRecord());

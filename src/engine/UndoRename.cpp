@@ -74,6 +74,18 @@ Restoration Outcome(Folder& folder, int code)
     return {Restoration::Result::Restored};
 }
 
+// The Restoration of code, what the move back of move returned: a move can take effect and
+// still report failure (a reply lost on a network share), and a file that the disk shows under
+// its old name alone got it back.
+Restoration MovedBack(Folder& folder, const JournalMove& move, int code)
+{
+    if (code != 0 && folder.IdentityOf(move.oldName) == move.file &&
+        folder.IdentityOf(move.newName) != move.file) {
+        code = 0;
+    }
+    return Outcome(folder, code);
+}
+
 // Whether entries may hold name: a name whose hash none of them has is certainly not there.
 bool MayHold(const DirectoryIndex& entries, std::string_view name)
 {
@@ -97,7 +109,7 @@ Restoration Restore(Folder& folder, const JournalMove& move, const DirectoryInde
         if (underNewName == move.file) {
             if (const int code = folder.RenameOnDisk(move.newName, move.oldName);
                 code != ErrorCode::AlreadyExists) {
-                return Outcome(folder, code);
+                return MovedBack(folder, move, code);
             }
         }
     }
@@ -128,7 +140,7 @@ Restoration Restore(Folder& folder, const JournalMove& move, const DirectoryInde
     if (code == ErrorCode::AlreadyExists && folder.RemovePlaceholder(move.oldName) == 0) {
         code = folder.RenameOnDisk(move.newName, move.oldName);
     }
-    return Outcome(folder, code);
+    return MovedBack(folder, move, code);
 }
 
 // How many moves of a renumbering's journal go to temporary names: those before its settle
@@ -278,6 +290,7 @@ MovesTakenBack TakeMovesBack(EngineHost& host, Folder& folder, const BatchJourna
     // never made left its file under its temporary name.
     std::vector<Restoration> settles(journal.moves.size() - steps,
                                      Restoration{Restoration::Result::AlreadyThere});
+    bool stopDeclined = false;
     for (std::size_t k = made; k-- > 0;) {
         const JournalMove& move = journal.moves[k];
         const Restoration restoration = Restore(folder, move, entries);
@@ -316,8 +329,14 @@ MovesTakenBack TakeMovesBack(EngineHost& host, Folder& folder, const BatchJourna
             }
         }
         host.SetProgressPosition(static_cast<int>(back.done++));
-        if (k > 0 && host.StopRequested() && !throughTemporaries) {
-            break;
+        if (k > 0 && host.StopRequested()) {
+            if (!throughTemporaries) {
+                break;
+            }
+            if (!stopDeclined) {
+                host.StopDeclined();
+                stopDeclined = true;
+            }
         }
     }
     return back;

@@ -711,6 +711,29 @@ TEST(ConsoleRename, SignalStopsTheRenameAfterTheCurrentMove)
     }
 }
 
+// a renumbering ignored the signal without a word
+TEST(ConsoleRename, SignalDuringARenumberingIsAnsweredAndTheBatchFinishes)
+{
+    for (const int signal : {SIGINT, SIGTERM}) {
+        ScratchDirectory root;
+        ASSERT_TRUE(root.isValid());
+        for (const std::string name : {"DSC_0040.JPG", "p1.JPG", "p2.JPG"}) {
+            root.writeFile(name, name);
+        }
+        SignalledFolder folder(signal);
+        RenameRequest request = Request(root.path(), "p");
+        request.start = "1";
+        request.renumber = true;
+        std::ostringstream out;
+        std::ostringstream err;
+        EXPECT_EQ(RunRenameCommand(request, folder, out, err, false), ExitStatus::Done);
+        EXPECT_EQ(err.str(), "numerant: renumbering cannot stop halfway; it will finish\n");
+        EXPECT_EQ(ReadPlainFiles(root.path()),
+                  (Files{{"p1.JPG", "DSC_0040.JPG"}, {"p2.JPG", "p1.JPG"}, {"p3.JPG", "p2.JPG"}}));
+        EXPECT_EQ(RunUndoCommand(UndoRequest{false}, out, err), ExitStatus::Done);
+    }
+}
+
 // it said only "File not found"
 TEST(ConsoleUndo, FolderMovedSinceTheRenameIsNamed)
 {

@@ -13,6 +13,7 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
 #include <map>
@@ -386,7 +387,58 @@ TEST_F(UndoRenameDiskTest, OneBatchAtATime)
     EXPECT_EQ(ReadPlainFiles(work), kRestored);
 }
 
+// a move back that took effect though its reply was lost was listed as one that failed
+TEST_F(UndoRenameDiskTest, MoveBackWhoseReplyWasLostIsRestored)
+{
+    ASSERT_EQ(renameCode(), 0);
+    WindowlessHost host;
+    RecordingFolder folder(work, journals);
+    folder.lostReplies["p2.jpg"] = 1117;
+    RunUndo(host, folder);
+    EXPECT_TRUE(host.warnings.empty());
+    EXPECT_EQ(host.notes,
+              std::vector<std::string>{"Undo last rename: 3 files got their old names back."});
+    EXPECT_EQ(ReadPlainFiles(work), kRestored);
+}
+
 #ifndef _WIN32
+// An undo on a store that cannot be written worked but could not mark its journal undone, said
+// nothing, and a second undo ran again.
+TEST_F(UndoRenameDiskTest, UndoThatCannotMarkItsJournalSaysSo)
+{
+    // 0 once the undo said so; as another user, so that permissions hold.
+    const int result = ExitStatusUnprivileged([] {
+        const std::string top = "/tmp/numerant-read-only-" + std::to_string(::getpid());
+        const std::string directory = top + "/work";
+        const std::string store = top + "/journals";
+        if (::mkdir(top.c_str(), 0700) != 0 || ::mkdir(directory.c_str(), 0700) != 0) {
+            return 1;
+        }
+        std::ofstream(directory + "/a.jpg") << "a.jpg";
+        WindowlessHost host;
+        host.names = {"a.jpg"};
+        {
+            RecordingFolder folder(directory, store);
+            RunRename(host, folder);
+        }
+        const std::string journal = OnlyJournal(store);
+        ::chmod(journal.c_str(), 0400);
+        ::chmod(store.c_str(), 0500);
+        RecordingFolder folder(directory, store);
+        RunUndo(host, folder);
+        const bool said =
+            host.warnings == std::vector<std::string>{"Undo last rename: 1 file got its old name "
+                                                      "back.\n\nThe journal could not be marked "
+                                                      "as undone: another undo would look at these "
+                                                      "files again."};
+        const bool restored = Exists(directory + "/a.jpg");
+        ::chmod(store.c_str(), 0700);
+        std::filesystem::remove_all(top);
+        return said && restored ? 0 : 2;
+    });
+    EXPECT_EQ(result, 0);
+}
+
 // The mover's calls on a file system without a no-replace rename and without hard links (FAT
 // through FUSE), whose rename onto the placeholder never comes: the process dies first.
 const FileSystemCalls& CrashingBeforeTheRenameOntoThePlaceholder()

@@ -517,7 +517,10 @@ bool HoldsTemporaryNames(Folder& folder)
     } catch (const EJournalError&) {
         return false;
     }
-    if (!text || text->find("\nsettle ") == std::string::npos ||
+    // Only a renumbering that neither ended nor was undone can have left any: the whole journal
+    // is read for nothing else.
+    if (!text || text->ends_with("\nend done\n") || text->ends_with("\nundone\n") ||
+        text->find("\nsettle ") == std::string::npos ||
         JournalDirectory(*text) != folder.ListedDirectory().identity) {
         return false;
     }

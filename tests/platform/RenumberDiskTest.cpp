@@ -52,6 +52,16 @@ protected:
         return found;
     }
 
+    // Renumbers the files listed in this order, through partners of its own.
+    void renumber(const std::vector<std::string>& names)
+    {
+        WindowlessHost host;
+        RecordingFolder folder(work, journals);
+        host.names = names;
+        host.renumber = true;
+        RunRename(host, folder);
+    }
+
     // The undo through partners of its own, as after a restart; its boxes.
     std::vector<std::string> undo()
     {
@@ -290,15 +300,16 @@ private:
     int fromTemporary_ = 0;
 };
 
-struct SecondPhaseRow {
+// A row of a table of injected failures: the system error code.
+struct FaultRow {
     std::string name;
     int code;
 
-    friend void PrintTo(const SecondPhaseRow& row, std::ostream* os) { *os << row.name; }
+    friend void PrintTo(const FaultRow& row, std::ostream* os) { *os << row.name; }
 };
 
 class SecondPhaseStopTest : public RenumberDiskTest,
-                            public testing::WithParamInterface<SecondPhaseRow> {};
+                            public testing::WithParamInterface<FaultRow> {};
 
 // a renumbering that failed in its second phase left every file not yet moved on under a hidden
 // name, and named one of them
@@ -329,10 +340,9 @@ TEST_P(SecondPhaseStopTest, TakesEveryFileBack)
 }
 
 INSTANTIATE_TEST_SUITE_P(Renumber, SecondPhaseStopTest,
-                         testing::Values(SecondPhaseRow{"NameTooLong", 206},
-                                         SecondPhaseRow{"NameTakenMeanwhile",
-                                                        ErrorCode::AlreadyExists},
-                                         SecondPhaseRow{"IoError", 1117}),
+                         testing::Values(FaultRow{"NameTooLong", 206},
+                                         FaultRow{"NameTakenMeanwhile", ErrorCode::AlreadyExists},
+                                         FaultRow{"IoError", 1117}),
                          RowName());
 
 // only when the way back fails too are files left under temporary names: each is named, and the
@@ -385,15 +395,8 @@ TEST_F(RenumberDiskTest, NameTooLongIsRefusedBeforeAnyMove)
     EXPECT_EQ(OnlyJournal(journals), "");
 }
 
-struct HiddenRow {
-    std::string name;
-    int code;
-
-    friend void PrintTo(const HiddenRow& row, std::ostream* os) { *os << row.name; }
-};
-
 class UndoLeavesHiddenTest : public RenumberDiskTest,
-                             public testing::WithParamInterface<HiddenRow> {};
+                             public testing::WithParamInterface<FaultRow> {};
 
 // an undo whose moves out of temporary names failed marked the journal undone and listed the
 // files under names they were not under: out of the next undo's reach
@@ -401,13 +404,7 @@ TEST_P(UndoLeavesHiddenTest, NoUndoneWhileAFileIsHidden)
 {
     make({"p2.jpg", "p1.jpg"});
     const Files before = files();
-    {
-        WindowlessHost host;
-        RecordingFolder folder(work, journals);
-        host.names = {"p2.jpg", "p1.jpg"};
-        host.renumber = true;
-        RunRename(host, folder);
-    }
+    renumber({"p2.jpg", "p1.jpg"});
     WindowlessHost host;
     FaultyFolder folder(work, journals, 1, GetParam().code, true);
     RunUndo(host, folder);
@@ -430,8 +427,8 @@ TEST_P(UndoLeavesHiddenTest, NoUndoneWhileAFileIsHidden)
 }
 
 INSTANTIATE_TEST_SUITE_P(Renumber, UndoLeavesHiddenTest,
-                         testing::Values(HiddenRow{"IoError", 1117},
-                                         HiddenRow{"AccessDenied", ErrorCode::AccessDenied}),
+                         testing::Values(FaultRow{"IoError", 1117},
+                                         FaultRow{"AccessDenied", ErrorCode::AccessDenied}),
                          RowName());
 
 // A new batch while a renumbering's files are under temporary names became the newest journal

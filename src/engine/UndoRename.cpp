@@ -20,6 +20,8 @@ constexpr const char* kNotRestoredLeadIn = "These files could not get their old 
                                            "were left as they are:";
 constexpr const char* kChangedSinceText = "it is no longer the file that was renamed";
 constexpr const char* kLeftHiddenText = "; it is left under this temporary name";
+constexpr const char* kMaybeLeftHiddenText =
+    "; it is under neither name now and may be left under this temporary name";
 // The same as a forecast.
 constexpr const char* kForecastNotRestoredLeadIn =
     "These files would not get their old names back and would be left as they are:";
@@ -316,11 +318,16 @@ MovesTakenBack TakeMovesBack(EngineHost& host, Folder& folder, const BatchJourna
                 } else if (folder.IdentityOf(move.newName) == move.file) {
                     folder.RenameOnDisk(move.newName, newName);
                 }
-                // Named where it is: a file still under its temporary name is said to be there.
-                if (folder.IdentityOf(newName) != move.file &&
-                    folder.IdentityOf(move.newName) == move.file) {
+                // Named where it is: a file the undo left under its temporary name is said to be
+                // there, and one seen under neither name (a share that dropped) may be; either
+                // keeps the journal for the next undo.
+                if (settled.result != Restoration::Result::Failed &&
+                    folder.IdentityOf(newName) != move.file) {
+                    const bool seen = folder.IdentityOf(move.newName) == move.file;
+                    const bool forecast = folder.OnlyForecasts();
                     shown = move.newName;
-                    why += folder.OnlyForecasts() ? kForecastLeftHiddenText : kLeftHiddenText;
+                    why += seen ? (forecast ? kForecastLeftHiddenText : kLeftHiddenText)
+                                : kMaybeLeftHiddenText;
                     ++back.hidden;
                 }
             }

@@ -41,7 +41,8 @@ struct MovesTakenBack {
     // Files that got their old names back, and files that did not.
     std::size_t restored = 0;
     std::size_t failed = 0;
-    // Of those that did not, the files left under a temporary name of the batch.
+    // Of those that did not, the files left under a temporary name of the batch, or that may be
+    // (seen under no name).
     std::size_t hidden = 0;
     // How many moves were looked at, newest first: fewer than asked when the user stopped it.
     std::size_t done = 0;

@@ -3,6 +3,7 @@
 #include "engine/ExtensionFilter.h"
 #include "engine/UndoRename.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <filesystem>
 #include <fstream>
@@ -272,19 +273,29 @@ bool IsTemporary(const std::string& name)
 // A folder whose move from a temporary name number failAt (from 1) fails with code without
 // moving, as a share that drops does, and with lasting every one after it too; with
 // ErrorCode::AlreadyExists, another program takes the new name just before the move instead, and
-// the mover finds it taken.
+// the mover finds it taken. With blind, no temporary name can be looked at either once the
+// first move failed.
 class FaultyFolder : public RecordingFolder {
 public:
     FaultyFolder(const std::string& directory, const std::string& journals, int failAt, int code,
-                 bool lasting)
-        : RecordingFolder(directory, journals), failAt_(failAt), code_(code), lasting_(lasting)
+                 bool lasting, bool blind = false)
+        : RecordingFolder(directory, journals), failAt_(failAt), code_(code), lasting_(lasting),
+          blind_(blind)
     {
     }
 
+    std::optional<FileIdentity> IdentityOf(const std::string& name) override
+    {
+        if (blind_ && faulted_ && IsTemporary(name)) {
+            return std::nullopt;
+        }
+        return RecordingFolder::IdentityOf(name);
+    }
     int RenameOnDisk(const std::string& sourceName, const std::string& targetName) override
     {
         const int number = IsTemporary(sourceName) ? ++fromTemporary_ : 0;
         if (number == failAt_ || (lasting_ && number > failAt_)) {
+            faulted_ = true;
             if (code_ != ErrorCode::AlreadyExists) {
                 return code_;
             }
@@ -297,13 +308,18 @@ private:
     int failAt_;
     int code_;
     bool lasting_;
+    bool blind_;
+    bool faulted_ = false;
     int fromTemporary_ = 0;
 };
 
-// A row of a table of injected failures: the system error code.
+// A row of a table of injected failures: the system error code; for the undo, whether the
+// temporary names can be looked at once it failed, and what is said of a file left under one.
 struct FaultRow {
     std::string name;
     int code;
+    bool blind = false;
+    std::string left = "; it is left under this temporary name";
 
     friend void PrintTo(const FaultRow& row, std::ostream* os) { *os << row.name; }
 };
@@ -406,7 +422,7 @@ TEST_P(UndoLeavesHiddenTest, NoUndoneWhileAFileIsHidden)
     const Files before = files();
     renumber({"p2.jpg", "p1.jpg"});
     WindowlessHost host;
-    FaultyFolder folder(work, journals, 1, GetParam().code, true);
+    FaultyFolder folder(work, journals, 1, GetParam().code, true, GetParam().blind);
     RunUndo(host, folder);
     ASSERT_EQ(host.warnings.size(), 1U);
     const std::string& box = host.warnings.front();
@@ -414,11 +430,13 @@ TEST_P(UndoLeavesHiddenTest, NoUndoneWhileAFileIsHidden)
     for (const auto& [name, content] : files()) {
         if (IsTemporary(name)) {
             ++hidden;
-            EXPECT_NE(box.find("\n" + name + " (was " + content + "): "), std::string::npos) << box;
+            const std::size_t line = box.find("\n" + name + " (was " + content + "): ");
+            ASSERT_NE(line, std::string::npos) << box;
+            const std::size_t end = std::min(box.find('\n', line + 1), box.size());
+            EXPECT_TRUE(box.substr(line, end - line).ends_with(GetParam().left)) << box;
         }
     }
     EXPECT_EQ(hidden, 2U);
-    EXPECT_NE(box.find("; it is left under this temporary name"), std::string::npos) << box;
     EXPECT_FALSE(ReadWholeFile(OnlyJournal(journals)).ends_with("undone\n"));
     // The next undo takes them back.
     EXPECT_EQ(undo(), std::vector<std::string>{"Undo last rename: 2 files got their old names "
@@ -428,7 +446,11 @@ TEST_P(UndoLeavesHiddenTest, NoUndoneWhileAFileIsHidden)
 
 INSTANTIATE_TEST_SUITE_P(Renumber, UndoLeavesHiddenTest,
                          testing::Values(FaultRow{"IoError", 1117},
-                                         FaultRow{"AccessDenied", ErrorCode::AccessDenied}),
+                                         FaultRow{"AccessDenied", ErrorCode::AccessDenied},
+                                         // a share that dropped
+                                         FaultRow{"NothingSeen", 1117, true,
+                                                  "; it is under neither name now and may be "
+                                                  "left under this temporary name"}),
                          RowName());
 
 // A new batch while a renumbering's files are under temporary names became the newest journal

@@ -167,6 +167,31 @@ std::optional<std::size_t> SettleOf(const BatchJournal& journal, std::size_t ste
     return std::nullopt;
 }
 
+// How many of the journal's moves, the first ones, may have been made, as the journal and the
+// disk tell: all of them for a batch that ended, those before its stop, and the stopping move too
+// where its new name holds its file (a move can take effect and still report a failure, when the
+// reply is lost); for a renumbering that records its second phase but had not begun it, none of
+// its settle moves.
+std::size_t MovesMade(Folder& folder, const BatchJournal& journal)
+{
+    std::size_t made = journal.moves.size();
+    if (journal.end == BatchJournal::End::Cancelled) {
+        made = journal.stoppedAt;
+    } else if (journal.end == BatchJournal::End::Stopped) {
+        // DecodeJournal reads no stopping move past the last one.
+        const JournalMove& stopping = journal.moves.at(journal.stoppedAt);
+        made = folder.IdentityOf(stopping.newName) == stopping.file ? journal.stoppedAt + 1
+                                                                    : journal.stoppedAt;
+    }
+    // A renumbering that records its second phase and had not begun it made no settle move:
+    // where identities are fingerprints (a file's size), a settle record's new name, another
+    // file's old name, could pass for its file.
+    if (journal.recordsSecondPhase && !journal.secondPhase) {
+        made = std::min(made, StepsOf(journal));
+    }
+    return made;
+}
+
 // listed: the texts of the first failures (at most kListedFailures); failed: how many in all.
 std::string NotRestoredText(const std::vector<std::string>& listed, std::size_t failed,
                             bool forecast)
@@ -258,26 +283,6 @@ UndoOutcome UndoLastBatch(EngineHost& host, Folder& folder)
 }
 
 } // namespace
-
-std::size_t MovesMade(Folder& folder, const BatchJournal& journal)
-{
-    std::size_t made = journal.moves.size();
-    if (journal.end == BatchJournal::End::Cancelled) {
-        made = journal.stoppedAt;
-    } else if (journal.end == BatchJournal::End::Stopped) {
-        // DecodeJournal reads no stopping move past the last one.
-        const JournalMove& stopping = journal.moves.at(journal.stoppedAt);
-        made = folder.IdentityOf(stopping.newName) == stopping.file ? journal.stoppedAt + 1
-                                                                    : journal.stoppedAt;
-    }
-    // A renumbering that records its second phase and had not begun it made no settle move:
-    // where identities are fingerprints (a file's size), a settle record's new name, another
-    // file's old name, could pass for its file.
-    if (journal.recordsSecondPhase && !journal.secondPhase) {
-        made = std::min(made, StepsOf(journal));
-    }
-    return made;
-}
 
 MovesTakenBack TakeMovesBack(EngineHost& host, Folder& folder, const BatchJournal& journal,
                              std::size_t made, const DirectoryIndex& entries)

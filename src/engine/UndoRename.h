@@ -19,9 +19,11 @@ struct BatchJournal;
 // names, runs to its end instead). At the end the output list is emptied, the listing is read
 // again, and one box says how many files got their old names back, with every file not restored and
 // why. Works from the journal alone: after a restart, and after a batch cut short (the disk then
-// shows which moves happened). With nothing to undo, a warning says so. Runs under the folder's
-// batch lock. Throws EJournalError when the journal cannot be read or another batch runs,
-// EInOutError when its directory cannot be opened.
+// shows which moves happened). The journal is marked undone once every move was looked at and no
+// file is left under a temporary name (a box says so when the mark cannot be written); a folder
+// that only forecasts (Folder::OnlyForecasts) gets the same run, worded as a forecast. With nothing
+// to undo, a warning says so. Runs under the folder's batch lock. Throws EJournalError when the
+// journal cannot be read or another batch runs, EInOutError when its directory cannot be opened.
 void RunUndo(EngineHost& host, Folder& folder);
 
 // How many files got their old names back, as the undo's boxes say it: "No file got its old name
@@ -29,12 +31,6 @@ void RunUndo(EngineHost& host, Folder& folder);
 std::string RestoredText(std::size_t restored);
 // The same as the undo's dry run forecasts it: "N files would get their old names back."
 std::string ForecastRestoredText(std::size_t restored);
-
-// How many of the journal's moves, the first ones, may have been made, as the journal and the
-// disk tell: all of them for a batch that ended, those before its stop (and the stopping move
-// where its new name holds its file), and for a renumbering that records its second phase but
-// had not begun it, none of its settle moves.
-std::size_t MovesMade(Folder& folder, const BatchJournal& journal);
 
 // What TakeMovesBack did.
 struct MovesTakenBack {

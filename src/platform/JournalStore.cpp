@@ -126,12 +126,10 @@ std::string LockFailure(const std::filesystem::path& path, const std::string& re
     return "Cannot lock the journal store: " + PathText(path) + " " + reason + ".";
 }
 
-// Why the lock's file at path could not be locked, FileLock::acquire having returned code.
+// Why the lock's file at path could not be locked, FileLock::acquire having returned code: what
+// stands there first, since a system may refuse to open a directory as a file with another code.
 std::string LockFileFault(const std::filesystem::path& path, int code)
 {
-    if (code != JournalFile::kNotRegularFile) {
-        return "could not be opened (" + InOutErrorMessage(code) + ")";
-    }
     std::error_code ignored;
     const std::filesystem::file_status status = std::filesystem::symlink_status(path, ignored);
     if (std::filesystem::is_symlink(status)) {
@@ -140,7 +138,11 @@ std::string LockFileFault(const std::filesystem::path& path, int code)
     if (std::filesystem::is_directory(status)) {
         return "is a directory";
     }
-    return "is not a regular file";
+    if (code == JournalFile::kNotRegularFile ||
+        (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status))) {
+        return "is not a regular file";
+    }
+    return "could not be opened (" + InOutErrorMessage(code) + ")";
 }
 
 // Makes directory, readable by the user alone, unless it exists; how that failed, if it did.

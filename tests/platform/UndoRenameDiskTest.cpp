@@ -387,6 +387,29 @@ TEST_F(UndoRenameDiskTest, OneBatchAtATime)
     EXPECT_EQ(ReadPlainFiles(work), kRestored);
 }
 
+// a lock that could not be taken let the batch run unlocked; on every system the batch is refused
+// and what stands there stays
+TEST_F(UndoRenameDiskTest, LockThatIsADirectoryRefusesTheBatch)
+{
+    root.makeDirectory("journals/lock");
+    WindowlessHost host;
+    RecordingFolder folder(work, journals);
+    host.names = {"a.jpg", "b.jpg", "c.jpg"};
+    const std::string lock = (std::filesystem::path(journals) / "lock").string();
+    for (const auto& batch : std::vector<std::function<void()>>{[&] { RunRename(host, folder); },
+                                                                [&] { RunUndo(host, folder); }}) {
+        try {
+            batch();
+            ADD_FAILURE() << "a batch ran without the lock";
+        } catch (const EJournalError& error) {
+            EXPECT_EQ(error.what(), "Cannot lock the journal store: " + lock + " is a directory.");
+        }
+    }
+    EXPECT_TRUE(folder.moves.empty());
+    EXPECT_TRUE(std::filesystem::is_directory(lock));
+    EXPECT_EQ(ReadPlainFiles(work), kRestored);
+}
+
 // a move back that took effect though its reply was lost was listed as one that failed
 TEST_F(UndoRenameDiskTest, MoveBackWhoseReplyWasLostIsRestored)
 {

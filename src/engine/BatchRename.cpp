@@ -465,6 +465,9 @@ void RenumberEligibleFiles(EngineHost& host, Folder& folder, const NameList& nam
     bool stopDeclined = false;
     for (std::size_t move = 0; move < 2 * count; ++move) {
         if (move == count) {
+            // The record must not outlive the first phase's moves: the journal may be on another
+            // disk.
+            folder.SyncDirectory();
             try {
                 folder.RecordInJournal(SecondPhaseRecord());
             } catch (const EJournalError& error) {

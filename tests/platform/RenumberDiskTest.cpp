@@ -394,6 +394,39 @@ TEST_F(RenumberDiskTest, WayBackThatFailsNamesEveryHiddenFile)
     EXPECT_EQ(files(), before);
 }
 
+// A folder whose journal takes no record after its plan, as on a disk that filled up.
+class FullJournalFolder : public RecordingFolder {
+public:
+    using RecordingFolder::RecordingFolder;
+
+    void RecordInJournal(std::string_view) override
+    {
+        throw EJournalError("The journal could not be written (Disk full).");
+    }
+};
+
+// the second phase begins only once the journal says so: one that cannot say it takes the first
+// phase back
+TEST_F(RenumberDiskTest, SecondPhaseThatCannotBeRecordedTakesTheFirstBack)
+{
+    make({"a.jpg", "p1.jpg", "b.jpg"});
+    const Files before = files();
+    WindowlessHost host;
+    FullJournalFolder folder(work, journals);
+    host.names = {"a.jpg", "p1.jpg", "b.jpg"};
+    host.renumber = true;
+    try {
+        RunRename(host, folder);
+        FAIL() << "no EJournalError";
+    } catch (const EJournalError& error) {
+        EXPECT_STREQ(error.what(), "The journal could not be written (Disk full).\nNothing was "
+                                   "renamed: every file of the batch has its old name again.");
+    }
+    EXPECT_EQ(files(), before);
+    EXPECT_TRUE(ReadWholeFile(OnlyJournal(journals)).ends_with("\nend cancelled 3\nundone\n"));
+    EXPECT_EQ(undo(), std::vector<std::string>{"Undo last rename: There is no rename to undo."});
+}
+
 // a prefix whose names are longer than the system allows moved every file to a temporary name
 // and stopped there
 TEST_F(RenumberDiskTest, NameTooLongIsRefusedBeforeAnyMove)

@@ -33,5 +33,4 @@ ctest --test-dir "$build" --output-on-failure -j "$jobs" -L fuzz
 log=$build/Testing/Temporary/LastTest.log
 awk '/^[0-9]+\/[0-9]+ Testing: / { name = $3 }
      /stat::number_of_executed_units:/ { runs = $2 }
-     /^"[^"]+" end time:/ { }
      /^Test time = / { if (name != "") printf "%s: %s inputs in %s s\n", name, runs, $4; name = "" }' "$log"

@@ -18,6 +18,7 @@
 #endif
 
 #include "ExifFixtures.h"
+#include "MovieFixtures.h"
 #include "ScratchDirectory.h"
 
 namespace {
@@ -93,35 +94,22 @@ TEST(DateTakenTest, TheTagThatWinsInEachFormat)
 // created at `created` seconds since 1904.
 std::string Movie(const char* brand, std::uint32_t created, std::size_t mediaSize = 0)
 {
-    const auto word = [](std::uint32_t value) {
-        return std::string{char(value >> 24), char(value >> 16), char(value >> 8), char(value)};
-    };
-    std::string header = word(0) + word(created) + word(created) + word(1000) + word(5000) +
-                         word(0x10000) + std::string("\x01\0", 2) + std::string(10, '\0');
-    for (const std::uint32_t cell : {0x10000U, 0U, 0U, 0U, 0x10000U, 0U, 0U, 0U, 0x40000000U}) {
-        header += word(cell);
-    }
-    header += std::string(24, '\0') + word(2);
-    const std::string movieHeader = word(std::uint32_t(8 + header.size())) + "mvhd" + header;
-    return word(20) + "ftyp" + brand + word(0x200) + brand + word(std::uint32_t(8 + mediaSize)) +
-           "mdat" + std::string(mediaSize, 'm') + word(std::uint32_t(8 + movieHeader.size())) +
-           "moov" + movieHeader;
+    return FileType(brand) + Box("mdat", std::string(mediaSize, 'm')) +
+           Box("moov", MovieHeaderV0(created));
 }
 
 // The creation time of a QuickTime or MP4 movie's header, also where it follows media data
 // beyond what is read of a photo; a hostile first box costs nothing.
 TEST(DateTakenTest, AMovieTellsItsCreationTime)
 {
-    // 2024-05-31 11:33:20 UTC.
-    constexpr std::uint32_t Created = 3'800'000'000U;
-    constexpr std::int64_t Taken = std::int64_t{1'717'155'200} * 1'000'000'000;
-    EXPECT_EQ(DateTakenOf(Movie("qt  ", Created)), DateTaken{Taken});
-    EXPECT_EQ(DateTakenOf(Movie("isom", Created)), DateTaken{Taken});
+    const DateTaken Taken{CreatedSince1970};
+    EXPECT_EQ(DateTakenOf(Movie("qt  ", Created)), Taken);
+    EXPECT_EQ(DateTakenOf(Movie("isom", Created)), Taken);
     EXPECT_EQ(DateTakenOf(Movie("qt  ", 0)), std::nullopt);
     ScratchDirectory root;
     ASSERT_TRUE(root.isValid());
     root.writeFile("long.mp4", Movie("mp42", Created, 2 * ReadCap));
-    EXPECT_EQ(TakenOf(root, "long.mp4"), Taken);
+    EXPECT_EQ(TakenOf(root, "long.mp4"), CreatedSince1970);
     // A first box of 0xFFFFFFF0 bytes in an 80-byte movie.
     std::string hostile = std::string("\xFF\xFF\xFF\xF0"
                                       "ftypqt  \0\0\x02\0qt  ",

@@ -10,44 +10,9 @@
 #include <string>
 
 #include "../engine/RowName.h"
+#include "MovieFixtures.h"
 
 namespace {
-
-std::string Word(std::uint32_t value)
-{
-    return {char(value >> 24), char(value >> 16), char(value >> 8), char(value)};
-}
-
-std::string Quad(std::uint64_t value)
-{
-    return Word(std::uint32_t(value >> 32)) + Word(std::uint32_t(value));
-}
-
-std::string Box(const std::string& type, const std::string& content)
-{
-    return Word(std::uint32_t(8 + content.size())) + type + content;
-}
-
-std::string FileType(const std::string& brand)
-{
-    return Box("ftyp", brand + Word(0x200) + brand);
-}
-
-// The rest of a movie header after its times, timescale and duration: rate, volume, matrix,
-// preview and poster times, next track.
-const std::string HeaderTail =
-    Word(0x10000) + std::string("\x01\0", 2) + std::string(70, '\0') + Word(2);
-
-std::string MovieHeaderV0(std::uint32_t created)
-{
-    return Box("mvhd", Word(0) + Word(created) + Word(created) + Word(600) + Word(0) + HeaderTail);
-}
-
-std::string MovieHeaderV1(std::uint64_t created)
-{
-    return Box("mvhd",
-               Word(0x01000000) + Quad(created) + Quad(created) + Word(600) + Quad(0) + HeaderTail);
-}
 
 std::string Padded(std::string bytes, std::size_t size)
 {
@@ -57,16 +22,12 @@ std::string Padded(std::string bytes, std::size_t size)
 
 std::string Nested(int depth)
 {
-    std::string inner = MovieHeaderV0(3'800'000'000U);
+    std::string inner = MovieHeaderV0(Created);
     for (int level = 0; level < depth; ++level) {
         inner = Box("moov", inner);
     }
     return FileType("qt  ") + inner;
 }
-
-// 2024-05-31 11:33:20 UTC, in seconds since 1904 and in nanoseconds since 1970.
-constexpr std::uint32_t Created = 3'800'000'000U;
-constexpr std::int64_t CreatedSince1970 = std::int64_t{1'717'155'200} * 1'000'000'000;
 
 struct MovieRow {
     std::string name;

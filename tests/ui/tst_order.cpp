@@ -428,7 +428,7 @@ void TestOrder::anotherOrderOrARefreshStopsTheReading()
     QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
     QCOMPARE(shown(form), QStringList({"e.jpg", "d.png", "b.jpg", "a.jpg", "c.jpg"}));
 
-    // A window closed while its reading runs waits for the file being read, and no more.
+    // A window closed while its reading runs leaves it at once.
     form.OrderReverse->trigger();
 #endif
 }

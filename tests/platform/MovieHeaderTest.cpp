@@ -87,6 +87,10 @@ INSTANTIATE_TEST_SUITE_P(
                  FileType("qt  ") + Word(1) + "free" + Quad(~0ULL) + Moov, std::nullopt},
         MovieRow{"SizePastTheEnd", FileType("qt  ") + Word(0xFFFFFF00) + "mdat" + Moov,
                  std::nullopt},
+        MovieRow{"SixtyFourBitHeaderPastTheEndOfMoov",
+                 FileType("qt  ") + Word(16) + "moov" + Word(1) + "mvhd" + Quad(16 + 20) +
+                     Word(0) + Word(Created) + Word(Created) + Word(600) + Word(0),
+                 std::nullopt},
         MovieRow{"CutInAHeader", FileType("qt  ") + Moov.substr(0, 5), std::nullopt},
         MovieRow{"CutBeforeTheTime", FileType("qt  ") + Moov.substr(0, 8 + 8 + 6), std::nullopt},
         MovieRow{"HeaderTooShort", FileType("qt  ") + Box("moov", Box("mvhd", Word(0))),

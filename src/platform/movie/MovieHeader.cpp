@@ -26,8 +26,8 @@ struct Box {
 
 // Reads the header of the box at `at` within a container that ends at `end` (Unbounded where
 // the file's end is the container's). Nothing where the header is cut off or claims a size
-// smaller than itself; a box that claims to reach past its container is cut at the container's
-// end. typeBuffer holds the returned type.
+// smaller than itself, or where the header itself passes the container's end; a box that claims
+// to reach past its container is cut at the container's end. header holds the returned type.
 std::optional<Box> BoxAt(const ReadAt& readAt, std::uint64_t at, std::uint64_t end,
                          std::array<char, 16>& header)
 {
@@ -51,7 +51,7 @@ std::optional<Box> BoxAt(const ReadAt& readAt, std::uint64_t at, std::uint64_t e
         // The box reaches to the end of its container.
         size = end == Unbounded ? Unbounded : end - at;
     }
-    if (size < headerSize) {
+    if (size < headerSize || (end != Unbounded && end - at < headerSize)) {
         return std::nullopt;
     }
     const std::uint64_t boxEnd = size > Unbounded - at ? Unbounded : at + size;

@@ -46,6 +46,9 @@ QString ErrorBoxDetails(const std::exception& failure)
     if (inOut->renamedBefore()) {
         details += '\n' + RenamedCountText(*inOut->renamedBefore());
     }
+    if (!inOut->aftermath().empty()) {
+        details += '\n' + decoded(inOut->aftermath());
+    }
     return details;
 }
 

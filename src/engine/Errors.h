@@ -66,6 +66,10 @@ public:
 
     void setRenamedBefore(std::size_t count) { renamedBefore_ = count; }
     void setUsedBy(std::vector<std::string> programs) { usedBy_ = std::move(programs); }
+    // What became of the batch's other files where the failure alone does not tell: a
+    // renumbering taken back whole, or the files it left under temporary names. Often empty.
+    const std::string& aftermath() const noexcept { return aftermath_; }
+    void setAftermath(std::string text) { aftermath_ = std::move(text); }
 
 private:
     int code_;
@@ -74,6 +78,7 @@ private:
     std::string systemText_;
     std::optional<std::size_t> renamedBefore_;
     std::vector<std::string> usedBy_;
+    std::string aftermath_;
 };
 
 // The journal of a batch could not be written or read; the text says which and why. A batch

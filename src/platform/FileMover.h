@@ -21,3 +21,8 @@ int RenameNoReplace(const DirectoryHandle& directory, const std::string& oldName
 // directory's handle is always open (POSIX systems).
 void HoldForMoves(const DirectoryHandle& directory);
 void LetGoOfMoves(const DirectoryHandle& directory) noexcept;
+
+// Whether RenameNoReplace may make placeholders in the directory: on a file system without a
+// no-replace rename of its own and without hard links. Where it never does, an empty file with
+// the placeholder's mark is the user's.
+bool MakesPlaceholders(const DirectoryHandle& directory);

@@ -78,13 +78,22 @@ void DiskFolder::SyncDirectory()
 void DiskFolder::LockBatches()
 {
     journals_.lock();
+    inBatch_ = true;
     HoldForMoves(handle());
 }
 
 void DiskFolder::UnlockBatches() noexcept
 {
+    inBatch_ = false;
     LetGoOfMoves(handle());
     journals_.unlock();
+}
+
+void DiskFolder::directoryChanged()
+{
+    if (inBatch_) {
+        HoldForMoves(handle());
+    }
 }
 
 void DiskFolder::CreateJournal()

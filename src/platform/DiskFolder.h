@@ -47,6 +47,9 @@ public:
     void setPause(std::function<void(std::chrono::milliseconds)> pause);
 
 protected:
+    // Tells that handle() names another directory now: within a batch (the undo's turn to the
+    // directory of its journal), its moves go through that one.
+    void directoryChanged();
     // The held directory as it was opened, and the full path it was chosen by.
     virtual const DirectoryHandle& handle() const = 0;
     virtual const std::string& path() const = 0;
@@ -54,4 +57,5 @@ protected:
 private:
     JournalStore journals_;
     std::function<void(std::chrono::milliseconds)> pause_;
+    bool inBatch_ = false;
 };

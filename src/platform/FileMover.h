@@ -16,8 +16,8 @@ int RenameNoReplace(const DirectoryHandle& directory, const std::string& oldName
 
 // The moves of one batch, from HoldForMoves to LetGoOfMoves, name their files through one handle
 // of the directory held meanwhile, which shares every access, so that another program may still
-// rename or move the directory and the moves follow it; on Windows each move otherwise pins the
-// directory at its path for its length. Nothing is held outside a batch. Does nothing where the
+// rename or move the directory and the moves follow it; on Windows each move otherwise opens the
+// directory at its path once more. Nothing is held outside a batch. Does nothing where the
 // directory's handle is always open (POSIX systems).
 void HoldForMoves(const DirectoryHandle& directory);
 void LetGoOfMoves(const DirectoryHandle& directory) noexcept;

@@ -7,9 +7,9 @@
 // directory that the path no longer leads to gives 2. The full path is the one it was opened by.
 std::string FullDirectoryPath(const DirectoryHandle& directory, const std::string&)
 {
-    const PinnedDirectory pinned(directory);
-    if (pinned.error() != 0) {
-        throw EInOutError(pinned.error());
+    const OpenedDirectory opened(directory);
+    if (opened.error() != 0) {
+        throw EInOutError(opened.error());
     }
     return Utf8FromWide(PlainPath(directory.path()));
 }

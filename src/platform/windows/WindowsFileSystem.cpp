@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 #include <windows.h>
+// After windows.h, which it needs.
+#include <winternl.h>
 
 std::wstring LongPath(const std::wstring& fullPath)
 {
@@ -72,26 +74,53 @@ bool WindowsHoldsName(const std::wstring& name)
                             std::wstring_view::npos;
 }
 
-PinnedDirectory::PinnedDirectory(const DirectoryHandle& directory)
+OpenedDirectory::OpenedDirectory(const DirectoryHandle& directory)
 {
-    const HANDLE opened = CreateFileW(directory.path().c_str(), FILE_READ_ATTRIBUTES,
-                                      FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
-                                      FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (directory.heldForMoves() != nullptr) {
+        handle_ = directory.heldForMoves();
+        return;
+    }
+    const HANDLE opened =
+        CreateFileW(directory.path().c_str(), FILE_TRAVERSE | FILE_READ_ATTRIBUTES | SYNCHRONIZE,
+                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                    FILE_FLAG_BACKUP_SEMANTICS, nullptr);
     if (opened == INVALID_HANDLE_VALUE) {
         error_ = static_cast<int>(GetLastError());
         return;
     }
-    handle_ = opened;
-    if (!directory.isSameAs(handle_)) {
+    if (!directory.isSameAs(opened)) {
+        CloseHandle(opened);
         error_ = ErrorCode::FileNotFound;
+        return;
+    }
+    handle_ = opened;
+    owned_ = true;
+}
+
+OpenedDirectory::~OpenedDirectory()
+{
+    if (owned_) {
+        CloseHandle(handle_);
     }
 }
 
-PinnedDirectory::~PinnedDirectory()
+void* OpenedDirectory::openEntry(const std::wstring& name, unsigned long access,
+                                 unsigned long share, unsigned long options, int& code) const
 {
-    if (handle_ != nullptr) {
-        CloseHandle(handle_);
+    const auto bytes = static_cast<USHORT>(name.size() * sizeof(wchar_t));
+    UNICODE_STRING spelled{bytes, bytes, const_cast<wchar_t*>(name.c_str())};
+    OBJECT_ATTRIBUTES attributes;
+    InitializeObjectAttributes(&attributes, &spelled, OBJ_CASE_INSENSITIVE, handle_, nullptr);
+    IO_STATUS_BLOCK status{};
+    HANDLE opened = nullptr;
+    const NTSTATUS result = NtOpenFile(&opened, access | SYNCHRONIZE, &attributes, &status, share,
+                                       options | FILE_SYNCHRONOUS_IO_NONALERT);
+    if (result < 0) {
+        code = static_cast<int>(RtlNtStatusToDosError(result));
+        return nullptr;
     }
+    code = 0;
+    return opened;
 }
 
 std::wstring PathIn(const DirectoryHandle& directory, const std::wstring& name)

@@ -42,22 +42,31 @@ int ForEachEntry(const DirectoryHandle& directory,
 // NTFS and ReFS keep them; FAT derives them from where an entry stands.
 bool FileIdsAreIdentities(const DirectoryHandle& directory);
 
-// The opened directory at the path it was opened by, held there for this object's lifetime:
-// this handle does not share deletion, so the directory can be neither moved nor removed
-// meanwhile, and a check made now stays true until the operation is over.
-class PinnedDirectory {
+// The opened directory, open for this object's lifetime to reach its entries by their names
+// within it: the handle held for a batch's moves where there is one, otherwise one opened at the
+// directory's path and checked to name it. Either is shared in every way, so that another program
+// may rename, move or remove the directory meanwhile, while what is reached through it stays in
+// that very directory.
+class OpenedDirectory {
 public:
-    explicit PinnedDirectory(const DirectoryHandle& directory);
-    PinnedDirectory(const PinnedDirectory&) = delete;
-    PinnedDirectory& operator=(const PinnedDirectory&) = delete;
-    ~PinnedDirectory();
+    explicit OpenedDirectory(const DirectoryHandle& directory);
+    OpenedDirectory(const OpenedDirectory&) = delete;
+    OpenedDirectory& operator=(const OpenedDirectory&) = delete;
+    ~OpenedDirectory();
 
-    // 0 when pinned; otherwise the system error code: FileNotFound when the path now leads to
+    // 0 when open; otherwise the system error code: FileNotFound when the path now leads to
     // another directory, FileNotFound or PathNotFound (a parent gone as well) when it leads
     // nowhere.
     int error() const noexcept { return error_; }
+    void* handle() const noexcept { return handle_; }
+    // Opens the entry name within the directory, taken as it is (no trailing dot or space
+    // stripped, no device name), with NtOpenFile's access, sharing and options (synchronous I/O
+    // is added); nullptr with the system error code in code.
+    void* openEntry(const std::wstring& name, unsigned long access, unsigned long share,
+                    unsigned long options, int& code) const;
 
 private:
     void* handle_ = nullptr;
+    bool owned_ = false;
     int error_ = 0;
 };

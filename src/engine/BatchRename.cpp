@@ -4,6 +4,7 @@
 #include "engine/EngineHost.h"
 #include "engine/Errors.h"
 #include "engine/ExtensionFilter.h"
+#include "engine/FileInUse.h"
 #include "engine/Folder.h"
 #include "engine/NameSets.h"
 #include "engine/NamingRules.h"
@@ -12,7 +13,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <chrono>
 #include <cstdint>
 #include <iterator>
 #include <optional>
@@ -292,25 +292,6 @@ EInOutError MoveError(Folder& folder, int code, const std::string& source,
         error.setUsedBy(folder.ProgramsUsing(source));
     }
     return error;
-}
-
-// A file that another program uses is often free again a moment later (a scanner, an indexer, a
-// thumbnailer holds it while it reads): its move is tried again every RetryPause, for about two
-// seconds in all, before the batch stops at it. The window answers its events between the tries.
-constexpr std::chrono::milliseconds RetryPause(100);
-constexpr int Retries = 20;
-
-int MoveRetryingWhileInUse(EngineHost& host, Folder& folder, const std::string& source,
-                           const std::string& target)
-{
-    int code = folder.RenameOnDisk(source, target);
-    for (int retry = 0; retry < Retries && InOutErrorIsFileInUse(code); ++retry) {
-        folder.PauseBeforeRetry(RetryPause);
-        // Asked for the window's events; a stop is taken after the file, as ever.
-        static_cast<void>(host.StopRequested());
-        code = folder.RenameOnDisk(source, target);
-    }
-    return code;
 }
 
 // Ends the journal of a batch whose move number moveIndex (from 0) failed with code; firstFile:

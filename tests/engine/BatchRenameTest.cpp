@@ -918,6 +918,21 @@ TEST(RunUndoTest, FlushesTheDirectoryAfterTheMovesAndBeforeTheUndoneRecord)
     EXPECT_TRUE(p.folder.journal.ends_with("end done\nundone\n"));
 }
 
+// A file that another program holds for a moment is moved back once it is free, as the rename's
+// moves are.
+TEST(RunUndoTest, FileInUseIsTriedAgain)
+{
+    Partners p;
+    p.folder.journal = kPlan + "end done\n";
+    p.folder.disk =
+        std::map<std::string, FileIdentity>{{"p01.jpg", {7, 100}}, {"p02.jpg", {7, 102}}};
+    p.folder.inUseFor["p02.jpg"] = 3;
+    RunUndo(p.host, p.folder);
+    EXPECT_EQ(std::count(p.calls.begin(), p.calls.end(), "PauseBeforeRetry(100)"), 3);
+    EXPECT_EQ(std::count(p.calls.begin(), p.calls.end(), "RenameOnDisk(p02.jpg,c.jpg)"), 1);
+    EXPECT_TRUE(p.folder.journal.ends_with("end done\nundone\n"));
+}
+
 // The undo of kPlan's batch, ended as its end record says (none: cut short), against the
 // directory it finds.
 struct UndoFromDiskRow {

@@ -62,6 +62,9 @@ void TestLanguage::chosenFromTheSystemsLanguages()
 
 void TestLanguage::chosenFromTheEnvironment_data()
 {
+    if (QOperatingSystemVersion::currentType() == QOperatingSystemVersion::Windows) {
+        QSKIP("skipped: Windows lists the user's languages in its settings, not the environment");
+    }
     QTest::addColumn<Environment>("environment");
     QTest::addColumn<QString>("chosen");
     QTest::addRow("LANGUAGE") << Environment{{"LANGUAGE", "de"}, {"LANG", "C.UTF-8"}} << "de";
@@ -82,9 +85,6 @@ void TestLanguage::chosenFromTheEnvironment()
 {
     QFETCH(Environment, environment);
     QFETCH(QString, chosen);
-    if (QOperatingSystemVersion::currentType() == QOperatingSystemVersion::Windows) {
-        QSKIP("skipped: Windows lists the user's languages in its settings, not the environment");
-    }
     QProcessEnvironment variables = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) {
         variables.remove(name);

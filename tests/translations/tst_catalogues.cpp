@@ -15,6 +15,34 @@
 namespace {
 
 const QStringList Catalogues = QString(NUMERANT_CATALOGUES).split('|');
+const QString Packaging = NUMERANT_PACKAGING;
+
+// The names of NSIS's language files.
+const QHash<QString, QString> InstallerLanguages = {
+    {"de", "German"},          {"fr", "French"},         {"es", "Spanish"}, {"it", "Italian"},
+    {"pt_BR", "PortugueseBR"}, {"nl", "Dutch"},          {"pl", "Polish"},  {"ru", "Russian"},
+    {"ja", "Japanese"},        {"zh_CN", "SimpChinese"}, {"ar", "Arabic"}};
+
+QString ReadText(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        throw std::runtime_error("cannot read " + path.toStdString());
+    }
+    return QString::fromUtf8(file.readAll());
+}
+
+// The keys of a desktop file's lines, "Name" and "Name[de]" alike, each as often as it occurs.
+QStringList DesktopKeys(const QString& path)
+{
+    QStringList keys;
+    for (const QString& line : ReadText(path).split('\n')) {
+        if (!line.startsWith('#') && line.contains('=')) {
+            keys.append(line.section('=', 0, 0));
+        }
+    }
+    return keys;
+}
 
 // "de" from ".../numerant_de.ts".
 QString LanguageOfFile(const QString& path)
@@ -48,6 +76,8 @@ private slots:
     void directionEntryFollowsTheLanguage();
     void faultsAreFound_data();
     void faultsAreFound();
+    void packagingSpeaksEveryLanguage_data() { everyCatalogueIsCompleteAndSound_data(); }
+    void packagingSpeaksEveryLanguage();
 
     void pseudoTextIsLongerAndKeepsWhatMatters_data();
     void pseudoTextIsLongerAndKeepsWhatMatters();
@@ -90,6 +120,44 @@ void TestCatalogues::directionEntryFollowsTheLanguage()
     QVERIFY(entry != catalogue.messages.end());
     const bool rightToLeft = QLocale(catalogue.language).textDirection() == Qt::RightToLeft;
     QCOMPARE(entry->translations, QStringList(rightToLeft ? "RTL" : "LTR"));
+}
+
+// The desktop entries, the AppStream data and the installer: each text once in every language.
+void TestCatalogues::packagingSpeaksEveryLanguage()
+{
+    QFETCH(QString, path);
+    const QString language = LanguageOfFile(path);
+    const QList<QPair<QString, QStringList>> desktopFiles = {
+        {"com.example.numerant.desktop", {"GenericName", "Comment", "Keywords"}},
+        {"numerant-servicemenu.desktop", {"Name"}},
+        {"numerant.nemo_action", {"Name", "Comment"}}};
+    for (const auto& [file, keys] : desktopFiles) {
+        const QStringList found = DesktopKeys(Packaging + "/" + file);
+        for (const QString& key : keys) {
+            QVERIFY2(found.count(QString("%1[%2]").arg(key, language)) == found.count(key),
+                     qPrintable(QString("%1: %2[%3]").arg(file, key, language)));
+        }
+    }
+
+    const QString metainfo = ReadText(Packaging + "/com.example.numerant.metainfo.xml");
+    for (const char* element : {"summary", "p", "li"}) {
+        QVERIFY2(metainfo.count(QString("<%1 xml:lang=\"%2\">").arg(element, language)) ==
+                     metainfo.count(QString("<%1>").arg(element)),
+                 qPrintable(QString("AppStream <%1> in %2").arg(element, language)));
+    }
+
+    const QString installer = ReadText(Packaging + "/windows/languages.nsh");
+    QVERIFY(InstallerLanguages.contains(language));
+    const QString nsisName = InstallerLanguages.value(language);
+    QVERIFY(installer.contains(QString("!insertmacro MUI_LANGUAGE \"%1\"").arg(nsisName)));
+    const QRegularExpression englishText("^LangString (\\w+) \\$\\{LANG_ENGLISH\\}",
+                                         QRegularExpression::MultilineOption);
+    for (const QRegularExpressionMatch& text : englishText.globalMatch(installer)) {
+        QVERIFY2(
+            installer.contains(
+                QString("LangString %1 ${LANG_%2} \"").arg(text.captured(1), nsisName.toUpper())),
+            qPrintable(text.captured(1)));
+    }
 }
 
 void TestCatalogues::faultsAreFound_data()

@@ -4,7 +4,9 @@
 
 #include <QDialogButtonBox>
 #include <QFile>
+#include <QLabel>
 #include <QLibraryInfo>
+#include <QListView>
 #include <QOperatingSystemVersion>
 #include <QProcess>
 #include <QPushButton>
@@ -31,6 +33,7 @@ private slots:
     void installsNumerantsAndQtsCatalogues_data();
     void installsNumerantsAndQtsCatalogues();
     void arabicWindowsRunRightToLeft();
+    void englishWindowsKeepTheirPlaces();
 };
 
 void TestLanguage::chosenFromTheSystemsLanguages_data()
@@ -145,13 +148,38 @@ void TestLanguage::installsNumerantsAndQtsCatalogues()
     QCOMPARE(QGuiApplication::layoutDirection(), Qt::LeftToRight);
 }
 
-// The placed controls keep their places for now; the window itself runs right to left.
+// The main window mirrored: the input list on the right, the output list on the left, and a
+// label that fits its text keeps its right edge where its left one was designed.
 void TestLanguage::arabicWindowsRunRightToLeft()
 {
     ProgramLanguage arabic;
     arabic.Install("ar");
     TForm1 form;
     QCOMPARE(form.layoutDirection(), Qt::RightToLeft);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    auto* input = form.findChild<QListView*>("ListBox1");
+    auto* output = form.findChild<QListView*>("ListBox2");
+    auto* directory = form.findChild<QLabel*>("lblDirectory");
+    QVERIFY(input != nullptr && output != nullptr && directory != nullptr);
+    const QRect inputPlace(input->mapTo(&form, QPoint(0, 0)), input->size());
+    const QRect outputPlace(output->mapTo(&form, QPoint(0, 0)), output->size());
+    QCOMPARE(inputPlace.right(), form.width() - 1 - 31);
+    QCOMPARE(outputPlace.left(), 8 + 15);
+    const int right = directory->geometry().right();
+    QCOMPARE(right, form.width() - 1 - 112);
+    directory->setText("/home/user/Pictures/Holidays");
+    directory->adjustSize();
+    QCOMPARE(directory->geometry().right(), right);
+}
+
+// Left to right, every control stays where it was designed.
+void TestLanguage::englishWindowsKeepTheirPlaces()
+{
+    TForm1 form;
+    auto* input = form.findChild<QListView*>("ListBox1");
+    QVERIFY(input != nullptr);
+    QCOMPARE(input->mapTo(&form, QPoint(0, 0)), QPoint(16 + 15, 76 + 19));
 }
 
 int main(int argc, char** argv)

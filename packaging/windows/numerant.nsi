@@ -48,6 +48,15 @@ VIAddVersionKey /LANG=2057 "FileDescription" "${NAME} installer"
 VIAddVersionKey /LANG=2057 "FileVersion" "${VERSION}"
 VIAddVersionKey /LANG=2057 "LegalCopyright" "Copyright (c) 2026 ${PUBLISHER}"
 
+!include MUI2.nsh
+!define MUI_ICON "${ICON}"
+!define MUI_UNICON "${ICON}"
+!insertmacro MUI_PAGE_DIRECTORY
+!insertmacro MUI_PAGE_INSTFILES
+!insertmacro MUI_UNPAGE_CONFIRM
+!insertmacro MUI_UNPAGE_INSTFILES
+!include "${__FILEDIR__}/languages.nsh"
+
 ; Closes every window titled Numerant, as its close box would, and waits for it to go; asks the
 ; user to close what stays, or, in silent mode, fails with exit code 2. prefix: "" or "un.".
 !macro CLOSE_RUNNING prefix
@@ -96,11 +105,6 @@ Function un.onInit
     Call un.CloseRunningNumerant
 FunctionEnd
 
-Page directory
-Page instfiles
-UninstPage uninstConfirm
-UninstPage instfiles
-
 Section "Numerant"
     SetShellVarContext current
     SetOutPath "$INSTDIR"
@@ -112,7 +116,7 @@ Section "Numerant"
     CreateShortCut "$SMPROGRAMS\Numerant.lnk" "$INSTDIR\numerant.exe"
 
     ; Explorer passes the folder as %1 (%V would be the folder for its background).
-    WriteRegStr HKCU "${MENU_KEY}" "" "Number files with Numerant"
+    WriteRegStr HKCU "${MENU_KEY}" "" "$(MenuEntry)"
     WriteRegStr HKCU "${MENU_KEY}" "Icon" "$INSTDIR\numerant.exe,0"
     WriteRegStr HKCU "${MENU_KEY}\command" "" '"$INSTDIR\numerant.exe" "%1"'
 

@@ -108,7 +108,8 @@ void SetNaming(BenchWindows& windows, int digits)
 }
 
 // What a click on Preview costs the user, at count names: the time until the click returns,
-// the processor time of it, and the time until the output list's first page is painted; against
+// the processor time of it, the time until the output list's first page is painted, and until
+// the list has laid out its last row (which it does a batch at a time after the paint); against
 // RunPreview with a window-free host over the same directory, rounds taken in turn, the best
 // of each. The new name of the file in the middle is a subdirectory's, so that the stopping row
 // is found (and checked) as well as timed. The index of the directory is read before.
@@ -143,6 +144,7 @@ void MeasurePreview(BenchWindows& windows, int count, double windowTarget, doubl
     double returned = 1e9;
     double processor = 1e9;
     double painted = 1e9;
+    double everyRow = 1e9;
     double engine = 1e9;
     for (int round = 0; round < kRounds; ++round) {
         PaintCounter counter;
@@ -158,12 +160,21 @@ void MeasurePreview(BenchWindows& windows, int count, double windowTarget, doubl
         }
         const std::chrono::duration<double> shown = std::chrono::steady_clock::now() - start;
         page.removeEventFilter(&counter);
-        if (counter.paints == 0 || !stoppedAtHolder()) {
+        // The last row has a place once the layout of every row is done.
+        const QModelIndex lastRow = form.ListBox2Items->index(count - 1);
+        while (!form.ListBox2->visualRect(lastRow).isValid() &&
+               std::chrono::steady_clock::now() < deadline) {
+            QApplication::processEvents();
+        }
+        const std::chrono::duration<double> laidOut = std::chrono::steady_clock::now() - start;
+        if (counter.paints == 0 || !form.ListBox2->visualRect(lastRow).isValid() ||
+            !stoppedAtHolder()) {
             throw std::runtime_error("the window's preview did not show its names, stopping at " +
                                      holder);
         }
         returned = std::min(returned, clicked.count());
         painted = std::min(painted, shown.count());
+        everyRow = std::min(everyRow, laidOut.count());
         engine = std::min(engine, BestSeconds(1, [&] { RunPreview(host, folder); }));
         if (host.stoppingRow != std::size_t(held)) {
             throw std::runtime_error("the window-free preview did not stop at " + holder);
@@ -179,6 +190,7 @@ void MeasurePreview(BenchWindows& windows, int count, double windowTarget, doubl
                 windowTarget);
     std::printf("  painted / window-free        %7.2f x   (target under load: at most 1.30 x)\n",
                 painted / engine);
+    std::printf("  click until every row laid out %5.3f s\n", everyRow);
 }
 
 // The rename through ReaClick three ways, each on a directory of its own: as the window runs it,

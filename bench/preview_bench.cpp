@@ -85,7 +85,7 @@ int main(int argc, char** argv)
         const std::string base = argc > 1 ? argv[1] : "/dev/shm";
         PrintLoad();
         Measure(base, 100'000, 0.040);
-        Measure(base, 1'000'000, 0.300);
+        Measure(base, 1'000'000, 0.150);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "preview_bench: %s\n", error.what());
         return 1;

@@ -17,9 +17,10 @@
 // move of the same batch is no obstacle, nor is a new name equal to the file's own name.
 //
 // Memory: the directory's name hashes, and only once a new name meets one of them, one 32-bit
-// slot per entry recording which listed file bears that entry's name; no names are copied. Every
-// hit of a hash is settled on the names themselves (the listed name's bytes, or the disk), so the
-// answer is exact.
+// slot per entry recording which listed file bears that entry's name; no names are copied. A
+// batch lookup adds 8 bytes a name while it runs (16 while its keys are sorted), and a bit a row
+// after it. Every hit of a hash is settled on the names themselves (the listed name's bytes, or
+// the disk), so the answer is exact.
 //
 // A hash is a hit where it agrees with an entry's in all but its low bits, as many as it takes to
 // write a list index (a 64-bit key carries the hash and the index together): one chance in 2^44 a

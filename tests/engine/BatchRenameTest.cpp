@@ -711,17 +711,21 @@ struct StoppingRowRow {
 
 class StoppingRowTest : public testing::TestWithParam<StoppingRowRow> {};
 
-TEST_P(StoppingRowTest, Preview)
+// The MarkStoppingRow calls of a preview of listed: all files, prefix p; the directory holds the
+// listed files and extra, and its index keeps their names by hash (NameHash where null).
+Calls StoppingMarks(const std::vector<std::string>& listed, const std::vector<std::string>& extra,
+                    const std::string& start, const std::string& digits,
+                    DirectoryIndex::Hash hash = nullptr)
 {
-    const StoppingRowRow& row = GetParam();
     Partners p;
-    p.host.setList(row.listed);
+    p.host.setList(listed);
     p.host.filter = ExtensionFilter::allFiles();
-    p.host.digits = "1";
-    p.host.start = row.start;
+    p.host.digits = digits;
+    p.host.start = start;
+    p.folder.indexHash = hash;
     std::map<std::string, FileIdentity> disk;
     std::uint64_t inode = 1;
-    for (const auto* names : {&row.listed, &row.extra}) {
+    for (const auto* names : {&listed, &extra}) {
         for (const std::string& name : *names) {
             disk[name] = {1, inode++};
         }
@@ -731,7 +735,13 @@ TEST_P(StoppingRowTest, Preview)
     Calls marks;
     std::copy_if(p.calls.begin(), p.calls.end(), std::back_inserter(marks),
                  [](const std::string& call) { return call.starts_with("MarkStoppingRow"); });
-    EXPECT_EQ(marks, row.marks);
+    return marks;
+}
+
+TEST_P(StoppingRowTest, Preview)
+{
+    const StoppingRowRow& row = GetParam();
+    EXPECT_EQ(StoppingMarks(row.listed, row.extra, row.start, "1"), row.marks);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -776,25 +786,7 @@ class BatchLookupTest : public testing::TestWithParam<BatchLookupRow> {};
 TEST_P(BatchLookupTest, StopsWhereTheMoveWouldFail)
 {
     const BatchLookupRow& row = GetParam();
-    Partners p;
-    p.host.setList(row.listed);
-    p.host.filter = ExtensionFilter::allFiles();
-    p.host.digits = row.digits;
-    p.host.start = row.start;
-    p.folder.indexHash = row.hash;
-    std::map<std::string, FileIdentity> disk;
-    std::uint64_t inode = 1;
-    for (const auto* names : {&row.listed, &row.extra}) {
-        for (const std::string& name : *names) {
-            disk[name] = {1, inode++};
-        }
-    }
-    p.folder.disk = disk;
-    RunPreview(p.host, p.folder);
-    Calls marks;
-    std::copy_if(p.calls.begin(), p.calls.end(), std::back_inserter(marks),
-                 [](const std::string& call) { return call.starts_with("MarkStoppingRow"); });
-    EXPECT_EQ(marks, row.marks);
+    EXPECT_EQ(StoppingMarks(row.listed, row.extra, row.start, row.digits, row.hash), row.marks);
 }
 
 // Every name shares one hash: each new name is a hit, settled on the names alone.

@@ -575,7 +575,7 @@ bool HoldsTemporaryNames(Folder& folder)
     }
     const DirectoryIndex entries = folder.IndexListedDirectory();
     return std::any_of(journal->moves.begin(), journal->moves.end(), [&](const JournalMove& move) {
-        const auto [first, last] = entries.find(NameHash(move.newName));
+        const auto [first, last] = entries.find(entries.hashOf(move.newName));
         return !move.fromTemporary && first != last && folder.IdentityOf(move.newName);
     });
 }

@@ -164,33 +164,21 @@ private:
     std::string path_;
 };
 
-// Empty files of the given names in a fresh directory under base, for the directory reader. The
-// reader takes the process's current directory along: it is set back to where it was before
-// the directory is removed.
+// Empty files of the given names in a fresh directory under base, for the directory reader.
 class ScratchFiles {
 public:
     ScratchFiles(const std::string& base, const char* tag, const std::vector<std::string>& names)
         : directory_(base, tag)
     {
-        if (getcwd(start_, sizeof start_) == nullptr) {
-            FailWithErrno("getcwd");
-        }
         directory_.fill(names);
     }
     ScratchFiles(const ScratchFiles&) = delete;
     ScratchFiles& operator=(const ScratchFiles&) = delete;
-    ~ScratchFiles()
-    {
-        if (chdir(start_) != 0) {
-            std::perror("chdir");
-        }
-    }
 
     const std::string& path() const { return directory_.path(); }
 
 private:
     BenchDirectory directory_;
-    char start_[4096];
 };
 
 // The window side of the engine without a window, for timing the batch: all files, prefix p,

@@ -5,6 +5,7 @@
 #include "engine/NameSets.h"
 #include "engine/NamingRules.h"
 #include "engine/UndoRename.h"
+#include "platform/FilePath.h"
 #include "platform/exiv2/DateTaken.h"
 
 #include <QScopeGuard>
@@ -15,8 +16,10 @@
 #include <map>
 #include <memory>
 #include <new>
+#include <optional>
 #include <ostream>
 #include <system_error>
+#include <vector>
 
 namespace {
 
@@ -110,7 +113,8 @@ private:
 bool NamesNoDirectory(const std::string& path)
 {
     std::error_code error;
-    const std::filesystem::file_status status = std::filesystem::status(path, error);
+    const std::filesystem::file_status status =
+        std::filesystem::status(FilesystemPath(path), error);
     return !error && std::filesystem::exists(status) && !std::filesystem::is_directory(status);
 }
 
@@ -132,6 +136,19 @@ template <typename Work> int Guarded(std::ostream& err, const std::string& direc
                 err << " (" << error.systemText() << ')';
             }
             err << '\n';
+            if (InOutErrorIsFileInUse(error.code())) {
+                err << Program << "'" << error.fileName() << "' is in use by ";
+                const std::vector<std::string>& programs = error.usedBy();
+                for (std::size_t i = 0; i < programs.size(); ++i) {
+                    err << (i == 0 ? "" : ", ") << programs[i];
+                }
+                err << (programs.empty() ? "another program\n" : "\n");
+            }
+            if (const std::optional<std::size_t> renamed = error.renamedBefore()) {
+                err << Program << "stopped: " << *renamed
+                    << (*renamed == 1 ? " file renamed" : " files renamed")
+                    << (*renamed == 0 ? "\n" : "; 'numerant undo' gives back the old names\n");
+            }
             if (!error.aftermath().empty()) {
                 err << Program << error.aftermath() << '\n';
             }

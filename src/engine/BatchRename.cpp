@@ -4,6 +4,7 @@
 #include "engine/EngineHost.h"
 #include "engine/Errors.h"
 #include "engine/ExtensionFilter.h"
+#include "engine/FileInUse.h"
 #include "engine/Folder.h"
 #include "engine/NameSets.h"
 #include "engine/NamingRules.h"
@@ -310,30 +311,39 @@ Plan WriteBatchJournal(Folder& folder, const NameList& names, const ExtensionFil
 }
 
 // Whether the failed move of file from source to target left the disk as it was: the file still
-// under its name, and not under the new one (a move can take effect and still report failure).
+// under its name and not under the new one, or the new name holding what it held before the move
+// (nothing, or a file that the move, which never replaces one, cannot have put there). A move can
+// take effect and still report failure; the second look tells a file gone before the batch (a
+// list that still shows the names a stopped batch changed) from one that this move took away.
 bool MovedNothing(Folder& folder, const std::string& source, const std::string& target,
-                  const FileIdentity& file)
+                  const FileIdentity& file, const std::optional<FileIdentity>& targetBefore)
 {
-    return file != FileIdentity{} && folder.IdentityOf(source) == file &&
-           folder.IdentityOf(target) != file;
+    const std::optional<FileIdentity> targetAfter = folder.IdentityOf(target);
+    return targetAfter == targetBefore ||
+           (file != FileIdentity{} && folder.IdentityOf(source) == file && targetAfter != file);
 }
 
-// The error of a move of source that failed with code; target is the new name the user sees.
+// The error of a move of source that failed with code; target is the new name the user sees. A
+// file in use is told with the programs using it, where the system can say.
 EInOutError MoveError(Folder& folder, int code, const std::string& source,
                       const std::string& target)
 {
-    return EInOutError(code, source, target,
-                       InOutErrorHasOwnMessage(code) ? std::string()
-                                                     : folder.SystemErrorText(code));
+    EInOutError error(code, source, target,
+                      InOutErrorHasOwnMessage(code) ? std::string() : folder.SystemErrorText(code));
+    if (InOutErrorIsFileInUse(code)) {
+        error.setUsedBy(folder.ProgramsUsing(source));
+    }
+    return error;
 }
 
 // Ends the journal of a batch whose move number moveIndex (from 0) failed with code; firstFile:
-// the file of the batch's first move. A batch that moved nothing leaves no journal, so that the
-// undo still reaches the batch before it.
+// the file of the batch's first move, and firstTargetBefore what its new name held before it. A
+// batch that moved nothing leaves no journal, so that the undo still reaches the batch before it.
 void EndFailedBatch(Folder& folder, std::size_t moveIndex, int code, const std::string& source,
-                    const std::string& target, const FileIdentity& firstFile)
+                    const std::string& target, const FileIdentity& firstFile,
+                    const std::optional<FileIdentity>& firstTargetBefore)
 {
-    if (moveIndex == 0 && MovedNothing(folder, source, target, firstFile)) {
+    if (moveIndex == 0 && MovedNothing(folder, source, target, firstFile, firstTargetBefore)) {
         folder.DiscardJournal();
     } else {
         folder.FinishJournal(StoppedRecord(moveIndex, code));
@@ -524,11 +534,13 @@ void RenumberEligibleFiles(EngineHost& host, Folder& folder, const NameList& nam
         source.assign(names[entry]);
         const std::string& temporary = temporaries.name(k);
         newName.assign(renumbering.newNames[k]);
-        const int code = move < count ? folder.RenameOnDisk(source, temporary)
-                                      : folder.RenameOnDisk(temporary, newName);
+        // A temporary name is unique to the batch: nothing holds it before the first move.
+        const int code = move < count ? MoveRetryingWhileInUse(host, folder, source, temporary)
+                                      : MoveRetryingWhileInUse(host, folder, temporary, newName);
         if (code != 0) {
             // A batch that moved nothing leaves no journal, as the rename's.
-            if (move == 0 && MovedNothing(folder, source, temporary, renumbering.files.front())) {
+            if (move == 0 &&
+                MovedNothing(folder, source, temporary, renumbering.files.front(), std::nullopt)) {
                 folder.DiscardJournal();
                 throw MoveError(folder, code, source, newName);
             }
@@ -612,13 +624,20 @@ Outcome RenameEligibleFiles(EngineHost& host, Folder& folder)
     }
     const Plan plan = WriteBatchJournal(folder, names, filter, *settings, sets);
     std::size_t moveIndex = 0;
+    std::optional<FileIdentity> firstTargetBefore;
     const Walk walk = WalkNewNames(
         host, names, filter, *settings, sets,
         [&](std::size_t i, const std::string& newName) {
             const std::string source(names[i]);
-            if (const int code = folder.RenameOnDisk(source, newName); code != 0) {
-                EndFailedBatch(folder, moveIndex, code, source, newName, plan.first);
-                throw MoveError(folder, code, source, newName);
+            if (moveIndex == 0) {
+                firstTargetBefore = folder.IdentityOf(newName);
+            }
+            if (const int code = MoveRetryingWhileInUse(host, folder, source, newName); code != 0) {
+                EndFailedBatch(folder, moveIndex, code, source, newName, plan.first,
+                               firstTargetBefore);
+                EInOutError error = MoveError(folder, code, source, newName);
+                error.setRenamedBefore(moveIndex);
+                throw error;
             }
             ++moveIndex;
         },

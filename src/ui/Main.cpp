@@ -8,6 +8,7 @@
 #include "platform/qt/VersionMark.h"
 #include "ui/About.h"
 #include "ui/BatchOptions.h"
+#include "ui/BatchTexts.h"
 #include "ui/ClickableImage.h"
 #include "ui/DesignFont.h"
 #include "ui/FolderBrowser.h"
@@ -544,17 +545,8 @@ void TForm1::ShowInformation(const std::string& text, const std::string& caption
 
 void TForm1::ShowStopped(Batch batch, std::size_t moved)
 {
-    const QString count = QString::number(moved);
-    QString text;
     if (batch == Batch::Rename) {
-        if (moved == 0) {
-            text = "No file got its new name.";
-        } else if (moved == 1) {
-            text = "1 file got its new name. Ctrl+Z gives it its old name back.";
-        } else {
-            text = count + " files got their new names. Ctrl+Z gives them their old names back.";
-        }
-        Running.ShowBox(QMessageBox::Information, "Renaming stopped", text);
+        Running.ShowBox(QMessageBox::Information, "Renaming stopped", RenamedCountText(moved));
         return;
     }
     Running.ShowBox(QMessageBox::Information, kUndoCaption,

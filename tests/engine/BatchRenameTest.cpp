@@ -8,6 +8,7 @@
 #include "engine/UndoRename.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <deque>
@@ -194,9 +195,28 @@ public:
 
     RecordingFolder(Calls& calls, const RecordingHost& host) : calls_(calls), host_(host) {}
 
+    // Source names that are in use by another program for this many tries, and the programs the
+    // system names for them.
+    std::map<std::string, int> inUseFor;
+    std::vector<std::string> users;
+
+    void PauseBeforeRetry(std::chrono::milliseconds pause) override
+    {
+        calls_.push_back("PauseBeforeRetry(" + std::to_string(pause.count()) + ")");
+    }
+    std::vector<std::string> ProgramsUsing(const std::string& name) override
+    {
+        calls_.push_back("read ProgramsUsing(" + name + ")");
+        return users;
+    }
     int RenameOnDisk(const std::string& sourceName, const std::string& targetName) override
     {
         needsLock("RenameOnDisk");
+        if (const auto inUse = inUseFor.find(sourceName);
+            inUse != inUseFor.end() && inUse->second-- > 0) {
+            calls_.push_back("RenameOnDisk(" + sourceName + "," + targetName + ") in use");
+            return ErrorCode::SharingViolation;
+        }
         if (!journalAtFirstMove) {
             journalAtFirstMove = journalCalls;
         }
@@ -448,6 +468,7 @@ TEST(RunRenameTest, MovesEligibleFilesInListOrderWithProgress)
                               "read InputList",
                               "read Filter",
                               "read ListedDirectory",
+                              "read IdentityOf(p01.jpg)",
                               "RenameOnDisk(a.jpg,p01.jpg)",
                               "Position(0)",
                               "read StopRequested",
@@ -494,11 +515,50 @@ TEST(RunRenameTest, FailedMoveStopsTheBatchAndSkipsTheRefresh)
         EXPECT_EQ(error.fileName(), "b.jpg");
         EXPECT_EQ(error.newName(), "p2.jpg");
         EXPECT_EQ(error.systemText(), "system text 183");
+        EXPECT_EQ(error.renamedBefore(), 1U);
+        EXPECT_TRUE(error.usedBy().empty());
     }
     EXPECT_EQ(p.actions(),
               (Calls{"SetSettingsEnabled(false)", "ResetProgress(2)", "ProcessPendingEvents",
                      "RenameOnDisk(a.jpg,p1.jpg)", "Position(0)", "RenameOnDisk(b.jpg,p2.jpg)",
                      "SetSettingsEnabled(true)"}));
+}
+
+// A file that another program holds for a moment is moved once it is free: every 100 ms for two
+// seconds, the window answering meanwhile; then the batch stops, naming the programs using it.
+TEST(RunRenameTest, FileInUseIsTriedAgainForTwoSeconds)
+{
+    for (const int busyTries : {3, 21}) {
+        SCOPED_TRACE(std::to_string(busyTries) + " tries in use");
+        Partners p;
+        p.folder.inUseFor["c.jpg"] = busyTries;
+        p.folder.users = {"Viewer"};
+        std::optional<EInOutError> failure;
+        try {
+            RunRename(p.host, p.folder);
+        } catch (const EInOutError& error) {
+            failure = error;
+        }
+        const auto count = [&](const std::string& call) {
+            return std::count(p.calls.begin(), p.calls.end(), call);
+        };
+        const auto pauses = std::min(busyTries, 20);
+        EXPECT_EQ(count("PauseBeforeRetry(100)"), pauses);
+        // Once after each pause, and once after each entry reached (a.jpg, b.png, c.jpg).
+        EXPECT_EQ(count("read StopRequested"), pauses + (failure ? 2 : 3));
+        if (busyTries <= 20) {
+            EXPECT_FALSE(failure);
+            EXPECT_EQ(p.folder.journalCalls.back(), "FinishJournal");
+            EXPECT_NE(p.folder.journal.find("end done"), std::string::npos);
+            continue;
+        }
+        ASSERT_TRUE(failure);
+        EXPECT_EQ(failure->code(), ErrorCode::SharingViolation);
+        EXPECT_EQ(failure->fileName(), "c.jpg");
+        EXPECT_EQ(failure->usedBy(), std::vector<std::string>{"Viewer"});
+        EXPECT_EQ(failure->renamedBefore(), 1U);
+        EXPECT_EQ(count("read ProgramsUsing(c.jpg)"), 1);
+    }
 }
 
 // a code with a message of its own needs no description from the system
@@ -938,16 +998,17 @@ INSTANTIATE_TEST_SUITE_P(
         JournalRow{"Stopped",
                    [](Partners& p) { p.folder.failingMoves["c.jpg"] = ErrorCode::AccessDenied; },
                    kPlan + "end stopped 1 5\n", kWritten},
-        // a file that is gone since the listing: its identity is unknown, and its move fails
+        // a file that is gone since the listing, its identity unknown, is moved by nothing: its
+        // journal hid the batch before from undo (a list showing the names a stopped batch
+        // changed, renamed again)
         JournalRow{"ListedFileGone",
                    [](Partners& p) {
                        p.folder.listingKnowsIdentities = false;
                        p.folder.disk = std::map<std::string, FileIdentity>{{"c.jpg", {7, 102}}};
                        p.folder.failingMoves["a.jpg"] = ErrorCode::FileNotFound;
                    },
-                   "numerant-journal 1\ndirectory 1 2 /listed\nmove 0 0 a.jpg p01.jpg\n"
-                   "move 7 102 c.jpg p02.jpg\nend stopped 0 2\n",
-                   kWritten},
+                   "",
+                   {"CreateJournal", "AppendJournal", "SyncJournal", "DiscardJournal"}},
         // a batch that moved nothing became the last rename and hid the one before from undo
         JournalRow{"FirstMoveMadeNothing",
                    [](Partners& p) { p.folder.failingMoves["a.jpg"] = ErrorCode::AlreadyExists; },
@@ -989,6 +1050,21 @@ TEST(RunUndoTest, FlushesTheDirectoryAfterTheMovesAndBeforeTheUndoneRecord)
     RunUndo(p.host, p.folder);
     EXPECT_EQ(p.effects(), kUndoneBoth);
     EXPECT_EQ(p.folder.journalCalls, (Calls{"SyncDirectory", "FinishJournal"}));
+    EXPECT_TRUE(p.folder.journal.ends_with("end done\nundone\n"));
+}
+
+// A file that another program holds for a moment is moved back once it is free, as the rename's
+// moves are.
+TEST(RunUndoTest, FileInUseIsTriedAgain)
+{
+    Partners p;
+    p.folder.journal = kPlan + "end done\n";
+    p.folder.disk =
+        std::map<std::string, FileIdentity>{{"p01.jpg", {7, 100}}, {"p02.jpg", {7, 102}}};
+    p.folder.inUseFor["p02.jpg"] = 3;
+    RunUndo(p.host, p.folder);
+    EXPECT_EQ(std::count(p.calls.begin(), p.calls.end(), "PauseBeforeRetry(100)"), 3);
+    EXPECT_EQ(std::count(p.calls.begin(), p.calls.end(), "RenameOnDisk(p02.jpg,c.jpg)"), 1);
     EXPECT_TRUE(p.folder.journal.ends_with("end done\nundone\n"));
 }
 

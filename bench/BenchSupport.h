@@ -212,6 +212,7 @@ public:
     void ClearOutputList() override {}
     void AddOutputName(const std::string&) override {}
     void MarkStoppingRow(std::size_t, const std::string&) override {}
+    void MarkRefusedRow(std::size_t, const std::string&) override {}
 
 private:
     ExtensionFilter filter_ = ExtensionFilter::allFiles();

@@ -36,6 +36,7 @@ public:
     void RefreshListing() override { folder_.reader().ReadEntries(); }
     void ClearOutputList() override { stoppingRow.reset(); }
     void MarkStoppingRow(std::size_t row, const std::string&) override { stoppingRow = row; }
+    void MarkRefusedRow(std::size_t row, const std::string&) override { stoppingRow = row; }
 
     std::optional<std::size_t> stoppingRow;
 

@@ -209,6 +209,36 @@ bool ConsoleHost::RenumberAmongThemselves()
     return request_.renumber;
 }
 
+std::string ConsoleHost::FormatText()
+{
+    return request_.format;
+}
+
+std::string ConsoleHost::StepText()
+{
+    return request_.step;
+}
+
+bool ConsoleHost::RestartsEachDay()
+{
+    return request_.restartDaily;
+}
+
+std::optional<LocalDate> ConsoleHost::DateOf(std::size_t index)
+{
+    if (!dates_) {
+        const DirectoryHandle& directory = folder_.reader().handle();
+        const std::vector<std::optional<FileTime>> times = DatesTakenOrModified(
+            directory, inputList_, DatesTakenReading(directory, inputList_).take());
+        dates_.emplace();
+        dates_->reserve(times.size());
+        for (const std::optional<FileTime>& time : times) {
+            dates_->push_back(time ? std::optional(LocalDateOf(*time)) : std::nullopt);
+        }
+    }
+    return index < dates_->size() ? (*dates_)[index] : std::nullopt;
+}
+
 const NameList& ConsoleHost::InputList()
 {
     return inputList_;
@@ -221,6 +251,7 @@ void ConsoleHost::OrderInputList()
         taken = DatesTakenReading(folder_.reader().handle(), folder_.reader().entries()).take();
     }
     inputList_ = ListingInOrder(folder_.reader(), request_.order, taken);
+    dates_.reset();
 }
 
 const ExtensionFilter& ConsoleHost::Filter()
@@ -331,6 +362,8 @@ void ConsoleHost::MarkStoppingRow(std::size_t row, const std::string& holder)
     stoppingRow_.emplace(row, holder);
 }
 
+void ConsoleHost::MarkRefusedRow(std::size_t, const std::string&) {}
+
 int RunRenameCommand(const RenameRequest& request, ListedFolder& folder, std::ostream& out,
                      std::ostream& err, bool progressShown)
 {
@@ -344,7 +377,7 @@ int RunRenameCommand(const RenameRequest& request, ListedFolder& folder, std::os
             // Refused as the rename would refuse, and then without its lines; the preview's own
             // refusals (digit places, an empty prefix) come first, as in the rename.
             RunPreview(host, folder);
-            if (!host.refused() && !RefusesPrefix(host, folder, request.prefix)) {
+            if (!host.refused() && !RefusesBatch(host, folder)) {
                 host.WriteOutputLines();
             }
         } else {

@@ -48,6 +48,13 @@ public:
     // --sets and --renumber.
     bool NumberSetsTogether() override;
     bool RenumberAmongThemselves() override;
+    // --format, --step and --restart day.
+    std::string FormatText() override;
+    std::string StepText() override;
+    bool RestartsEachDay() override;
+    // Read for the whole input list at the first call: the dates taken, and the dates modified
+    // of the files without one.
+    std::optional<LocalDate> DateOf(std::size_t index) override;
     void ShowWarning(const std::string& text, const std::string& caption) override;
     // Says nothing: the undo's count of files restored.
     void ShowInformation(const std::string& text, const std::string& caption) override;
@@ -70,6 +77,8 @@ public:
     void OrderInputList();
     // Adds a third column to the dry run's lines from that row on.
     void MarkStoppingRow(std::size_t row, const std::string& holder) override;
+    // Nothing to show: the dry run then refuses the batch with the reason (RefusesBatch).
+    void MarkRefusedRow(std::size_t row, const std::string& reason) override;
 
 private:
     const RenameRequest& request_;
@@ -80,6 +89,8 @@ private:
     ExtensionFilter filter_;
     // The input list: the listing in the request's order.
     NameList inputList_;
+    // The input list's dates, once DateOf was asked.
+    std::optional<std::vector<std::optional<LocalDate>>> dates_;
     bool refused_ = false;
     bool stopped_ = false;
     // The next entry AddOutputName may pair with.

@@ -5,12 +5,15 @@
 #include "engine/Errors.h"
 #include "engine/ExtensionFilter.h"
 #include "engine/Folder.h"
+#include "engine/NameChecks.h"
+#include "engine/NameFormat.h"
 #include "engine/NameSets.h"
 #include "engine/NamingRules.h"
 #include "engine/StopFinder.h"
 
 #include <charconv>
 #include <cstdint>
+#include <functional>
 #include <iterator>
 #include <optional>
 #include <random>
@@ -40,10 +43,14 @@ constexpr const char* kSeparatorPrefixText =
     "without \"/\".";
 
 // Refuses a run whose digit places cannot write the number of listed files (of sets, when a
-// photo's files are numbered together); true when it may go on. Counts files, not numbers: the
+// photo's files are numbered together); true when it may go on, also for a format without a
+// number. Counts files, not numbers: the
 // start value and the filter play no part.
 bool DigitPlacesSuffice(EngineHost& host, std::size_t fileCount)
 {
+    if (!NameFormat(host.FormatText()).usesNumber()) {
+        return true;
+    }
     const int needed = DigitsNeeded(static_cast<int>(fileCount));
     if (ParseInteger(host.DigitsText()) >= needed) {
         return true;
@@ -53,42 +60,74 @@ bool DigitPlacesSuffice(EngineHost& host, std::size_t fileCount)
     return false;
 }
 
-// The largest value goes on to the smallest; done in unsigned arithmetic, where wrapping is
-// defined.
-std::int32_t NextCounter(std::int32_t counter)
-{
-    return static_cast<std::int32_t>(static_cast<std::uint32_t>(counter) + 1U);
-}
-
-// Writes prefix + number + "." + extension into name, reusing its storage.
-void ComposeName(std::string& name, const std::string& prefix, const std::string& number,
-                 const std::string& extension)
-{
-    name.assign(prefix);
-    name += number;
-    name += '.';
-    name += extension;
-}
-
-// The naming settings, read in this order: the digit places, the prefix, the first number.
+// The naming settings, read in this order: the format, the digit places, the prefix, the first
+// number, the step and the restart.
 struct NamingSettings {
+    NameFormat format;
     int digitPlaces;
     std::string prefix;
     std::int32_t start;
+    std::int32_t step;
+    // Only with a date in the format.
+    bool restartsEachDay;
 };
 
-// The settings, or nothing when the prefix is empty: then the prefix field's highlight flashes
-// and the first number is not read.
+// The settings, or nothing when the format uses the prefix and it is empty: then the prefix
+// field's highlight flashes and the first number is not read.
 std::optional<NamingSettings> ReadNamingSettings(EngineHost& host)
 {
+    NameFormat format(host.FormatText());
     const int digitPlaces = ParseInteger(host.DigitsText());
     std::string prefix = host.PrefixText();
-    if (prefix.empty()) {
+    if (prefix.empty() && format.usesPrefix()) {
         host.FlashHighlight(EngineHost::Highlight::FilenameHighlight);
         return std::nullopt;
     }
-    return NamingSettings{digitPlaces, std::move(prefix), ParseInteger(host.StartText())};
+    const std::int32_t start = ParseInteger(host.StartText());
+    const std::int32_t step = ParseInteger(host.StepText());
+    const bool restartsEachDay = format.usesDate() && host.RestartsEachDay();
+    return NamingSettings{std::move(format), digitPlaces, std::move(prefix), start, step,
+                          restartsEachDay};
 }
+
+// Whether two files of a walk may get one new name: no number tells them apart.
+bool NamesMayRepeat(const NamingSettings& settings)
+{
+    return !settings.format.numberTellsApart() || settings.step == 0 || settings.restartsEachDay;
+}
+
+// The counter of a walk. With the step 1 the largest value goes on to the smallest; done in
+// unsigned arithmetic, where wrapping is defined. Any other step is counted beyond the 32-bit
+// range, and a number taken out there is refused.
+class Counter {
+public:
+    explicit Counter(const NamingSettings& settings)
+        : start_(settings.start), step_(settings.step), value_(settings.start)
+    {
+    }
+
+    std::int64_t value() const { return value_; }
+    void restart() { value_ = start_; }
+    // The value for the file name, which takes it; then the counter moves on.
+    std::int32_t take(std::string_view name)
+    {
+        if (value_ < INT32_MIN || value_ > INT32_MAX) {
+            throw EConvertError("Counting from " + std::to_string(start_) + " in steps of " +
+                                std::to_string(step_) + ", the number of \"" + std::string(name) +
+                                "\" would be " + std::to_string(value_) +
+                                ", outside the range from -2147483648 to 2147483647");
+        }
+        const auto taken = static_cast<std::int32_t>(value_);
+        value_ = step_ == 1 ? static_cast<std::int32_t>(static_cast<std::uint32_t>(taken) + 1U)
+                            : value_ + step_;
+        return taken;
+    }
+
+private:
+    std::int64_t start_;
+    std::int64_t step_;
+    std::int64_t value_;
+};
 
 // The sets of names when the host numbers a photo's files together; nothing otherwise.
 std::optional<NameSets> SetsOf(EngineHost& host, const NameList& names)
@@ -105,44 +144,98 @@ std::size_t NumbersNeeded(const NameList& names, const std::optional<NameSets>& 
     return sets ? sets->count() : names.size();
 }
 
+// The old name without its extension, as {name} writes it: empty for a name without a dot,
+// whose whole name is kept as its extension.
+std::string_view NameWithoutExtension(std::string_view name, std::string_view extension)
+{
+    return name.find('.') == std::string_view::npos
+               ? std::string_view()
+               : name.substr(0, name.size() - extension.size() - 1);
+}
+
+// Whether date falls on the day of last: both on one day, or both without a date.
+bool OnDayOf(const std::optional<LocalDate>& last, const std::optional<LocalDate>& date)
+{
+    return last && date ? last->sameDay(*date) : !last && !date;
+}
+
+// An entry's date for {date}, by its index in the input list.
+using DateOf = std::function<std::optional<LocalDate>(std::size_t index)>;
+
+DateOf DatesOf(EngineHost& host)
+{
+    return [&host](std::size_t index) { return host.DateOf(index); };
+}
+
 // How a walk of the input list ended.
 enum class Walk { NoneEligible, Done, Stopped };
 
 // Walks the input list as the preview and the rename both do. The number text is formed for
 // every entry, eligible or not, so that too many digit places fail even with no eligible file;
 // only an eligible entry takes the counter and moves it on, after onEligible(index, newName) has
-// acted on it. With sets, the first eligible entry of a set takes the counter for the whole set,
-// and the set's later entries, wherever the walk meets them, take that number again.
-// afterEntry(index) follows every entry, and the walk stops when it returns false.
+// acted on it. With sets, the first eligible entry of a set takes the counter (and the date) for
+// the whole set, and the set's later entries, wherever the walk meets them, take that number
+// again. With the daily restart, an entry that takes a number on another day than the entry that
+// took the one before starts again from the first number. dateOf(index) gives an entry's date,
+// asked only for a format with a date. afterEntry(index) follows every entry, and the walk stops
+// when it returns false.
 template <typename OnEligible, typename AfterEntry>
 Walk ForEachNewName(const NameList& names, const ExtensionFilter& filter,
                     const NamingSettings& settings, const std::optional<NameSets>& sets,
-                    OnEligible onEligible, AfterEntry afterEntry)
+                    const DateOf& dateOf, OnEligible onEligible, AfterEntry afterEntry)
 {
-    std::int32_t counter = settings.start;
+    const NameFormat& format = settings.format;
+    Counter counter(settings);
     bool anyEligible = false;
     std::string newName;
-    // The number each set took, by set.
+    std::string number;
+    // The number each set took, and its date, by set.
     std::vector<std::optional<std::int32_t>> setNumbers(sets ? sets->count() : 0);
+    std::vector<std::optional<LocalDate>> setDates(sets && format.usesDate() ? sets->count() : 0);
+    std::optional<LocalDate> date;
+    // The date of the entry that took the last number, once one did.
+    std::optional<std::optional<LocalDate>> lastDate;
     for (std::size_t i = 0; i < names.size(); ++i) {
+        const std::string_view name = names[i];
         std::optional<std::int32_t>* setNumber = sets ? &setNumbers[sets->setOf(i)] : nullptr;
         const bool numbered = setNumber != nullptr && setNumber->has_value();
-        const std::string number = NumberText(
-            settings.digitPlaces, numbered ? **setNumber : counter, kUnusedDecimalSeparator);
-        const std::string extension = ExtensionOf(names[i]);
-        if (IsEligible(filter, extension)) {
+        const std::string extension = ExtensionOf(name);
+        const bool eligible = IsEligible(filter, extension);
+        if (eligible && format.usesDate()) {
+            date = numbered ? setDates[sets->setOf(i)] : dateOf(i);
+            if (settings.restartsEachDay && !numbered && lastDate && !OnDayOf(*lastDate, date)) {
+                counter.restart();
+            }
+        }
+        if (format.usesNumber()) {
+            number = NumberText(settings.digitPlaces,
+                                numbered ? static_cast<long double>(**setNumber)
+                                         : static_cast<long double>(counter.value()),
+                                kUnusedDecimalSeparator);
+        }
+        if (eligible) {
+            if (!numbered) {
+                const std::int32_t taken = counter.take(name);
+                if (setNumber != nullptr) {
+                    *setNumber = taken;
+                    if (format.usesDate()) {
+                        setDates[sets->setOf(i)] = date;
+                    }
+                }
+                lastDate = date;
+            }
+            newName.clear();
+            const FormatValues values{
+                settings.prefix, number,
+                sets ? sets->sharedPart(i, name) : NameWithoutExtension(name, extension), &date};
+            format.appendTo(newName, values);
             if (sets) {
-                sets->composeNewName(newName, i, names[i], settings.prefix, number);
+                sets->appendKeptPart(newName, i, name);
             } else {
-                ComposeName(newName, settings.prefix, number, extension);
+                newName += '.';
+                newName += extension;
             }
             onEligible(i, newName);
-            if (!numbered) {
-                if (setNumber != nullptr) {
-                    *setNumber = counter;
-                }
-                counter = NextCounter(counter);
-            }
             anyEligible = true;
         }
         if (!afterEntry(i)) {
@@ -159,11 +252,74 @@ Walk WalkNewNames(EngineHost& host, const NameList& names, const ExtensionFilter
                   const NamingSettings& settings, const std::optional<NameSets>& sets,
                   OnEligible onEligible, AfterEntry afterEntry)
 {
-    const Walk walk = ForEachNewName(names, filter, settings, sets, onEligible, afterEntry);
+    const Walk walk =
+        ForEachNewName(names, filter, settings, sets, DatesOf(host), onEligible, afterEntry);
     if (walk == Walk::NoneEligible) {
         host.FlashHighlight(EngineHost::Highlight::ExtnsHighLight);
     }
     return walk;
+}
+
+// The checks of every new name before a batch moves anything: the name itself, under the rules
+// of the folder's file system, and a name that an earlier file of the batch gets too (only where
+// the settings can give one name twice).
+class NewNameScreen {
+public:
+    NewNameScreen(Folder& folder, const NamingSettings& settings) : rules_(folder.NewNameRules())
+    {
+        if (NamesMayRepeat(settings)) {
+            seen_.emplace();
+        }
+    }
+
+    // Why list entry index of names cannot get newName; nothing when it can.
+    std::optional<NameProblem> problem(const NameList& names, std::size_t index,
+                                       const std::string& newName)
+    {
+        if (std::optional<NameProblem> problem = CheckNewName(newName, rules_)) {
+            return problem;
+        }
+        if (seen_) {
+            if (const std::optional<std::size_t> earlier = seen_->add(newName, index)) {
+                return NameProblem{"\"" + newName + "\" is the new name of \"" +
+                                   std::string(names[*earlier]) + "\" too"};
+            }
+        }
+        return std::nullopt;
+    }
+
+private:
+    NameRules rules_;
+    std::optional<NewNamesSeen> seen_;
+};
+
+// The rename's refusal of a batch with a new name that cannot be made, before its journal: shows
+// the warning and returns true.
+bool RefusesNewNames(EngineHost& host, Folder& folder, const NameList& names,
+                     const ExtensionFilter& filter, const NamingSettings& settings,
+                     const std::optional<NameSets>& sets)
+{
+    NewNameScreen screen(folder, settings);
+    std::optional<std::pair<std::size_t, NameProblem>> refused;
+    ForEachNewName(
+        names, filter, settings, sets, DatesOf(host),
+        [&](std::size_t i, const std::string& newName) {
+            if (!refused) {
+                if (std::optional<NameProblem> problem = screen.problem(names, i, newName)) {
+                    refused.emplace(i, std::move(*problem));
+                }
+            }
+        },
+        [&](std::size_t) { return !refused; });
+    if (!refused) {
+        return false;
+    }
+    host.ShowWarning("Error: The new name of \"" + std::string(names[refused->first]) +
+                         "\" cannot be made: " + refused->second.reason +
+                         ". Change the settings so that every file gets a name of its own "
+                         "that this folder can hold.",
+                     "Error");
+    return true;
 }
 
 // Writes the journal of a batch ahead of its first move, in chunks so that a large batch never
@@ -233,13 +389,14 @@ FileIdentity IdentityForJournal(Folder& folder, const NameList& names, std::size
 // move with the file's identity, flushed to disk. A batch without a move writes no journal.
 // Throws EJournalError when it cannot be written.
 Plan WriteBatchJournal(Folder& folder, const NameList& names, const ExtensionFilter& filter,
-                       const NamingSettings& settings, const std::optional<NameSets>& sets)
+                       const NamingSettings& settings, const std::optional<NameSets>& sets,
+                       const DateOf& dateOf)
 {
     JournalWriter journal(folder);
     const Folder::Directory directory = folder.ListedDirectory();
     Plan plan;
     ForEachNewName(
-        names, filter, settings, sets,
+        names, filter, settings, sets, dateOf,
         [&](std::size_t i, const std::string& newName) {
             const std::string_view source = names[i];
             const FileIdentity identity = IdentityForJournal(folder, names, i);
@@ -334,7 +491,8 @@ struct Renumbering {
 // the batch holds: it would stop the batch between its two phases, with files under temporary
 // names. Throws the error of the move that the rename would have failed.
 Renumbering PlanRenumbering(Folder& folder, const NameList& names, const ExtensionFilter& filter,
-                            const NamingSettings& settings, const std::optional<NameSets>& sets)
+                            const NamingSettings& settings, const std::optional<NameSets>& sets,
+                            const DateOf& dateOf)
 {
     StopFinder stopFinder(
         folder.IndexListedDirectory(), names,
@@ -342,7 +500,7 @@ Renumbering PlanRenumbering(Folder& folder, const NameList& names, const Extensi
         [&](const std::string& name) { return folder.IdentityOf(name).has_value(); }, true);
     Renumbering renumbering;
     const Walk walk = ForEachNewName(
-        names, filter, settings, sets,
+        names, filter, settings, sets, dateOf,
         [&](std::size_t i, const std::string& newName) {
             if (stopFinder.stops(i, names[i], newName)) {
                 throw MoveError(folder, ErrorCode::AlreadyExists, std::string(names[i]), newName);
@@ -394,7 +552,8 @@ void RenumberEligibleFiles(EngineHost& host, Folder& folder, const NameList& nam
                            const ExtensionFilter& filter, const NamingSettings& settings,
                            const std::optional<NameSets>& sets)
 {
-    const Renumbering renumbering = PlanRenumbering(folder, names, filter, settings, sets);
+    const Renumbering renumbering =
+        PlanRenumbering(folder, names, filter, settings, sets, DatesOf(host));
     if (!renumbering.anyEligible) {
         host.FlashHighlight(EngineHost::Highlight::ExtnsHighLight);
     }
@@ -440,19 +599,22 @@ Outcome RenameEligibleFiles(EngineHost& host, Folder& folder)
     if (!settings) {
         return {Outcome::End::Refused};
     }
-    if (RefusesPrefix(host, folder, settings->prefix)) {
+    if (settings->format.isDefault() && RefusesPrefix(host, folder, settings->prefix)) {
         return {Outcome::End::Refused};
     }
     // Read only now: the event processing before this may have changed the list or the filter.
     const NameList& names = host.InputList();
     const ExtensionFilter& filter = host.Filter();
     const std::optional<NameSets> sets = SetsOf(host, names);
+    if (RefusesNewNames(host, folder, names, filter, *settings, sets)) {
+        return {Outcome::End::Refused};
+    }
     const BatchLock lock(folder);
     if (host.RenumberAmongThemselves()) {
         RenumberEligibleFiles(host, folder, names, filter, *settings, sets);
         return {Outcome::End::Finished};
     }
-    const Plan plan = WriteBatchJournal(folder, names, filter, *settings, sets);
+    const Plan plan = WriteBatchJournal(folder, names, filter, *settings, sets, DatesOf(host));
     std::size_t moveIndex = 0;
     const Walk walk = WalkNewNames(
         host, names, filter, *settings, sets,
@@ -500,6 +662,19 @@ bool RefusesPrefix(EngineHost& host, Folder& folder, const std::string& prefix)
     return false;
 }
 
+bool RefusesBatch(EngineHost& host, Folder& folder)
+{
+    const std::optional<NamingSettings> settings = ReadNamingSettings(host);
+    if (!settings) {
+        return true;
+    }
+    if (settings->format.isDefault() && RefusesPrefix(host, folder, settings->prefix)) {
+        return true;
+    }
+    const NameList& names = host.InputList();
+    return RefusesNewNames(host, folder, names, host.Filter(), *settings, SetsOf(host, names));
+}
+
 void RunPreview(EngineHost& host, Folder& folder)
 {
     const NameList& names = host.InputList();
@@ -518,21 +693,31 @@ void RunPreview(EngineHost& host, Folder& folder)
         [&](std::size_t i) { return IsEligible(filter, ExtensionOf(names[i])); },
         [&](const std::string& name) { return folder.IdentityOf(name).has_value(); },
         host.RenumberAmongThemselves());
+    NewNameScreen screen(folder, *settings);
     std::size_t row = 0;
     std::optional<std::size_t> stoppingRow;
     std::string holder;
+    // A refused name refuses the whole batch, which then moves nothing: it is marked before any
+    // row where the batch would stop.
+    std::optional<std::pair<std::size_t, NameProblem>> refusedRow;
     WalkNewNames(
         host, names, filter, *settings, sets,
         [&](std::size_t i, const std::string& newName) {
             host.AddOutputName(newName);
-            if (!stoppingRow && stopFinder.stops(i, names[i], newName)) {
-                stoppingRow = row;
-                holder = newName;
+            if (!refusedRow) {
+                if (std::optional<NameProblem> problem = screen.problem(names, i, newName)) {
+                    refusedRow.emplace(row, std::move(*problem));
+                } else if (!stoppingRow && stopFinder.stops(i, names[i], newName)) {
+                    stoppingRow = row;
+                    holder = newName;
+                }
             }
             ++row;
         },
         [](std::size_t) { return true; });
-    if (stoppingRow) {
+    if (refusedRow) {
+        host.MarkRefusedRow(refusedRow->first, refusedRow->second.reason);
+    } else if (stoppingRow) {
         host.MarkStoppingRow(*stoppingRow, holder);
     }
 }

@@ -33,6 +33,7 @@ public:
     void DiscardJournal() override;
     std::optional<std::string> ReadLastJournal() override;
     bool MakesHiddenName(const std::string& prefix) override;
+    NameRules NewNameRules() override;
     std::string SystemErrorText(int code) override;
 
 protected:

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "engine/NameChecks.h"
+#include "platform/DirectoryHandle.h"
+
 #include <string>
 
 // What the running system itself decides about names and errors: one implementation per system.
@@ -10,3 +13,6 @@ bool MakesHiddenName(const std::string& prefix);
 // The system's own description of a system error code (ErrorCode in engine/Errors.h) that the
 // mover or the reader returned; empty when the system has none.
 std::string SystemErrorText(int code);
+
+// The rules for new names in directory: its system's, and its file system's.
+NameRules NameRulesOf(const DirectoryHandle& directory);

@@ -159,6 +159,17 @@ QString LaterTip(const std::string& holder)
         .arg(QString::fromUtf8(holder.data(), static_cast<qsizetype>(holder.size())));
 }
 
+// The tooltips of the row whose new name the rename would refuse, and of the rows after it.
+QString RefusalTip(const std::string& reason)
+{
+    return QString::fromUtf8(reason.data(), static_cast<qsizetype>(reason.size())) + ".";
+}
+
+QString RefusedLaterTip()
+{
+    return QString("Not renamed: the rename refuses the whole batch for the name marked above.");
+}
+
 QTimer* timer(QObject* owner, const char* name, int interval)
 {
     auto* ticker = new QTimer(owner);
@@ -390,6 +401,11 @@ void TForm1::SpeedButton3Click()
     const auto showNames = qScopeGuard([this] {
         if (!pendingOutput_.empty()) {
             ListBox2Items->setNames(pendingOutput_.build());
+        }
+        if (pendingRefusal_) {
+            const auto [row, reason] = *std::exchange(pendingRefusal_, std::nullopt);
+            ListBox2Items->markStoppingRow(static_cast<int>(row), RefusalTip(reason),
+                                           RefusedLaterTip());
         }
         if (pendingStop_) {
             const auto [row, holder] = *std::exchange(pendingStop_, std::nullopt);
@@ -898,6 +914,7 @@ void TForm1::ClearOutputList()
     ListBox2Items->clear();
     pendingOutput_.clear();
     pendingStop_.reset();
+    pendingRefusal_.reset();
 }
 
 void TForm1::AddOutputName(const std::string& name)
@@ -908,6 +925,11 @@ void TForm1::AddOutputName(const std::string& name)
 void TForm1::MarkStoppingRow(std::size_t row, const std::string& holder)
 {
     pendingStop_.emplace(row, holder);
+}
+
+void TForm1::MarkRefusedRow(std::size_t row, const std::string& reason)
+{
+    pendingRefusal_.emplace(row, reason);
 }
 
 void TForm1::closeEvent(QCloseEvent* event)

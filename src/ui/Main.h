@@ -179,6 +179,7 @@ public:
     void AddOutputName(const std::string& name) override;
     // Held back with the preview's names, and shown with them.
     void MarkStoppingRow(std::size_t row, const std::string& holder) override;
+    void MarkRefusedRow(std::size_t row, const std::string& reason) override;
 
     // The longest time between two passes over the window's events while a batch runs, not
     // counting the move it waits for.
@@ -246,6 +247,8 @@ private:
     // with the name that stops it.
     NameList::Builder pendingOutput_;
     std::optional<std::pair<std::size_t, std::string>> pendingStop_;
+    // The row whose new name the rename would refuse, and why.
+    std::optional<std::pair<std::size_t, std::string>> pendingRefusal_;
     // The rename's progress as values of ProgressBar1; see ResetProgress and
     // SetProgressPosition.
     struct Progress {

@@ -144,6 +144,10 @@ public:
     {
         calls_.push_back("MarkStoppingRow(" + std::to_string(row) + "," + holder + ")");
     }
+    void MarkRefusedRow(std::size_t row, const std::string& reason) override
+    {
+        calls_.push_back("MarkRefusedRow(" + std::to_string(row) + "," + reason + ")");
+    }
 
 private:
     std::string read(const char* name, const std::string& value)
@@ -173,6 +177,8 @@ public:
     Calls journalCalls;
     // Whether CreateJournal fails.
     bool journalFails = false;
+    // The rules of the file system for new names.
+    NameRules rules;
     bool listingKnowsIdentities = true;
     // Whether the index of the directory's entries tells the identities of their files (all on
     // device 7), as a reading on a local file system does.
@@ -313,6 +319,7 @@ public:
         calls_.push_back("read MakesHiddenName(" + prefix + ")");
         return prefix.starts_with('.');
     }
+    NameRules NewNameRules() override { return rules; }
     std::string SystemErrorText(int code) override { return "system text " + std::to_string(code); }
 
 private:
@@ -608,13 +615,17 @@ INSTANTIATE_TEST_SUITE_P(
                    {kNoDirectoryWarning}},
         OutcomeRow{"PrefixMakesHiddenNames",
                    [](Partners& p) { p.host.prefix = ".p"; },
-                   {"ClearOutputList", "AddOutputName(.p01.jpg)", "AddOutputName(.p02.jpg)"},
+                   {"ClearOutputList", "AddOutputName(.p01.jpg)", "AddOutputName(.p02.jpg)",
+                    "MarkRefusedRow(0,\".p01.jpg\" would be a hidden file, which the list cannot "
+                    "show)"},
                    {"SetSettingsEnabled(false)", "ResetProgress(2)", "ProcessPendingEvents",
                     kHiddenPrefixWarning, "SetSettingsEnabled(true)"}},
-        // refused only at the first move, after the journal, with "Invalid filename"
+        // refused before the journal; the preview marks the first new name
         OutcomeRow{"PrefixWithASeparator",
                    [](Partners& p) { p.host.prefix = "sub/p"; },
-                   {"ClearOutputList", "AddOutputName(sub/p01.jpg)", "AddOutputName(sub/p02.jpg)"},
+                   {"ClearOutputList", "AddOutputName(sub/p01.jpg)", "AddOutputName(sub/p02.jpg)",
+                    "MarkRefusedRow(0,\"sub/p01.jpg\" holds \"/\", which separates "
+                    "directories)"},
                    {"SetSettingsEnabled(false)", "ResetProgress(2)", "ProcessPendingEvents",
                     kSeparatorPrefixWarning, "SetSettingsEnabled(true)"}},
         OutcomeRow{"EmptyList",

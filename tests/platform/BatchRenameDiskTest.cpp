@@ -165,13 +165,17 @@ TEST_P(StoppingRowDiskTest, PreviewMarksWhereTheRenameStops)
     host.prefix = row.prefix;
     host.start = row.start;
     RunPreview(host, folder);
-    EXPECT_EQ(host.stoppingRow, row.stoppingRow);
     if (MakesHiddenName(row.prefix)) {
-        // The preview marks the row all the same; the rename refuses the prefix before any move.
+        // The preview marks the first hidden name in place of the row where the batch would
+        // stop; the rename refuses the prefix before any move.
+        ASSERT_TRUE(host.refusedRow);
+        EXPECT_EQ(host.refusedRow->first, 0U);
+        EXPECT_FALSE(host.stoppingRow);
         EXPECT_EQ(renameCode(host, folder), 0);
         EXPECT_TRUE(folder.moves.empty());
         return;
     }
+    EXPECT_EQ(host.stoppingRow, row.stoppingRow);
     const int code = renameCode(host, folder);
     EXPECT_EQ(code, row.stoppingRow ? ErrorCode::AlreadyExists : 0);
     const std::size_t moved = row.stoppingRow ? row.stoppingRow->first : row.listed.size();

@@ -37,6 +37,7 @@ public:
     int stopAtCall = 0;
     // The stopping row the preview marked and the name holding its new name.
     std::optional<std::pair<std::size_t, std::string>> stoppingRow;
+    std::optional<std::pair<std::size_t, std::string>> refusedRow;
     // The batch's options.
     bool sets = false;
     bool renumber = false;
@@ -74,12 +75,17 @@ public:
     {
         output.clear();
         stoppingRow.reset();
+        refusedRow.reset();
     }
     void AddOutputName(const std::string& name) override { output.push_back(name); }
     void RefreshListing() override { ++refreshCount; }
     void MarkStoppingRow(std::size_t row, const std::string& holder) override
     {
         stoppingRow.emplace(row, holder);
+    }
+    void MarkRefusedRow(std::size_t row, const std::string& reason) override
+    {
+        refusedRow.emplace(row, reason);
     }
 
 private:

@@ -3,6 +3,8 @@
 #include "platform/DirectoryEntries.h"
 #include "platform/qt/DirectoryReader.h"
 
+#include <QDateTime>
+
 #include <algorithm>
 #include <numeric>
 #include <string>
@@ -49,6 +51,28 @@ void PreferDatesTaken(std::vector<std::optional<FileTime>>& dates,
     }
 }
 
+std::vector<std::optional<FileTime>>
+DatesTakenOrModified(const DirectoryHandle& directory, const NameList& names,
+                     const std::vector<std::optional<FileTime>>& taken)
+{
+    std::vector<std::optional<FileTime>> dates = ModifiedTimes(directory, names);
+    PreferDatesTaken(dates, taken);
+    return dates;
+}
+
+LocalDate LocalDateOf(FileTime time)
+{
+    constexpr FileTime NanosecondsPerMillisecond = 1000000;
+    // Rounded down, so that a time just before midnight stays on its day.
+    const FileTime milliseconds = time >= 0 ? time / NanosecondsPerMillisecond
+                                            : -((-time - 1) / NanosecondsPerMillisecond) - 1;
+    const QDateTime local = QDateTime::fromMSecsSinceEpoch(milliseconds).toLocalTime();
+    const QDate date = local.date();
+    const QTime clock = local.time();
+    return LocalDate{date.year(),  date.month(),   date.day(),
+                     clock.hour(), clock.minute(), clock.second()};
+}
+
 NameList ListingInOrder(DirectoryReader& reader, OrderChoice choice,
                         const std::vector<std::optional<FileTime>>& taken)
 {
@@ -63,10 +87,9 @@ NameList ListingInOrder(DirectoryReader& reader, OrderChoice choice,
         std::iota(order.rbegin(), order.rend(), 0U);
         return listing.inOrder(std::move(order));
     }
-    std::vector<std::optional<FileTime>> dates = ModifiedTimes(reader.handle(), listing);
-    if (choice.order == NumberingOrder::DateTaken) {
-        PreferDatesTaken(dates, taken);
-    }
+    const std::vector<std::optional<FileTime>> dates = DatesTakenOrModified(
+        reader.handle(), listing,
+        choice.order == NumberingOrder::DateTaken ? taken : std::vector<std::optional<FileTime>>());
     return listing.inOrder(DateOrder(dates, choice.reverse));
 }
 

@@ -23,3 +23,9 @@ std::string SystemErrorText(int code)
     }
     return description;
 }
+
+// Every Windows file system keeps names of at most 255 UTF-16 units, under Windows' own rules.
+NameRules NameRulesOf(const DirectoryHandle&)
+{
+    return NameRules{true, false, 0, 255};
+}

@@ -33,7 +33,9 @@ std::string AsBytes(const QString& carried)
 
 const QCommandLineOption HelpOption({"h", "help"}, "Show this help and exit.");
 const QCommandLineOption VersionOption({"v", "version"}, "Show the version and exit.");
-const QCommandLineOption PrefixOption("prefix", "The first part of every new name (required).",
+const QCommandLineOption PrefixOption("prefix",
+                                      "The first part of every new name, {prefix} in a format "
+                                      "(required where the format has it).",
                                       "P");
 const QCommandLineOption StartOption("start", "The first number (default 0).", "N");
 const QCommandLineOption DigitsOption("digits", "The digit places (default 1).", "D");

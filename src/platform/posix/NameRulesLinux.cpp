@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <sys/vfs.h>
+#include <sys/xattr.h>
 
 namespace {
 
@@ -71,8 +72,14 @@ NameRules NameRulesOf(const DirectoryHandle& directory)
         break;
     case FUSE_SUPER_MAGIC: {
         struct stat status {};
-        windowsNames = ::fstat(directory.fd(), &status) == 0 &&
-                       FuseTakesWindowsNames(FuseTypeOf(status.st_dev));
+        // ntfs-3g mounting an image file names no kind at all ("fuse"), but shows the NTFS
+        // attributes of each file (asked by path: the handle may be one that takes no calls).
+        unsigned char attributes[4];
+        windowsNames =
+            (::fstat(directory.fd(), &status) == 0 &&
+             FuseTakesWindowsNames(FuseTypeOf(status.st_dev))) ||
+            ::getxattr(("/proc/self/fd/" + std::to_string(directory.fd())).c_str(),
+                       "system.ntfs_attrib_be", attributes, sizeof attributes) == sizeof attributes;
         break;
     }
     default:

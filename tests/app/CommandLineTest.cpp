@@ -520,7 +520,7 @@ INSTANTIATE_TEST_SUITE_P(
                },
                ExitStatus::Refused,
                Untouched({"a.jpg"}),
-               "bytes, more than the 255 that a name can have here"},
+               "more than the 255 that a name can have"},
         // it said "Invalid filename"
         RunRow{"directory_is_a_file",
                {"a"},

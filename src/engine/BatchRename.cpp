@@ -11,6 +11,7 @@
 #include "engine/NamingRules.h"
 #include "engine/StopFinder.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <functional>
@@ -261,37 +262,82 @@ Walk WalkNewNames(EngineHost& host, const NameList& names, const ExtensionFilter
 }
 
 // The checks of every new name before a batch moves anything: the name itself, under the rules
-// of the folder's file system, and a name that an earlier file of the batch gets too (only where
-// the settings can give one name twice).
+// of the folder's file system, and (where the settings can give one name twice) the hashes of
+// the names, to find a name that an earlier file of the batch gets too once the walk is done.
 class NewNameScreen {
 public:
-    NewNameScreen(Folder& folder, const NamingSettings& settings) : rules_(folder.NewNameRules())
+    // count: how many names the batch has at most.
+    NewNameScreen(Folder& folder, const NamingSettings& settings, std::size_t count)
+        : rules_(folder.NewNameRules())
     {
         if (NamesMayRepeat(settings)) {
-            seen_.emplace();
+            hashes_.emplace(count);
         }
     }
 
-    // Why list entry index of names cannot get newName; nothing when it can.
-    std::optional<NameProblem> problem(const NameList& names, std::size_t index,
-                                       const std::string& newName)
+    // Why newName cannot be made; nothing when it can.
+    std::optional<NameProblem> problem(const std::string& newName)
     {
-        if (std::optional<NameProblem> problem = CheckNewName(newName, rules_)) {
-            return problem;
+        if (hashes_) {
+            hashes_->add(newName);
         }
-        if (seen_) {
-            if (const std::optional<std::size_t> earlier = seen_->add(newName, index)) {
-                return NameProblem{"\"" + newName + "\" is the new name of \"" +
-                                   std::string(names[*earlier]) + "\" too"};
-            }
-        }
-        return std::nullopt;
+        return CheckNewName(newName, rules_);
+    }
+    // The hashes that more than one of the names had, once all are in.
+    std::vector<std::uint64_t> repeatedHashes()
+    {
+        return hashes_ ? hashes_->repeated() : std::vector<std::uint64_t>();
     }
 
 private:
     NameRules rules_;
-    std::optional<NewNamesSeen> seen_;
+    std::optional<NameHashes> hashes_;
 };
+
+// A new name that the rename refuses: of list entry `entry`, in output row `row`.
+struct RefusedName {
+    std::size_t entry;
+    std::size_t row;
+    NameProblem problem;
+};
+
+// The first entry that would get the new name of an earlier one, among the names whose hashes
+// repeat: a second walk, made only when some do.
+std::optional<RefusedName> FirstRepeatedName(EngineHost& host, const NameList& names,
+                                             const ExtensionFilter& filter,
+                                             const NamingSettings& settings,
+                                             const std::optional<NameSets>& sets,
+                                             const std::vector<std::uint64_t>& repeated)
+{
+    if (repeated.empty()) {
+        return std::nullopt;
+    }
+    NewNamesSeen seen;
+    std::optional<RefusedName> found;
+    std::size_t row = 0;
+    ForEachNewName(
+        names, filter, settings, sets, DatesOf(host),
+        [&](std::size_t i, const std::string& newName) {
+            if (std::binary_search(repeated.begin(), repeated.end(), NameHash(newName))) {
+                if (const std::optional<std::size_t> earlier = seen.add(newName, i)) {
+                    found = RefusedName{i, row,
+                                        NameProblem{"\"" + newName + "\" is the new name of \"" +
+                                                    std::string(names[*earlier]) + "\" too"}};
+                }
+            }
+            ++row;
+        },
+        [&](std::size_t) { return !found; });
+    return found;
+}
+
+// The first of two refused names in walk order.
+void KeepFirst(std::optional<RefusedName>& first, std::optional<RefusedName> other)
+{
+    if (other && (!first || other->row < first->row)) {
+        first = std::move(other);
+    }
+}
 
 // The rename's refusal of a batch with a new name that cannot be made, before its journal: shows
 // the warning and returns true.
@@ -299,23 +345,25 @@ bool RefusesNewNames(EngineHost& host, Folder& folder, const NameList& names,
                      const ExtensionFilter& filter, const NamingSettings& settings,
                      const std::optional<NameSets>& sets)
 {
-    NewNameScreen screen(folder, settings);
-    std::optional<std::pair<std::size_t, NameProblem>> refused;
+    NewNameScreen screen(folder, settings, names.size());
+    std::optional<RefusedName> refused;
+    std::size_t row = 0;
     ForEachNewName(
         names, filter, settings, sets, DatesOf(host),
         [&](std::size_t i, const std::string& newName) {
-            if (!refused) {
-                if (std::optional<NameProblem> problem = screen.problem(names, i, newName)) {
-                    refused.emplace(i, std::move(*problem));
-                }
+            if (std::optional<NameProblem> problem = screen.problem(newName)) {
+                refused = RefusedName{i, row, std::move(*problem)};
             }
+            ++row;
         },
         [&](std::size_t) { return !refused; });
+    KeepFirst(refused,
+              FirstRepeatedName(host, names, filter, settings, sets, screen.repeatedHashes()));
     if (!refused) {
         return false;
     }
-    host.ShowWarning("Error: The new name of \"" + std::string(names[refused->first]) +
-                         "\" cannot be made: " + refused->second.reason +
+    host.ShowWarning("Error: The new name of \"" + std::string(names[refused->entry]) +
+                         "\" cannot be made: " + refused->problem.reason +
                          ". Change the settings so that every file gets a name of its own "
                          "that this folder can hold.",
                      "Error");
@@ -693,30 +741,32 @@ void RunPreview(EngineHost& host, Folder& folder)
         [&](std::size_t i) { return IsEligible(filter, ExtensionOf(names[i])); },
         [&](const std::string& name) { return folder.IdentityOf(name).has_value(); },
         host.RenumberAmongThemselves());
-    NewNameScreen screen(folder, *settings);
+    NewNameScreen screen(folder, *settings, names.size());
     std::size_t row = 0;
     std::optional<std::size_t> stoppingRow;
     std::string holder;
     // A refused name refuses the whole batch, which then moves nothing: it is marked before any
     // row where the batch would stop.
-    std::optional<std::pair<std::size_t, NameProblem>> refusedRow;
+    std::optional<RefusedName> refused;
     WalkNewNames(
         host, names, filter, *settings, sets,
         [&](std::size_t i, const std::string& newName) {
             host.AddOutputName(newName);
-            if (!refusedRow) {
-                if (std::optional<NameProblem> problem = screen.problem(names, i, newName)) {
-                    refusedRow.emplace(row, std::move(*problem));
-                } else if (!stoppingRow && stopFinder.stops(i, names[i], newName)) {
-                    stoppingRow = row;
-                    holder = newName;
-                }
+            std::optional<NameProblem> problem = screen.problem(newName);
+            if (!refused && problem) {
+                refused = RefusedName{i, row, std::move(*problem)};
+            }
+            if (!refused && !stoppingRow && stopFinder.stops(i, names[i], newName)) {
+                stoppingRow = row;
+                holder = newName;
             }
             ++row;
         },
         [](std::size_t) { return true; });
-    if (refusedRow) {
-        host.MarkRefusedRow(refusedRow->first, refusedRow->second.reason);
+    KeepFirst(refused,
+              FirstRepeatedName(host, names, filter, *settings, sets, screen.repeatedHashes()));
+    if (refused) {
+        host.MarkRefusedRow(refused->row, refused->problem.reason);
     } else if (stoppingRow) {
         host.MarkStoppingRow(*stoppingRow, holder);
     }

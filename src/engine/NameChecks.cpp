@@ -3,6 +3,7 @@
 #include "engine/DirectoryIndex.h"
 #include "engine/Utf8.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 
@@ -131,22 +132,32 @@ std::optional<NameProblem> CheckNewName(std::string_view name, const NameRules& 
     return std::nullopt;
 }
 
+namespace {
+
+std::uint64_t Tag(std::uint64_t hash)
+{
+    return hash & 0xFFFFFFFF00000000U;
+}
+
+} // namespace
+
 std::string_view NewNamesSeen::nameAt(std::uint32_t at) const
 {
     const std::uint32_t begin = at == 0 ? 0 : ends_[at - 1];
     return std::string_view(bytes_).substr(begin, ends_[at] - begin);
 }
 
-void NewNamesSeen::grow()
+void NewNamesSeen::resize(std::size_t slots)
 {
-    slots_.assign(slots_.empty() ? 1024 : slots_.size() * 2, 0);
-    const std::size_t mask = slots_.size() - 1;
+    slots_.assign(slots, 0);
+    const std::size_t mask = slots - 1;
     for (std::uint32_t at = 0; at < ends_.size(); ++at) {
-        std::size_t slot = NameHash(nameAt(at)) & mask;
+        const std::uint64_t hash = NameHash(nameAt(at));
+        std::size_t slot = hash & mask;
         while (slots_[slot] != 0) {
             slot = (slot + 1) & mask;
         }
-        slots_[slot] = at + 1;
+        slots_[slot] = Tag(hash) | (at + 1);
     }
 }
 
@@ -154,19 +165,67 @@ std::optional<std::size_t> NewNamesSeen::add(std::string_view name, std::size_t 
 {
     // At most half full, so that a probe meets a free slot soon.
     if (2 * (ends_.size() + 1) > slots_.size()) {
-        grow();
+        resize(slots_.empty() ? 1024 : slots_.size() * 2);
     }
+    const std::uint64_t hash = NameHash(name);
     const std::size_t mask = slots_.size() - 1;
-    std::size_t slot = NameHash(name) & mask;
+    std::size_t slot = hash & mask;
     for (; slots_[slot] != 0; slot = (slot + 1) & mask) {
-        const std::uint32_t at = slots_[slot] - 1;
-        if (nameAt(at) == name) {
+        const std::uint64_t held = slots_[slot];
+        const auto at = static_cast<std::uint32_t>(held) - 1;
+        if (Tag(held) == Tag(hash) && nameAt(at) == name) {
             return entries_[at];
         }
     }
     bytes_ += name;
     ends_.push_back(static_cast<std::uint32_t>(bytes_.size()));
     entries_.push_back(static_cast<std::uint32_t>(entry));
-    slots_[slot] = static_cast<std::uint32_t>(ends_.size());
+    slots_[slot] = Tag(hash) | ends_.size();
     return std::nullopt;
+}
+
+void NameHashes::add(std::string_view name)
+{
+    hashes_.push_back(NameHash(name));
+}
+
+std::vector<std::uint64_t> NameHashes::repeated()
+{
+    // Sorted by their top 32 bits in four passes of a radix sort: equal hashes come together,
+    // within runs of equal top bits that are one hash long but for a few.
+    std::vector<std::uint64_t> sorted(hashes_.size());
+    for (unsigned shift = 32; shift < 64; shift += 8) {
+        std::size_t starts[257] = {};
+        for (const std::uint64_t hash : hashes_) {
+            ++starts[((hash >> shift) & 0xFFU) + 1];
+        }
+        for (std::size_t digit = 1; digit < 257; ++digit) {
+            starts[digit] += starts[digit - 1];
+        }
+        for (const std::uint64_t hash : hashes_) {
+            sorted[starts[(hash >> shift) & 0xFFU]++] = hash;
+        }
+        hashes_.swap(sorted);
+    }
+    std::vector<std::uint64_t> repeated;
+    for (std::size_t begin = 0; begin < hashes_.size();) {
+        std::size_t end = begin + 1;
+        while (end < hashes_.size() && Tag(hashes_[end]) == Tag(hashes_[begin])) {
+            ++end;
+        }
+        if (end - begin > 1) {
+            const auto first = hashes_.begin() + static_cast<std::ptrdiff_t>(begin);
+            const auto last = hashes_.begin() + static_cast<std::ptrdiff_t>(end);
+            std::sort(first, last);
+            for (auto at = first; at + 1 != last; ++at) {
+                if (at[0] == at[1] && (repeated.empty() || repeated.back() != at[0])) {
+                    repeated.push_back(at[0]);
+                }
+            }
+        }
+        begin = end;
+    }
+    std::sort(repeated.begin(), repeated.end());
+    hashes_.clear();
+    return repeated;
 }

@@ -31,7 +31,7 @@ struct NameProblem {
 std::optional<NameProblem> CheckNewName(std::string_view name, const NameRules& rules);
 
 // The new names of a batch so far, kept to find a name that two files would get. Memory: the
-// names' bytes one after another, and two 32-bit values a name.
+// names' bytes one after another, and about six 32-bit values a name.
 class NewNamesSeen {
 public:
     // Adds name, the new name of list entry `entry`; gives the entry that got it before, if one
@@ -40,11 +40,28 @@ public:
 
 private:
     std::string_view nameAt(std::uint32_t at) const;
-    void grow();
+    void resize(std::size_t slots);
 
     std::string bytes_;
     std::vector<std::uint32_t> ends_;
     std::vector<std::uint32_t> entries_;
-    // Open addressing: 1 + the index of a name, 0 for a free slot.
-    std::vector<std::uint32_t> slots_;
+    // Open addressing: the top 32 bits of a name's hash above 1 + the index of the name, 0 for a
+    // free slot, so that a probe compares the names only when their hashes nearly agree.
+    std::vector<std::uint64_t> slots_;
+};
+
+// The 64-bit hashes of a walk's new names, sorted once the walk is done, to find the hashes that
+// more than one name had: every name given twice shows there, and different names only where
+// their hashes agree, which a look at the names themselves (NewNamesSeen) settles. Much cheaper
+// than holding every name: 8 bytes a name, written in order.
+class NameHashes {
+public:
+    explicit NameHashes(std::size_t count) { hashes_.reserve(count); }
+
+    void add(std::string_view name);
+    // The hashes that were added more than once, sorted; empty when all differ. Once only.
+    std::vector<std::uint64_t> repeated();
+
+private:
+    std::vector<std::uint64_t> hashes_;
 };

@@ -1,12 +1,16 @@
 #include "engine/NameFormat.h"
 
+#include "engine/DirectoryIndex.h"
 #include "engine/Errors.h"
 #include "engine/NameChecks.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <gtest/gtest.h>
 #include <optional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "RowName.h"
 
@@ -223,6 +227,29 @@ TEST(NewNamesSeenTest, GivesTheEntryThatGotANameFirst)
     // exact bytes: no folding of letter case, and a name that is another's start is another name
     EXPECT_FALSE(seen.add("N17", 9004));
     EXPECT_FALSE(seen.add("n", 9005));
+}
+
+// ---- NameHashes --------------------------------------------------------------------------
+
+TEST(NameHashesTest, FindsEveryNameGivenMoreThanOnce)
+{
+    NameHashes hashes(0);
+    for (int i = 0; i < 3000; ++i) {
+        hashes.add("n" + std::to_string(i));
+    }
+    EXPECT_EQ(hashes.repeated(), std::vector<std::uint64_t>{});
+    // one name a hundred thousand times, as a step of 0 gives it, and two names twice
+    NameHashes same(0);
+    for (int i = 0; i < 100000; ++i) {
+        same.add("p01.jpg");
+    }
+    same.add("a");
+    same.add("b");
+    same.add("a");
+    same.add("b");
+    std::vector<std::uint64_t> expected = {NameHash("p01.jpg"), NameHash("a"), NameHash("b")};
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(same.repeated(), expected);
 }
 
 } // namespace

@@ -73,15 +73,14 @@ struct NamingSettings {
     bool restartsEachDay;
 };
 
-// The settings, or nothing when the format uses the prefix and it is empty: then the prefix
-// field's highlight flashes and the first number is not read.
-std::optional<NamingSettings> ReadNamingSettings(EngineHost& host)
+// The settings, or nothing when the format uses the prefix and it is empty; then the first number
+// is not read.
+std::optional<NamingSettings> ReadSettingsQuietly(EngineHost& host)
 {
     NameFormat format(host.FormatText());
     const int digitPlaces = ParseInteger(host.DigitsText());
     std::string prefix = host.PrefixText();
     if (prefix.empty() && format.usesPrefix()) {
-        host.FlashHighlight(EngineHost::Highlight::FilenameHighlight);
         return std::nullopt;
     }
     const std::int32_t start = ParseInteger(host.StartText());
@@ -89,6 +88,16 @@ std::optional<NamingSettings> ReadNamingSettings(EngineHost& host)
     const bool restartsEachDay = format.usesDate() && host.RestartsEachDay();
     return NamingSettings{std::move(format), digitPlaces, std::move(prefix), start, step,
                           restartsEachDay};
+}
+
+// The same, and for an empty prefix the prefix field's highlight flashes.
+std::optional<NamingSettings> ReadNamingSettings(EngineHost& host)
+{
+    std::optional<NamingSettings> settings = ReadSettingsQuietly(host);
+    if (!settings) {
+        host.FlashHighlight(EngineHost::Highlight::FilenameHighlight);
+    }
+    return settings;
 }
 
 // Whether two files of a walk may get one new name: no number tells them apart.
@@ -708,6 +717,21 @@ bool RefusesPrefix(EngineHost& host, Folder& folder, const std::string& prefix)
         return true;
     }
     return false;
+}
+
+std::optional<std::string> FirstNewName(EngineHost& host)
+{
+    const std::optional<NamingSettings> settings = ReadSettingsQuietly(host);
+    if (!settings) {
+        return std::nullopt;
+    }
+    const NameList& names = host.InputList();
+    std::optional<std::string> first;
+    ForEachNewName(
+        names, host.Filter(), *settings, SetsOf(host, names), DatesOf(host),
+        [&first](std::size_t, const std::string& newName) { first = newName; },
+        [&first](std::size_t) { return !first; });
+    return first;
 }
 
 bool RefusesBatch(EngineHost& host, Folder& folder)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 class EngineHost;
@@ -41,3 +42,8 @@ bool RefusesPrefix(EngineHost& host, Folder& folder, const std::string& prefix);
 // prefix field's highlight for an empty prefix, and returns true; a dry run asks it to refuse
 // what the rename would.
 bool RefusesBatch(EngineHost& host, Folder& folder);
+
+// The new name of the first eligible file of the input list with the settings as they stand, as
+// the preview would show it; nothing when no file is eligible, or when the format uses the prefix
+// and it is empty. Shows nothing. Throws EConvertError as RunPreview.
+std::optional<std::string> FirstNewName(EngineHost& host);

@@ -24,10 +24,6 @@
 
 namespace {
 
-// With at least one digit place the counter is written as a whole number without a fraction,
-// so the decimal separator never shows; any text does.
-constexpr const char* kUnusedDecimalSeparator = ".";
-
 constexpr const char* kTooFewDigitPlacesText = "Error: More files than digit places for new "
                                                "name. Increase digit places, or click the "
                                                "[Auto] button.";
@@ -218,10 +214,9 @@ Walk ForEachNewName(const NameList& names, const ExtensionFilter& filter,
             }
         }
         if (format.usesNumber()) {
-            number = NumberText(settings.digitPlaces,
-                                numbered ? static_cast<long double>(**setNumber)
-                                         : static_cast<long double>(counter.value()),
-                                kUnusedDecimalSeparator);
+            // The counter stays within a step of the 32-bit range: CounterText writes it as
+            // NumberText would.
+            number = CounterText(settings.digitPlaces, numbered ? **setNumber : counter.value());
         }
         if (eligible) {
             if (!numbered) {

@@ -222,6 +222,18 @@ std::string NumberText(int digitPlaces, long double value, std::string_view deci
     return GeneralText(decimal, decimalSeparator);
 }
 
+std::string CounterText(int digitPlaces, std::int64_t value)
+{
+    if (digitPlaces > MaxPatternLength) {
+        throw EConvertError("Format string too long");
+    }
+    const std::uint64_t magnitude =
+        value < 0 ? std::uint64_t(0) - static_cast<std::uint64_t>(value) : std::uint64_t(value);
+    char buffer[24];
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, magnitude).ptr;
+    return PaddedDigits(std::string_view(buffer, end - buffer), digitPlaces, value < 0);
+}
+
 int DigitsNeeded(int count)
 {
     int digits = 1;

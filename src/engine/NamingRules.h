@@ -23,6 +23,9 @@ std::string ZeroMask(int digitPlaces);
 // Throws EConvertError "Format string too long" when digitPlaces > 224.
 std::string NumberText(int digitPlaces, long double value, std::string_view decimalSeparator);
 
+// NumberText of a whole value of less than 10^15, without the real type: the same text, faster.
+std::string CounterText(int digitPlaces, std::int64_t value);
+
 // The number of decimal digits of count; 1 for a count of 0 (zero is written with one digit).
 int DigitsNeeded(int count);
 

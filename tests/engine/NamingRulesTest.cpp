@@ -42,6 +42,34 @@ INSTANTIATE_TEST_SUITE_P(Names, ExtensionOfTest,
                                                       "\xE9\x80"}),
                          RowName());
 
+// ---- CounterText -------------------------------------------------------------------------
+
+// The counter's text is NumberText's for every whole value the counter takes.
+TEST(CounterTextTest, IsNumberTextOfAWholeValue)
+{
+    const std::int64_t values[] = {0,
+                                   1,
+                                   -1,
+                                   5,
+                                   -5,
+                                   1234,
+                                   99,
+                                   -100,
+                                   INT32_MAX,
+                                   INT32_MIN,
+                                   4294967295LL,
+                                   -4294967296LL,
+                                   999999999999999LL};
+    for (const int places : {0, 1, 3, 7, 224}) {
+        for (const std::int64_t value : values) {
+            EXPECT_EQ(CounterText(places, value),
+                      NumberText(places, static_cast<long double>(value), "."))
+                << places << " " << value;
+        }
+    }
+    EXPECT_THROW(CounterText(225, 1), EConvertError);
+}
+
 // ---- NumberText --------------------------------------------------------------------------
 
 struct NumberRow {

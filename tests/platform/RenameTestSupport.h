@@ -2,6 +2,7 @@
 
 #include "engine/EngineHost.h"
 #include "engine/ExtensionFilter.h"
+#include "engine/NameFormat.h"
 #include "platform/DirectoryHandle.h"
 #include "platform/DiskFolder.h"
 
@@ -22,6 +23,9 @@ public:
     std::string prefix = "p";
     std::string start = "1";
     std::string digits = "1";
+    // The name format and its step.
+    std::string format = NameFormat::Default;
+    std::string step = "1";
     std::vector<std::string> names;
     // names as the engine reads them.
     NameList listed;
@@ -45,6 +49,8 @@ public:
     std::string PrefixText() override { return prefix; }
     std::string StartText() override { return start; }
     std::string DigitsText() override { return digits; }
+    std::string FormatText() override { return format; }
+    std::string StepText() override { return step; }
     const NameList& InputList() override
     {
         listed = NameList(names);

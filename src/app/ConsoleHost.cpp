@@ -16,6 +16,7 @@
 #include <new>
 #include <ostream>
 #include <system_error>
+#include <unordered_map>
 
 namespace {
 
@@ -228,8 +229,8 @@ std::optional<LocalDate> ConsoleHost::DateOf(std::size_t index)
 {
     if (!dates_) {
         const DirectoryHandle& directory = folder_.reader().handle();
-        const std::vector<std::optional<FileTime>> times = DatesTakenOrModified(
-            directory, inputList_, DatesTakenReading(directory, inputList_).take());
+        const std::vector<std::optional<FileTime>> times =
+            DatesTakenOrModified(directory, inputList_, InputDatesTaken());
         dates_.emplace();
         dates_->reserve(times.size());
         for (const std::optional<FileTime>& time : times) {
@@ -239,6 +240,27 @@ std::optional<LocalDate> ConsoleHost::DateOf(std::size_t index)
     return index < dates_->size() ? (*dates_)[index] : std::nullopt;
 }
 
+std::vector<std::optional<FileTime>> ConsoleHost::InputDatesTaken() const
+{
+    if (listingTaken_.empty()) {
+        return DatesTakenReading(folder_.reader().handle(), inputList_).take();
+    }
+    // The listing's names are unique: each name of the list finds its own.
+    const NameList& listing = folder_.reader().entries();
+    std::unordered_map<std::string_view, std::size_t> listed;
+    listed.reserve(listing.size());
+    for (std::size_t at = 0; at < listing.size(); ++at) {
+        listed.emplace(listing[at], at);
+    }
+    std::vector<std::optional<FileTime>> taken;
+    taken.reserve(inputList_.size());
+    for (const std::string_view name : inputList_) {
+        const auto found = listed.find(name);
+        taken.push_back(found == listed.end() ? std::nullopt : listingTaken_[found->second]);
+    }
+    return taken;
+}
+
 const NameList& ConsoleHost::InputList()
 {
     return inputList_;
@@ -246,11 +268,12 @@ const NameList& ConsoleHost::InputList()
 
 void ConsoleHost::OrderInputList()
 {
-    std::vector<std::optional<FileTime>> taken;
+    listingTaken_.clear();
     if (request_.order.order == NumberingOrder::DateTaken) {
-        taken = DatesTakenReading(folder_.reader().handle(), folder_.reader().entries()).take();
+        listingTaken_ =
+            DatesTakenReading(folder_.reader().handle(), folder_.reader().entries()).take();
     }
-    inputList_ = ListingInOrder(folder_.reader(), request_.order, taken);
+    inputList_ = ListingInOrder(folder_.reader(), request_.order, listingTaken_);
     dates_.reset();
 }
 

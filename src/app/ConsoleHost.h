@@ -81,6 +81,9 @@ public:
     void MarkRefusedRow(std::size_t row, const std::string& reason) override;
 
 private:
+    // The dates taken of the input list: those the order read, where it read them; else read now.
+    std::vector<std::optional<FileTime>> InputDatesTaken() const;
+
     const RenameRequest& request_;
     ListedFolder& folder_;
     std::ostream& out_;
@@ -89,6 +92,8 @@ private:
     ExtensionFilter filter_;
     // The input list: the listing in the request's order.
     NameList inputList_;
+    // The dates taken that the order read, in the listing's order; empty for another order.
+    std::vector<std::optional<FileTime>> listingTaken_;
     // The input list's dates, once DateOf was asked.
     std::optional<std::vector<std::optional<LocalDate>>> dates_;
     bool refused_ = false;

@@ -61,6 +61,9 @@ public:
     void FinishDatesReading();
     // Stops the reading in progress, if any, and takes the busy cursor away.
     void StopDatesReading();
+    // The dates by which the last reading of dates taken placed names (taken, else modified),
+    // for {date}; nothing when a name was not placed by it, and its dates must be read.
+    std::optional<std::vector<std::optional<FileTime>>> PlacingDates(const NameList& names) const;
 
 protected:
     // A row dragged within the list is moved where it is dropped; such a drag is taken here.
@@ -87,4 +90,8 @@ private:
     // The dates modified of the files being read, in the listing's order: the order shown during
     // the reading, and afterwards the place of each file without a date taken.
     std::vector<std::optional<FileTime>> datesModified_;
+    // The names of the reading that ended, and the date that placed each; only while the listing
+    // they were read from is the one shown.
+    NameList datedNames_;
+    std::vector<std::optional<FileTime>> placingDates_;
 };

@@ -420,7 +420,7 @@ void TForm1::SpeedButton3Click()
                                            LaterTip(holder));
         }
     });
-    Format->ReadDates(FileListBox1.handle(), InputList());
+    Format->ReadDates(FileListBox1.handle(), InputList(), InputOrder->PlacingDates(InputList()));
     RunPreview(*this, Files);
 }
 
@@ -481,7 +481,7 @@ void TForm1::ReaClick()
     const auto showPosition = qScopeGuard([this] { ShowProgressValue(); });
     // A renumbering runs to its end: stopped halfway, files would be left under hidden names.
     const RunningBatch::Scope batch(Running, !RenumberAmongThemselves());
-    Format->ReadDates(FileListBox1.handle(), InputList());
+    Format->ReadDates(FileListBox1.handle(), InputList(), InputOrder->PlacingDates(InputList()));
     RunRename(*this, Files);
 }
 

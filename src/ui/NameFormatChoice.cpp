@@ -38,7 +38,9 @@ void NameFormatChoice::Choose()
     changed_();
 }
 
-void NameFormatChoice::ReadDates(const DirectoryHandle& directory, const NameList& names)
+void NameFormatChoice::ReadDates(
+    const DirectoryHandle& directory, const NameList& names,
+    const std::optional<std::vector<std::optional<std::int64_t>>>& placed)
 {
     datesNames_ = NameList();
     dates_.clear();
@@ -46,7 +48,8 @@ void NameFormatChoice::ReadDates(const DirectoryHandle& directory, const NameLis
         return;
     }
     const std::vector<std::optional<FileTime>> times =
-        DatesTakenOrModified(directory, names, DatesTakenReading(directory, names).take());
+        placed ? *placed
+               : DatesTakenOrModified(directory, names, DatesTakenReading(directory, names).take());
     dates_.reserve(times.size());
     for (const std::optional<FileTime>& time : times) {
         dates_.push_back(OnTheClock(time));

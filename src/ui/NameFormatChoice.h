@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QString>
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -37,8 +38,10 @@ public:
     void Choose();
 
     // Reads the dates of names for a command that walks them all, when the format writes dates:
-    // on threads, all at once, as the "Date taken" order reads them.
-    void ReadDates(const DirectoryHandle& directory, const NameList& names);
+    // on threads, all at once, as the "Date taken" order reads them; placed, where given, are
+    // those dates as the order read them already.
+    void ReadDates(const DirectoryHandle& directory, const NameList& names,
+                   const std::optional<std::vector<std::optional<std::int64_t>>>& placed);
     // The date of entry index of names: from the dates read last when they were read for these
     // names, else read for this one file alone.
     std::optional<LocalDate> DateOf(const DirectoryHandle& directory, const NameList& names,

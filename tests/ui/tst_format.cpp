@@ -1,4 +1,5 @@
 #include "engine/NameFormat.h"
+#include "ui/InputListOrder.h"
 #include "ui/Main.h"
 #include "ui/MessageBox.h"
 #include "ui/NameFormatDialog.h"
@@ -8,6 +9,7 @@
 
 #include <QCheckBox>
 #include <QColor>
+#include <QDateTime>
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QGroupBox>
@@ -79,6 +81,7 @@ private slots:
     void windowStartsWithTheDesignedFormat();
     void exampleShowsTheFirstFileOnceADirectoryIsChosen();
     void previewMarksANameTheRenameRefuses();
+    void dateFormatTakesTheDatesTheOrderRead();
 
 private:
     // The directory of the files, and the windows on it with every file chosen.
@@ -315,6 +318,32 @@ void TestFormat::previewMarksANameTheRenameRefuses()
     QVERIFY(MessageBox::shown().front().text.contains("\"p.jpg\" is the new name of \"a.jpg\""));
     QVERIFY(QFile::exists(files_->filePath("a.jpg")));
     QVERIFY(QFile::exists(files_->filePath("b.jpg")));
+}
+
+// With the "Date taken" order, {date} writes the dates that placed the files, read once: a file
+// modified since keeps the date it was placed by.
+void TestFormat::dateFormatTakesTheDatesTheOrderRead()
+{
+    TestWindows windows;
+    openFiles(windows, {"a.jpg", "b.jpg"});
+    const auto modify = [this](const char* name, const QDateTime& time) {
+        QFile file(files_->filePath(name));
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.setFileTime(time, QFileDevice::FileModificationTime));
+    };
+    modify("a.jpg", QDateTime(QDate(2024, 5, 2), QTime(9, 0)));
+    modify("b.jpg", QDateTime(QDate(2024, 5, 1), QTime(23, 59, 59)));
+    TForm1& form = windows.form;
+    form.InputOrder->OrderTaken->trigger();
+    form.InputOrder->FinishDatesReading();
+    modify("a.jpg", QDateTime(QDate(2030, 1, 1), QTime(12, 0)));
+    inFormatDialog(form, [](NameFormatDialog& dialog) {
+        dialog.FormatEdit->setText("{date}_{n}");
+        dialog.RestartEachDay->setChecked(true);
+        accept(dialog);
+    });
+    QTest::mouseClick(form.SpeedButton3, Qt::LeftButton);
+    QCOMPARE(form.ListBox2Items->names(), NameList({"2024-05-01_0.jpg", "2024-05-02_0.jpg"}));
 }
 
 NUMERANT_TEST_MAIN(TestFormat)

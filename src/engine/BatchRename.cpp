@@ -176,8 +176,9 @@ DateOf DatesOf(EngineHost& host)
 // How a walk of the input list ended.
 enum class Walk { NoneEligible, Done, Stopped };
 
-// Walks the input list as the preview and the rename both do. The number text is formed for
-// every entry, eligible or not, so that too many digit places fail even with no eligible file;
+// Walks the input list as the preview and the rename both do. With {n} in the format the number
+// text is formed for every entry, eligible or not, so that too many digit places fail even with
+// no eligible file;
 // only an eligible entry takes the counter and moves it on, after onEligible(index, newName) has
 // acted on it. With sets, the first eligible entry of a set takes the counter (and the date) for
 // the whole set, and the set's later entries, wherever the walk meets them, take that number

@@ -150,7 +150,8 @@ void InputListOrder::StartDatesReading()
     if (listing.empty()) {
         return;
     }
-    datesReading_ = std::make_unique<DatesTakenReading>(reader_.handle(), listing);
+    datesReading_ = dateReader_ ? std::make_unique<DatesTakenReading>(listing, dateReader_)
+                                : std::make_unique<DatesTakenReading>(reader_.handle(), listing);
     QGuiApplication::setOverrideCursor(Qt::BusyCursor);
     // Counted in files read: from 0 to all of them.
     progress_.ResetProgress(static_cast<int>(listing.size()));
@@ -168,6 +169,11 @@ void InputListOrder::StopDatesReading()
     datesReading_.reset();
     datesModified_.clear();
     QGuiApplication::restoreOverrideCursor();
+}
+
+void InputListOrder::setDateReader(DatesTakenReading::DateReader dateOf)
+{
+    dateReader_ = std::move(dateOf);
 }
 
 void InputListOrder::FinishDatesReading()

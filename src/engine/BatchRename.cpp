@@ -129,10 +129,7 @@ public:
     std::int32_t take(std::string_view name)
     {
         if (value_ < INT32_MIN || value_ > INT32_MAX) {
-            throw EConvertError("Counting from " + std::to_string(start_) + " in steps of " +
-                                std::to_string(step_) + ", the number of \"" + std::string(name) +
-                                "\" would be " + std::to_string(value_) +
-                                ", outside the range from -2147483648 to 2147483647");
+            refuse(name);
         }
         const auto taken = static_cast<std::int32_t>(value_);
         value_ = step_ == 1 ? static_cast<std::int32_t>(static_cast<std::uint32_t>(taken) + 1U)
@@ -141,6 +138,14 @@ public:
     }
 
 private:
+    [[noreturn]] void refuse(std::string_view name) const
+    {
+        throw EConvertError("Counting from " + std::to_string(start_) + " in steps of " +
+                            std::to_string(step_) + ", the number of \"" + std::string(name) +
+                            "\" would be " + std::to_string(value_) +
+                            ", outside the range from -2147483648 to 2147483647");
+    }
+
     std::int64_t start_;
     std::int64_t step_;
     std::int64_t value_;
@@ -206,7 +211,6 @@ Walk ForEachNewName(const NameList& names, const ExtensionFilter& filter,
     Counter counter(settings);
     bool anyEligible = false;
     std::string newName;
-    std::string number;
     // The number each set took, and its date, by set.
     std::vector<std::optional<std::int32_t>> setNumbers(sets ? sets->count() : 0);
     std::vector<std::optional<LocalDate>> setDates(sets && format.usesDate() ? sets->count() : 0);
@@ -225,11 +229,12 @@ Walk ForEachNewName(const NameList& names, const ExtensionFilter& filter,
                 counter.restart();
             }
         }
-        if (format.usesNumber()) {
-            // The counter stays within a step of the 32-bit range: CounterText writes it as
-            // NumberText would.
-            number = CounterText(settings.digitPlaces, numbered ? **setNumber : counter.value());
-        }
+        // The counter stays within a step of the 32-bit range: CounterText writes it as
+        // NumberText would.
+        const std::string number =
+            format.usesNumber()
+                ? CounterText(settings.digitPlaces, numbered ? **setNumber : counter.value())
+                : std::string();
         if (eligible) {
             if (!numbered) {
                 const std::int32_t taken = counter.take(name);
@@ -241,11 +246,17 @@ Walk ForEachNewName(const NameList& names, const ExtensionFilter& filter,
                 }
                 lastDate = date;
             }
-            newName.clear();
-            const FormatValues values{
-                settings.prefix, number,
-                sets ? sets->sharedPart(i, name) : NameWithoutExtension(name, extension), &date};
-            format.appendTo(newName, values);
+            const std::string_view oldName = !format.usesName() ? std::string_view()
+                                             : sets             ? sets->sharedPart(i, name)
+                                                    : NameWithoutExtension(name, extension);
+            const FormatValues values{settings.prefix, number, oldName, &date};
+            if (format.isDefault()) {
+                newName.assign(settings.prefix);
+                newName += number;
+            } else {
+                newName.clear();
+                format.appendTo(newName, values);
+            }
             if (sets) {
                 sets->appendKeptPart(newName, i, name);
             } else {
@@ -289,6 +300,13 @@ public:
         if (NamesMayRepeat(settings)) {
             hashes_.emplace(count);
         }
+        // A designed name is the prefix, the digits and what the old name keeps: where the
+        // system takes any byte but "/", only the prefix can hold a "/" or hide the name, and
+        // only the length is left to look at for each name.
+        const std::string& prefix = settings.prefix;
+        onlyLength_ = settings.format.isDefault() && !rules_.windowsNames &&
+                      prefix.find('/') == std::string::npos &&
+                      !(rules_.leadingDotHides && prefix.starts_with('.'));
     }
 
     // Why newName cannot be made; nothing when it can.
@@ -296,6 +314,9 @@ public:
     {
         if (hashes_) {
             hashes_->add(newName);
+        }
+        if (onlyLength_ && (rules_.maxBytes == 0 || newName.size() <= rules_.maxBytes)) {
+            return std::nullopt;
         }
         return CheckNewName(newName, rules_);
     }
@@ -307,6 +328,7 @@ public:
 
 private:
     NameRules rules_;
+    bool onlyLength_;
     std::optional<NameHashes> hashes_;
 };
 

@@ -103,7 +103,38 @@ std::optional<NameProblem> WindowsProblem(std::string_view name)
 
 } // namespace
 
-std::optional<NameProblem> CheckNewName(std::string_view name, const NameRules& rules)
+bool FitsNameRules(std::string_view name, const NameRules& rules)
+{
+    if (name.empty() || (rules.maxBytes != 0 && name.size() > rules.maxBytes) ||
+        (rules.leadingDotHides && name.front() == '.')) {
+        return false;
+    }
+    if (!rules.windowsNames) {
+        return name.find('/') == std::string_view::npos;
+    }
+    // Every byte that a name under Windows' rules may not hold: control characters and
+    // < > : " / \ | ? *.
+    static const auto refused = [] {
+        std::array<bool, 256> bytes{};
+        for (int byte = 0; byte < 0x20; ++byte) {
+            bytes[static_cast<std::size_t>(byte)] = true;
+        }
+        for (const char c : std::string_view("<>:\"/\\|?*")) {
+            bytes[static_cast<unsigned char>(c)] = true;
+        }
+        return bytes;
+    }();
+    for (const char c : name) {
+        if (refused[static_cast<unsigned char>(c)]) {
+            return false;
+        }
+    }
+    return name.back() != '.' && name.back() != ' ' && !IsDeviceName(DevicePart(name)) &&
+           (rules.maxUtf16Units == 0 || name.size() <= rules.maxUtf16Units ||
+            Utf16Units(name) <= rules.maxUtf16Units);
+}
+
+std::optional<NameProblem> ProblemOfName(std::string_view name, const NameRules& rules)
 {
     if (name.find('/') != std::string_view::npos) {
         return NameProblem{Quoted(name) + " holds \"/\", which separates directories"};

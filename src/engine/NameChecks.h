@@ -26,9 +26,20 @@ struct NameProblem {
     std::string reason;
 };
 
+// Whether name can be a new name under rules, found in one pass over its bytes.
+bool FitsNameRules(std::string_view name, const NameRules& rules);
+
 // The first reason why name cannot be a new name under rules: it leads out of the directory, it
 // would be hidden, the file system would refuse it. Nothing for a name that can be made.
-std::optional<NameProblem> CheckNewName(std::string_view name, const NameRules& rules);
+std::optional<NameProblem> ProblemOfName(std::string_view name, const NameRules& rules);
+
+inline std::optional<NameProblem> CheckNewName(std::string_view name, const NameRules& rules)
+{
+    if (FitsNameRules(name, rules)) {
+        return std::nullopt;
+    }
+    return ProblemOfName(name, rules);
+}
 
 // The new names of a batch so far, kept to find a name that two files would get. Memory: the
 // names' bytes one after another, and about six 32-bit values a name.

@@ -127,6 +127,7 @@ NameFormat::NameFormat(std::string_view text)
             ++numbers;
         } else if (field == "name") {
             pieces_.push_back({Kind::Name, {}});
+            usesName_ = true;
             othersDiffer = true;
         } else if (field == "date" || field.starts_with("date:")) {
             const std::string_view format = field == "date"

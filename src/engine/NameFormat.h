@@ -47,6 +47,7 @@ public:
     bool usesPrefix() const { return usesPrefix_; }
     bool usesNumber() const { return usesNumber_; }
     bool usesDate() const { return usesDate_; }
+    bool usesName() const { return usesName_; }
     // Whether two files with different numbers always get different names: exactly one {n}, and
     // besides it nothing that differs from file to file.
     bool numberTellsApart() const { return numberTellsApart_; }
@@ -67,6 +68,7 @@ private:
     bool usesPrefix_ = false;
     bool usesNumber_ = false;
     bool usesDate_ = false;
+    bool usesName_ = false;
     bool numberTellsApart_ = false;
     bool isDefault_ = false;
 };

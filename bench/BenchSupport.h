@@ -2,6 +2,7 @@
 
 #include "engine/EngineHost.h"
 #include "engine/ExtensionFilter.h"
+#include "engine/NameList.h"
 #include "platform/qt/ListedFolder.h"
 
 #include <algorithm>
@@ -13,6 +14,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <spawn.h>
 #include <stdexcept>
 #include <string>
@@ -216,4 +218,24 @@ public:
 
 private:
     ExtensionFilter filter_ = ExtensionFilter::allFiles();
+};
+
+// The preview's host without a window: the folder's listing as the input list, numbers in
+// digits places, the names shown nowhere, the stopping row kept.
+class PreviewHost : public WindowFreeHostBase {
+public:
+    PreviewHost(ListedFolder& folder, int digits) : folder_(folder), digits_(digits) {}
+
+    std::string DigitsText() override { return std::to_string(digits_); }
+    const NameList& InputList() override { return folder_.reader().entries(); }
+    void RefreshListing() override { folder_.reader().ReadEntries(); }
+    void ClearOutputList() override { stoppingRow.reset(); }
+    void MarkStoppingRow(std::size_t row, const std::string&) override { stoppingRow = row; }
+    void MarkRefusedRow(std::size_t row, const std::string&) override { stoppingRow = row; }
+
+    std::optional<std::size_t> stoppingRow;
+
+private:
+    ListedFolder& folder_;
+    int digits_;
 };

@@ -21,6 +21,8 @@
 #include <random>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -192,24 +194,33 @@ DateOf DatesOf(EngineHost& host)
 // How a walk of the input list ended.
 enum class Walk { NoneEligible, Done, Stopped };
 
+// Forms the new name of every output row.
+struct EveryRow {
+    bool operator()(std::size_t) const { return true; }
+};
+
 // Walks the input list as the preview and the rename both do. With {n} in the format the number
 // text is formed for every entry, eligible or not, so that too many digit places fail even with
-// no eligible file;
-// only an eligible entry takes the counter and moves it on, after onEligible(index, newName) has
-// acted on it. With sets, the first eligible entry of a set takes the counter (and the date) for
-// the whole set, and the set's later entries, wherever the walk meets them, take that number
-// again. With the daily restart, an entry that takes a number on another day than the entry that
-// took the one before starts again from the first number. dateOf(index) gives an entry's date,
-// asked only for a format with a date. afterEntry(index) follows every entry, and the walk stops
-// when it returns false.
-template <typename OnEligible, typename AfterEntry>
+// no eligible file; only an eligible entry takes the counter (refused beyond its range, before
+// its name is formed) and moves it on, then onEligible(index, newName) acts on it. With sets, the
+// first eligible entry of a set takes the counter (and the date) for the whole set, and the set's
+// later entries, wherever the walk meets them, take that number again. With the daily restart, an
+// entry that takes a number on another day than the entry that took the one before starts again
+// from the first number. dateOf(index) gives an entry's date, asked only for a format with a date.
+// afterEntry(index) follows every entry, and the walk stops when it returns false.
+//
+// A walk that comes after one over every row may form only the rows (output rows, from 0) that
+// wanted(row) says: the others, and the number texts of the entries that are not eligible, which
+// the walk before has formed, are skipped.
+template <typename OnEligible, typename AfterEntry, typename RowWanted = EveryRow>
 Walk ForEachNewName(const NameList& names, const ExtensionFilter& filter,
                     const NamingSettings& settings, const std::optional<NameSets>& sets,
-                    const DateOf& dateOf, OnEligible onEligible, AfterEntry afterEntry)
+                    const DateOf& dateOf, OnEligible onEligible, AfterEntry afterEntry,
+                    RowWanted wanted = {})
 {
     const NameFormat& format = settings.format;
     Counter counter(settings);
-    bool anyEligible = false;
+    std::size_t row = 0;
     std::string newName;
     // The number each set took, and its date, by set.
     std::vector<std::optional<std::int32_t>> setNumbers(sets ? sets->count() : 0);
@@ -222,55 +233,60 @@ Walk ForEachNewName(const NameList& names, const ExtensionFilter& filter,
         std::optional<std::int32_t>* setNumber = sets ? &setNumbers[sets->setOf(i)] : nullptr;
         const bool numbered = setNumber != nullptr && setNumber->has_value();
         const std::string extension = ExtensionOf(name);
-        const bool eligible = IsEligible(filter, extension);
-        if (eligible && format.usesDate()) {
-            date = numbered ? setDates[sets->setOf(i)] : dateOf(i);
-            if (settings.restartsEachDay && !numbered && lastDate && !OnDayOf(*lastDate, date)) {
-                counter.restart();
+        if (IsEligible(filter, extension)) {
+            if (format.usesDate()) {
+                date = numbered ? setDates[sets->setOf(i)] : dateOf(i);
+                if (settings.restartsEachDay && !numbered && lastDate &&
+                    !OnDayOf(*lastDate, date)) {
+                    counter.restart();
+                }
             }
-        }
-        // The counter stays within a step of the 32-bit range: CounterText writes it as
-        // NumberText would.
-        const std::string number =
-            format.usesNumber()
-                ? CounterText(settings.digitPlaces, numbered ? **setNumber : counter.value())
-                : std::string();
-        if (eligible) {
+            // Taken before the name is formed: a number beyond the 32-bit range is refused.
+            const std::int32_t value = numbered ? **setNumber : counter.take(name);
             if (!numbered) {
-                const std::int32_t taken = counter.take(name);
                 if (setNumber != nullptr) {
-                    *setNumber = taken;
+                    *setNumber = value;
                     if (format.usesDate()) {
                         setDates[sets->setOf(i)] = date;
                     }
                 }
                 lastDate = date;
             }
-            const std::string_view oldName = !format.usesName() ? std::string_view()
-                                             : sets             ? sets->sharedPart(i, name)
-                                                    : NameWithoutExtension(name, extension);
-            const FormatValues values{settings.prefix, number, oldName, &date};
-            if (format.isDefault()) {
-                newName.assign(settings.prefix);
-                newName += number;
-            } else {
-                newName.clear();
-                format.appendTo(newName, values);
+            if (wanted(row)) {
+                const std::string number =
+                    format.usesNumber() ? NumberText(settings.digitPlaces, value) : std::string();
+                const std::string_view oldName = !format.usesName() ? std::string_view()
+                                                 : sets             ? sets->sharedPart(i, name)
+                                                        : NameWithoutExtension(name, extension);
+                if (format.isDefault()) {
+                    newName.assign(settings.prefix);
+                    newName += number;
+                } else {
+                    newName.clear();
+                    format.appendTo(newName, {settings.prefix, number, oldName, &date});
+                }
+                if (sets) {
+                    sets->appendKeptPart(newName, i, name);
+                } else {
+                    newName += '.';
+                    newName += extension;
+                }
+                onEligible(i, newName);
             }
-            if (sets) {
-                sets->appendKeptPart(newName, i, name);
-            } else {
-                newName += '.';
-                newName += extension;
+            ++row;
+        } else if constexpr (std::is_same_v<RowWanted, EveryRow>) {
+            if (format.usesNumber()) {
+                // Formed for its errors alone; a value beyond the range, which no entry takes,
+                // writes no name.
+                static_cast<void>(
+                    NumberText(settings.digitPlaces, static_cast<std::int32_t>(counter.value())));
             }
-            onEligible(i, newName);
-            anyEligible = true;
         }
         if (!afterEntry(i)) {
             return Walk::Stopped;
         }
     }
-    return anyEligible ? Walk::Done : Walk::NoneEligible;
+    return row > 0 ? Walk::Done : Walk::NoneEligible;
 }
 
 // The walk of the preview and the rename: when it finds no eligible entry at all, the extension
@@ -406,6 +422,37 @@ bool RefusesNewNames(EngineHost& host, Folder& folder, const NameList& names,
                          "that this folder can hold.",
                      "Error");
     return true;
+}
+
+// The output row of the first move that would stop the batch, and its new name, once the preview's
+// walk has had its new names looked up: a second walk, as far as the last row that may stop,
+// settles each such row on the names.
+std::optional<std::pair<std::size_t, std::string>>
+FirstStoppingRow(EngineHost& host, StopFinder& stopFinder, const NameList& names,
+                 const ExtensionFilter& filter, const NamingSettings& settings,
+                 const std::optional<NameSets>& sets)
+{
+    const std::optional<std::size_t> last = stopFinder.lastRowThatMayStop();
+    std::optional<std::pair<std::size_t, std::string>> stop;
+    if (!last) {
+        return stop;
+    }
+    std::size_t row = 0;
+    bool atLast = false;
+    ForEachNewName(
+        names, filter, settings, sets, DatesOf(host),
+        [&](std::size_t i, const std::string& newName) {
+            if (stopFinder.stops(i, names[i], newName)) {
+                stop.emplace(row, newName);
+            }
+        },
+        [&](std::size_t) { return !stop && !atLast; },
+        [&](std::size_t next) {
+            row = next;
+            atLast = next == *last;
+            return stopFinder.mayStop(next);
+        });
+    return stop;
 }
 
 // Writes the journal of a batch ahead of its first move, in chunks so that a large batch never
@@ -766,7 +813,7 @@ bool HoldsTemporaryNames(Folder& folder)
     }
     const DirectoryIndex entries = folder.IndexListedDirectory();
     return std::any_of(journal->moves.begin(), journal->moves.end(), [&](const JournalMove& move) {
-        const auto [first, last] = entries.find(NameHash(move.newName));
+        const auto [first, last] = entries.find(entries.hashOf(move.newName));
         return !move.fromTemporary && first != last && folder.IdentityOf(move.newName);
     });
 }
@@ -900,22 +947,17 @@ void RunPreview(EngineHost& host, Folder& folder)
         host.RenumberAmongThemselves());
     NewNameScreen screen(folder, *settings, names.size());
     std::size_t row = 0;
-    std::optional<std::size_t> stoppingRow;
-    std::string holder;
-    // A refused name refuses the whole batch, which then moves nothing: it is marked before any
-    // row where the batch would stop.
+    // A refused name refuses the whole batch, which then moves nothing: it is marked in place of
+    // any row where the batch would stop.
     std::optional<RefusedName> refused;
     WalkNewNames(
         host, names, filter, *settings, sets,
         [&](std::size_t i, const std::string& newName) {
             host.AddOutputName(newName);
+            stopFinder.addTarget(newName);
             std::optional<NameProblem> problem = screen.problem(newName);
             if (!refused && problem) {
                 refused = RefusedName{i, row, std::move(*problem)};
-            }
-            if (!refused && !stoppingRow && stopFinder.stops(i, names[i], newName)) {
-                stoppingRow = row;
-                holder = newName;
             }
             ++row;
         },
@@ -924,8 +966,11 @@ void RunPreview(EngineHost& host, Folder& folder)
               FirstRepeatedName(host, names, filter, *settings, sets, screen.repeatedHashes()));
     if (refused) {
         host.MarkRefusedRow(refused->row, refused->problem.reason);
-    } else if (stoppingRow) {
-        host.MarkStoppingRow(*stoppingRow, holder);
+        return;
+    }
+    stopFinder.lookUpTargets();
+    if (const auto stop = FirstStoppingRow(host, stopFinder, names, filter, *settings, sets)) {
+        host.MarkStoppingRow(stop->first, stop->second);
     }
 }
 

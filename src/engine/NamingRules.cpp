@@ -222,13 +222,14 @@ std::string NumberText(int digitPlaces, long double value, std::string_view deci
     return GeneralText(decimal, decimalSeparator);
 }
 
-std::string CounterText(int digitPlaces, std::int64_t value)
+std::string NumberText(int digitPlaces, std::int32_t value)
 {
     if (digitPlaces > MaxPatternLength) {
         throw EConvertError("Format string too long");
     }
-    const std::uint64_t magnitude =
-        value < 0 ? std::uint64_t(0) - static_cast<std::uint64_t>(value) : std::uint64_t(value);
+    // In integers, without the real type's steps: the same text.
+    const std::uint64_t magnitude = value < 0 ? std::uint64_t(0) - static_cast<std::uint64_t>(value)
+                                              : static_cast<std::uint64_t>(value);
     char buffer[24];
     const auto end = std::to_chars(buffer, buffer + sizeof buffer, magnitude).ptr;
     return PaddedDigits(std::string_view(buffer, end - buffer), digitPlaces, value < 0);
@@ -246,7 +247,7 @@ int DigitsNeeded(int count)
 std::string NewName(std::string_view prefix, int digitPlaces, std::int32_t counter,
                     std::string_view extension)
 {
-    const std::string number = NumberText(digitPlaces, counter, ".");
+    const std::string number = NumberText(digitPlaces, counter);
     std::string name;
     name.reserve(prefix.size() + number.size() + 1 + extension.size());
     name += prefix;

@@ -22,9 +22,9 @@ std::string ZeroMask(int digitPlaces);
 // digits) when digitPlaces <= 0 or the value has more than 18 integer digits.
 // Throws EConvertError "Format string too long" when digitPlaces > 224.
 std::string NumberText(int digitPlaces, long double value, std::string_view decimalSeparator);
-
-// NumberText of a whole value of less than 10^15, without the real type: the same text, faster.
-std::string CounterText(int digitPlaces, std::int64_t value);
+// The same for a whole number, which needs no decimal separator: the walks' counter, formed
+// without the long double's checks.
+std::string NumberText(int digitPlaces, std::int32_t value);
 
 // The number of decimal digits of count; 1 for a count of 0 (zero is written with one digit).
 int DigitsNeeded(int count);

@@ -91,7 +91,7 @@ Restoration MovedBack(Folder& folder, const JournalMove& move, int code)
 // Whether entries may hold name: a name whose hash none of them has is certainly not there.
 bool MayHold(const DirectoryIndex& entries, std::string_view name)
 {
-    const auto [first, last] = entries.find(NameHash(name));
+    const auto [first, last] = entries.find(entries.hashOf(name));
     return first != last;
 }
 

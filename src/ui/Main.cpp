@@ -14,6 +14,7 @@
 #include "ui/FolderBrowser.h"
 #include "ui/InputListOrder.h"
 #include "ui/MessageBox.h"
+#include "ui/MirroredPlacement.h"
 #include "ui/NameFormatChoice.h"
 #include "ui/NameListModel.h"
 #include "ui/NameListView.h"
@@ -137,6 +138,10 @@ UpDown* upDown(QWidget* parent, const char* name, QRect geometry, QLineEdit* ass
     return arrows;
 }
 
+// The rows of ListBox2 laid out between two passes over the window's events: a fraction of a
+// millisecond's work.
+constexpr int kOutputLayoutBatch = 4096;
+
 // The tooltips of the row where the batch would stop and of the rows after it.
 QString StopTip(const std::string& holder, std::size_t moved)
 {
@@ -217,6 +222,10 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
     GroupBox2->setTitle("Output Filenames");
     ListBox2Items = new NameListModel(this);
     ListBox2 = listBox(GroupBox2, "ListBox2", ListBox2Items);
+    // A preview's rows are laid out a batch at a time between the window's events: the first
+    // page is painted at once, not after the layout of a million rows.
+    ListBox2->setLayoutMode(QListView::Batched);
+    ListBox2->setBatchSize(kOutputLayoutBatch);
 
     Rea = place<QPushButton>(this, "Rea", 524, 44, 74, 25);
     Rea->setText("Rename");
@@ -326,6 +335,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
     connect(UndoLastRename, &QAction::triggered, this, &TForm1::UndoLastRenameExecute);
 
     MakeReachable(*this);
+    new MirroredPlacement(*this);
     setAcceptDrops(true);
 }
 
@@ -409,6 +419,7 @@ void TForm1::SpeedButton3Click()
         if (!pendingOutput_.empty()) {
             ListBox2Items->setNames(pendingOutput_.build());
         }
+        pendingOutput_.clear();
         if (pendingRefusal_) {
             const auto [row, reason] = *std::exchange(pendingRefusal_, std::nullopt);
             ListBox2Items->markStoppingRow(static_cast<int>(row), RefusalTip(reason),
@@ -669,10 +680,16 @@ bool TForm1::StopRequested()
 
 void TForm1::ClearOutputList()
 {
+    const std::size_t lastBytes = ListBox2Items->names().byteCount();
     ListBox2Items->clear();
     pendingOutput_.clear();
     pendingStop_.reset();
     pendingRefusal_.reset();
+    // Room for a new name a listed file, in as many bytes as the last preview's names took (the
+    // listing's at the first), so that a million names are not copied again each time their
+    // buffer grows. Room that is not written takes no memory.
+    const NameList& names = InputList();
+    pendingOutput_.reserve(names.size(), lastBytes > 0 ? lastBytes : names.byteCount());
 }
 
 void TForm1::AddOutputName(const std::string& name)

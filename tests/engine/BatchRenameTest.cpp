@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
 #include <deque>
 #include <functional>
 #include <gtest/gtest.h>
@@ -203,6 +204,8 @@ public:
     // Whether the index of the directory's entries tells the identities of their files (all on
     // device 7), as a reading on a local file system does.
     bool indexKnowsIdentities = false;
+    // The hash by which the index keeps names, where a test makes names share one.
+    DirectoryIndex::Hash indexHash = nullptr;
     // The journal operations made before the first move.
     std::optional<Calls> journalAtFirstMove;
     // Names whose removal as a second link fails, with the code it returns.
@@ -275,6 +278,9 @@ public:
     {
         calls_.push_back("read IndexListedDirectory");
         DirectoryIndex index = indexKnowsIdentities ? DirectoryIndex(7) : DirectoryIndex();
+        if (indexHash != nullptr) {
+            index.hashNamesWith(indexHash);
+        }
         for (const auto& [name, identity] : diskEntries()) {
             if (indexKnowsIdentities) {
                 index.add(name, identity.inode);
@@ -747,17 +753,21 @@ struct StoppingRowRow {
 
 class StoppingRowTest : public testing::TestWithParam<StoppingRowRow> {};
 
-TEST_P(StoppingRowTest, Preview)
+// The MarkStoppingRow calls of a preview of listed: all files, prefix p; the directory holds the
+// listed files and extra, and its index keeps their names by hash (NameHash where null).
+Calls StoppingMarks(const std::vector<std::string>& listed, const std::vector<std::string>& extra,
+                    const std::string& start, const std::string& digits,
+                    DirectoryIndex::Hash hash = nullptr)
 {
-    const StoppingRowRow& row = GetParam();
     Partners p;
-    p.host.setList(row.listed);
+    p.host.setList(listed);
     p.host.filter = ExtensionFilter::allFiles();
-    p.host.digits = "1";
-    p.host.start = row.start;
+    p.host.digits = digits;
+    p.host.start = start;
+    p.folder.indexHash = hash;
     std::map<std::string, FileIdentity> disk;
     std::uint64_t inode = 1;
-    for (const auto* names : {&row.listed, &row.extra}) {
+    for (const auto* names : {&listed, &extra}) {
         for (const std::string& name : *names) {
             disk[name] = {1, inode++};
         }
@@ -767,7 +777,13 @@ TEST_P(StoppingRowTest, Preview)
     Calls marks;
     std::copy_if(p.calls.begin(), p.calls.end(), std::back_inserter(marks),
                  [](const std::string& call) { return call.starts_with("MarkStoppingRow"); });
-    EXPECT_EQ(marks, row.marks);
+    return marks;
+}
+
+TEST_P(StoppingRowTest, Preview)
+{
+    const StoppingRowRow& row = GetParam();
+    EXPECT_EQ(StoppingMarks(row.listed, row.extra, row.start, "1"), row.marks);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -790,6 +806,125 @@ INSTANTIATE_TEST_SUITE_P(
                        "1",
                        {"MarkStoppingRow(0,p1.jpg)"}},
         StoppingRowRow{"NoCollision", {"a.jpg", "b.jpg"}, {"p3.jpg", "q1.jpg"}, "1", {}}),
+    RowName());
+
+// The batch lookup of the preview's new names, under hashes that the index and the lookup share
+// with other names: the same stopping row as ever. Base: all files, prefix p; the directory
+// holds the listed files and `extra`.
+struct BatchLookupRow {
+    std::string name;
+    std::vector<std::string> listed;
+    std::vector<std::string> extra;
+    std::string start;
+    std::string digits;
+    DirectoryIndex::Hash hash;
+    Calls marks;
+
+    friend void PrintTo(const BatchLookupRow& row, std::ostream* os) { *os << row.name; }
+};
+
+class BatchLookupTest : public testing::TestWithParam<BatchLookupRow> {};
+
+TEST_P(BatchLookupTest, StopsWhereTheMoveWouldFail)
+{
+    const BatchLookupRow& row = GetParam();
+    EXPECT_EQ(StoppingMarks(row.listed, row.extra, row.start, row.digits, row.hash), row.marks);
+}
+
+// Every name shares one hash: each new name is a hit, settled on the names alone.
+std::uint64_t OneHash(std::string_view)
+{
+    return 42;
+}
+
+// Hashes that differ in their lowest 12 bits alone, where a key carries its row instead.
+std::uint64_t LowBitsAlone(std::string_view name)
+{
+    return 0xC0FFEE0000000000U | (NameHash(name) & 0xFFFU);
+}
+
+// The names with "48" after their first letter share one hash; the others keep their own.
+std::uint64_t FortyEightsShared(std::string_view name)
+{
+    return name.substr(1, 2) == "48" ? 48 : NameHash(name);
+}
+
+// p4801.jpg, then f0000.jpg to f4998.jpg: row r moves to p<r + 1>, and p4801.jpg, freed by the
+// first move, is free again when row 4800 takes it. Long enough for the lookups to sort and the
+// sources to be recorded as batches.
+std::vector<std::string> LongList()
+{
+    std::vector<std::string> names{"p4801.jpg"};
+    char name[16];
+    for (int i = 0; i < 4999; ++i) {
+        std::snprintf(name, sizeof name, "f%04d.jpg", i);
+        names.emplace_back(name);
+    }
+    return names;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BatchRename, BatchLookupTest,
+    testing::Values(
+        BatchLookupRow{"NameHeld",
+                       {"a.jpg", "b.jpg", "c.jpg"},
+                       {"p3.jpg"},
+                       "1",
+                       "1",
+                       OneHash,
+                       {"MarkStoppingRow(2,p3.jpg)"}},
+        BatchLookupRow{"LaterFileHoldsTheName",
+                       {"a.jpg", "p1.jpg"},
+                       {},
+                       "1",
+                       "1",
+                       OneHash,
+                       {"MarkStoppingRow(0,p1.jpg)"}},
+        // p1.jpg moves to p0.jpg first, so x.jpg may take its name
+        BatchLookupRow{
+            "NameFreedEarlierInTheBatch", {"p1.jpg", "x.jpg"}, {}, "0", "1", OneHash, {}},
+        BatchLookupRow{"OwnNames", {"p1.jpg", "p2.jpg"}, {}, "1", "1", OneHash, {}},
+        BatchLookupRow{"FreeNamesSharingAHash",
+                       {"a.jpg", "b.jpg"},
+                       {"q1.jpg", "p.jpg"},
+                       "1",
+                       "1",
+                       OneHash,
+                       {}},
+        BatchLookupRow{"HashesDifferingInTheLowBitsAlone",
+                       {"a.jpg", "b.jpg", "c.jpg"},
+                       {"p1.jpeg", "p3.jpg"},
+                       "1",
+                       "1",
+                       LowBitsAlone,
+                       {"MarkStoppingRow(2,p3.jpg)"}},
+        BatchLookupRow{"EmptyFolder", {}, {}, "1", "1", nullptr, {}},
+        BatchLookupRow{
+            "OneNameHeld", {"a.jpg"}, {"p1.jpg"}, "1", "1", nullptr, {"MarkStoppingRow(0,p1.jpg)"}},
+        BatchLookupRow{"OneNameFree", {"a.jpg"}, {"p2.jpg"}, "1", "1", nullptr, {}},
+        BatchLookupRow{"LongList",
+                       LongList(),
+                       {"p4851.jpg"},
+                       "1",
+                       "4",
+                       nullptr,
+                       {"MarkStoppingRow(4850,p4851.jpg)"}},
+        BatchLookupRow{"LongListSharingHashes",
+                       LongList(),
+                       {"p4851.jpg"},
+                       "1",
+                       "4",
+                       FortyEightsShared,
+                       {"MarkStoppingRow(4850,p4851.jpg)"}},
+        BatchLookupRow{"LongListAllOneHash",
+                       LongList(),
+                       {"p4851.jpg"},
+                       "1",
+                       "4",
+                       OneHash,
+                       {"MarkStoppingRow(4850,p4851.jpg)"}},
+        BatchLookupRow{
+            "LongListFree", LongList(), {"p5001.jpg", "q0001.jpg"}, "1", "4", LowBitsAlone, {}}),
     RowName());
 
 // Base: a.jpg b.txt c.jpg, filter jpg, p, 1, two places; each listed name has identity 7:100+i.

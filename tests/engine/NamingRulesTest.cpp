@@ -42,34 +42,6 @@ INSTANTIATE_TEST_SUITE_P(Names, ExtensionOfTest,
                                                       "\xE9\x80"}),
                          RowName());
 
-// ---- CounterText -------------------------------------------------------------------------
-
-// The counter's text is NumberText's for every whole value the counter takes.
-TEST(CounterTextTest, IsNumberTextOfAWholeValue)
-{
-    const std::int64_t values[] = {0,
-                                   1,
-                                   -1,
-                                   5,
-                                   -5,
-                                   1234,
-                                   99,
-                                   -100,
-                                   INT32_MAX,
-                                   INT32_MIN,
-                                   4294967295LL,
-                                   -4294967296LL,
-                                   999999999999999LL};
-    for (const int places : {0, 1, 3, 7, 224}) {
-        for (const std::int64_t value : values) {
-            EXPECT_EQ(CounterText(places, value),
-                      NumberText(places, static_cast<long double>(value), "."))
-                << places << " " << value;
-        }
-    }
-    EXPECT_THROW(CounterText(225, 1), EConvertError);
-}
-
 // ---- NumberText --------------------------------------------------------------------------
 
 struct NumberRow {
@@ -150,6 +122,18 @@ TEST(NumberTextPlaces, MostPlacesGiveThatManyCharacters)
     EXPECT_EQ(NumberText(224, 1, "."), std::string(223, '0') + "1");
 }
 
+// The counter's own form writes what the general one writes, at both ends of its range too.
+TEST(NumberTextWhole, AgreesWithTheGeneralForm)
+{
+    for (const int places : {-4, 0, 1, 3, 11, 224}) {
+        for (const std::int32_t value :
+             {std::numeric_limits<std::int32_t>::min(), -1000, -1, 0, 1, 99, 2147483647}) {
+            EXPECT_EQ(NumberText(places, value), NumberText(places, value, "."))
+                << places << " " << value;
+        }
+    }
+}
+
 // ---- Conversion errors -------------------------------------------------------------------
 
 struct RefusalRow {
@@ -186,6 +170,8 @@ INSTANTIATE_TEST_SUITE_P(
     Patterns, ConversionRefusalTest,
     testing::Values(RefusalRow{"TooManyPlaces", [] { NumberText(225, 1, "."); },
                                "Format string too long"},
+                    RefusalRow{"TooManyPlacesForAWholeNumber",
+                               [] { NumberText(225, std::int32_t{1}); }, "Format string too long"},
                     RefusalRow{"TooManyPlacesForNewName", [] { NewName("a", 225, 1, "txt"); },
                                "Format string too long"}),
     RowName());

@@ -6,6 +6,7 @@
 #include "ui/NameListModel.h"
 #include "ui/SelectExtn.h"
 
+#include <QAbstractItemModelTester>
 #include <QAction>
 #include <QColor>
 #include <QCursor>
@@ -274,6 +275,7 @@ private slots:
     void failedChoiceKeepsTheListedDirectory();
 
     void stoppingRowInThePreview();
+    void previewOfMoreRowsThanALayoutBatch();
     void undoInANewRun_data();
     void undoInANewRun();
     void undoInBothListsContextMenus();
@@ -917,6 +919,39 @@ void TestRename::stoppingRowInThePreview()
     for (int row = 0; row < rows->rowCount(); ++row) {
         QVERIFY(!tip(row).isValid() && !colour(row).isValid());
     }
+}
+
+// The output list lays out its rows a batch at a time between passes over the window's events:
+// the model answers as a model must throughout, and the last row is reached in the end.
+void TestRename::previewOfMoreRowsThanALayoutBatch()
+{
+    QTemporaryDir directory;
+    QVERIFY(directory.isValid());
+    std::vector<std::string> names;
+    for (int i = 0; i < 10000; ++i) {
+        names.push_back(QString("a%1.jpg").arg(i, 5, 10, QChar('0')).toStdString());
+    }
+    names.push_back("p09000.jpg");
+    createFiles(bytes(directory.path()), names);
+    Windows windows;
+    TForm1& form = windows.form;
+    windows.chooseDirectory(directory.path());
+    windows.chooseFilter(everything());
+    windows.setSettings("p", "0", "5");
+    const QAbstractItemModelTester tester(form.ListBox2Items,
+                                          QAbstractItemModelTester::FailureReportingMode::QtTest);
+
+    QTest::mouseClick(form.SpeedButton3, Qt::LeftButton);
+    const QModelIndex last = form.ListBox2Items->index(10000);
+    for (int pass = 0; pass < 100 && !form.ListBox2->visualRect(last).isValid(); ++pass) {
+        QCoreApplication::processEvents();
+    }
+    QCOMPARE(form.ListBox2Items->rowCount(), 10001);
+    QCOMPARE(form.ListBox2Items->index(9000).data(Qt::ForegroundRole).value<QColor>(),
+             QColor(Qt::red));
+    form.ListBox2->scrollToBottom();
+    QVERIFY(form.ListBox2->viewport()->rect().contains(form.ListBox2->visualRect(last)));
+    QCOMPARE(form.ListBox2->indexAt(form.ListBox2->visualRect(last).center()), last);
 }
 
 void TestRename::undoInANewRun_data()

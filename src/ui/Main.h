@@ -14,6 +14,7 @@
 class BatchOptions;
 class ClickableImage;
 class InputListOrder;
+class NameFormatChoice;
 class NameListModel;
 class QAction;
 class QGroupBox;
@@ -70,6 +71,8 @@ public:
     QLabel* Label7;
     QLabel* lblExampleFileName;
     QToolButton* SpeedButton2;
+    // Beside Auto: opens the "Name format" dialog.
+    QToolButton* NameFormatButton;
     QToolButton* SpeedButton5;
     QLineEdit* Edit1;
     QLineEdit* Edit2;
@@ -94,6 +97,8 @@ public:
     InputListOrder* InputOrder;
     // The check entries of the input list's context menu.
     BatchOptions* Options;
+    // The format, step and restart of the new names, with their dialog.
+    NameFormatChoice* Format;
     // The rename or undo running, if any.
     RunningBatch Running{this};
 
@@ -136,6 +141,11 @@ public:
     // The check entries of the same names.
     bool NumberSetsTogether() override;
     bool RenumberAmongThemselves() override;
+    // The name format's choice.
+    std::string FormatText() override;
+    std::string StepText() override;
+    bool RestartsEachDay() override;
+    std::optional<LocalDate> DateOf(std::size_t index) override;
     void ShowWarning(const std::string& text, const std::string& caption) override;
     void ShowInformation(const std::string& text, const std::string& caption) override;
     void FlashHighlight(Highlight shape) override;
@@ -153,6 +163,7 @@ public:
     void AddOutputName(const std::string& name) override;
     // Held back with the preview's names, and shown with them.
     void MarkStoppingRow(std::size_t row, const std::string& holder) override;
+    void MarkRefusedRow(std::size_t row, const std::string& reason) override;
 
 protected:
     // While a rename or an undo runs, the window is not closed: the close box asks whether to stop
@@ -170,6 +181,10 @@ protected:
 
 private:
     void UpdateExample();
+    // The new name of the first file that would be renamed, in the example label; false, and the
+    // label as it was, before a directory is chosen, without such a file, or with settings that
+    // make no name yet.
+    bool ShowFirstNewName();
 
     TForm2* Form2 = nullptr;
     TAboutBox* AboutBox = nullptr;
@@ -179,6 +194,8 @@ private:
     // with the name that stops it.
     NameList::Builder pendingOutput_;
     std::optional<std::pair<std::size_t, std::string>> pendingStop_;
+    // The row whose new name the rename would refuse, and why.
+    std::optional<std::pair<std::size_t, std::string>> pendingRefusal_;
     // The rename's progress as values of ProgressBar1; see ResetProgress and
     // SetProgressPosition.
     struct Progress {

@@ -19,8 +19,8 @@
 #include <optional>
 #include <ostream>
 #include <system_error>
-#include <vector>
 #include <unordered_map>
+#include <vector>
 
 namespace {
 

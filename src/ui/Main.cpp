@@ -2,6 +2,7 @@
 
 #include "engine/BatchRename.h"
 #include "engine/Errors.h"
+#include "engine/NameFormat.h"
 #include "engine/NameSets.h"
 #include "engine/NamingRules.h"
 #include "engine/UndoRename.h"
@@ -760,7 +761,7 @@ void TForm1::dropEvent(QDropEvent* event)
 
 bool TForm1::ShowFirstNewName()
 {
-    if (!Files.DirectoryChosen()) {
+    if (!Files.DirectoryChosen() || Format->FormatText() == NameFormat::Default) {
         return false;
     }
     try {
@@ -777,8 +778,9 @@ bool TForm1::ShowFirstNewName()
 
 void TForm1::UpdateExample()
 {
-    // Once a directory is chosen, the new name of its first file that would be renamed; where
-    // there is none, or the settings make no name yet, the designed pattern.
+    // With a format of the user's own, once a directory is chosen, the new name of its first file
+    // that would be renamed; with the designed format, where there is no such file, or where the
+    // settings make no name yet, the designed pattern.
     if (ShowFirstNewName()) {
         return;
     }

@@ -275,13 +275,13 @@ void TestFormat::exampleShowsTheFirstFileOnceADirectoryIsChosen()
 {
     TestWindows windows;
     TForm1& form = windows.form;
-    // before a directory is chosen, the designed pattern
+    // before a directory is chosen, and with the designed format, the designed pattern
     form.Edit1->setText("img");
     QCOMPARE(form.lblExampleFileName->text(), "img0.ext");
     openFiles(windows, {"b.png", "a.jpg"});
     form.Edit2->setText("1");
     form.Edit3->setText("3");
-    QCOMPARE(form.lblExampleFileName->text(), "img001.jpg");
+    QCOMPARE(form.lblExampleFileName->text(), "img001.ext");
     inFormatDialog(form, [](NameFormatDialog& dialog) {
         dialog.FormatEdit->setText("{name} {prefix}-{n}");
         accept(dialog);

@@ -111,8 +111,9 @@ bool StopFinder::freedBefore(std::string_view target,
             return true;
         }
     }
-    return std::any_of(unslotted_.begin(), unslotted_.end(),
-                       [&](std::uint32_t source) { return entries_.sameName(names_[source], target); });
+    return std::any_of(unslotted_.begin(), unslotted_.end(), [&](std::uint32_t source) {
+        return entries_.sameName(names_[source], target);
+    });
 }
 
 std::pair<std::size_t, std::size_t> StopFinder::slotsOf(std::string_view name) const

@@ -970,13 +970,8 @@ INSTANTIATE_TEST_SUITE_P(
                       {"MarkStoppingRow(1,p2.jpg)"},
                       {}},
         // P1.JPG moves to p0.JPG first, so x.jpg may take p1.jpg
-        LetterCaseRow{"FreedInAnotherCaseEarlierInTheBatch",
-                      {"P1.JPG", "x.jpg"},
-                      {},
-                      "0",
-                      false,
-                      {},
-                      {}},
+        LetterCaseRow{
+            "FreedInAnotherCaseEarlierInTheBatch", {"P1.JPG", "x.jpg"}, {}, "0", false, {}, {}},
         LetterCaseRow{"LaterFileHoldsItInAnotherCase",
                       {"a.jpg", "P1.JPG"},
                       {},

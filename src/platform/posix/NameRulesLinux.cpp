@@ -1,6 +1,5 @@
-#include "platform/SystemRules.h"
-
 #include "platform/CaseFold.h"
+#include "platform/SystemRules.h"
 
 #include <fcntl.h>
 #include <fstream>
@@ -8,8 +7,8 @@
 #include <linux/magic.h>
 #include <sstream>
 #include <string>
-#include <sys/stat.h>
 #include <sys/ioctl.h>
+#include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <sys/vfs.h>
 #include <sys/xattr.h>

@@ -819,6 +819,20 @@ struct StoppingRowRow {
 
 class StoppingRowTest : public testing::TestWithParam<StoppingRowRow> {};
 
+// A directory that holds the listed files and extra, each a file of its own.
+std::map<std::string, FileIdentity> DiskOf(const std::vector<std::string>& listed,
+                                           const std::vector<std::string>& extra)
+{
+    std::map<std::string, FileIdentity> disk;
+    std::uint64_t inode = 1;
+    for (const auto* names : {&listed, &extra}) {
+        for (const std::string& name : *names) {
+            disk[name] = {1, inode++};
+        }
+    }
+    return disk;
+}
+
 // The MarkStoppingRow calls of a preview of listed: all files, prefix p; the directory holds the
 // listed files and extra, and its index keeps their names by hash (NameHash where null).
 Calls StoppingMarks(const std::vector<std::string>& listed, const std::vector<std::string>& extra,
@@ -831,14 +845,7 @@ Calls StoppingMarks(const std::vector<std::string>& listed, const std::vector<st
     p.host.digits = digits;
     p.host.start = start;
     p.folder.indexHash = hash;
-    std::map<std::string, FileIdentity> disk;
-    std::uint64_t inode = 1;
-    for (const auto* names : {&listed, &extra}) {
-        for (const std::string& name : *names) {
-            disk[name] = {1, inode++};
-        }
-    }
-    p.folder.disk = disk;
+    p.folder.disk = DiskOf(listed, extra);
     RunPreview(p.host, p.folder);
     Calls marks;
     std::copy_if(p.calls.begin(), p.calls.end(), std::back_inserter(marks),
@@ -912,14 +919,7 @@ protected:
         p.host.start = row.start;
         p.host.renumber = row.renumber;
         p.folder.rules.foldsCase = folds ? FoldAscii : nullptr;
-        std::map<std::string, FileIdentity> disk;
-        std::uint64_t inode = 1;
-        for (const auto* names : {&row.listed, &row.extra}) {
-            for (const std::string& name : *names) {
-                disk[name] = {1, inode++};
-            }
-        }
-        p.folder.disk = disk;
+        p.folder.disk = DiskOf(row.listed, row.extra);
     }
 };
 

@@ -24,10 +24,6 @@ namespace {
 // so the decimal separator never shows; any text does.
 constexpr const char* kUnusedDecimalSeparator = ".";
 
-constexpr const char* kTooFewDigitPlacesText = "Error: More files than digit places for new "
-                                               "name. Increase digit places, or click the "
-                                               "[Auto] button.";
-
 constexpr const char* kNoDirectoryText =
     "Error: No directory chosen. Choose the directory first with the [Directory:] button.";
 
@@ -48,7 +44,7 @@ bool DigitPlacesSuffice(EngineHost& host, std::size_t fileCount)
     if (ParseInteger(host.DigitsText()) >= needed) {
         return true;
     }
-    host.ShowWarning(kTooFewDigitPlacesText, "Error");
+    host.ShowWarning(TooFewDigitPlacesText, "Error");
     host.FlashHighlight(EngineHost::Highlight::AutoHighLight);
     return false;
 }

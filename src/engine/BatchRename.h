@@ -5,6 +5,12 @@
 class EngineHost;
 class Folder;
 
+// The warning of a preview or rename refused for too few digit places: the window's words, which
+// a host whose settings have other names says in its own.
+inline constexpr const char* TooFewDigitPlacesText = "Error: More files than digit places for "
+                                                     "new name. Increase digit places, or click "
+                                                     "the [Auto] button.";
+
 // Shows in the output list the new name of every eligible file of the input list. With the
 // host's NumberSetsTogether, the files of a photo take one number (NameSets), and the digit places
 // need to write the number of sets; with RenumberAmongThemselves, only a new name held by a file

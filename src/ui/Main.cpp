@@ -3,6 +3,7 @@
 #include "engine/BatchRename.h"
 #include "engine/NameSets.h"
 #include "engine/NamingRules.h"
+#include "engine/ScanExtensions.h"
 #include "engine/UndoRename.h"
 #include "platform/exiv2/DateTaken.h"
 #include "platform/qt/UserLocale.h"
@@ -441,7 +442,8 @@ void TForm1::SpeedButton5Click()
         if (chosen.empty()) {
             return;
         }
-        filter_ = ExtensionFilter::chosenList(std::move(chosen));
+        // An item stands for every spelling of its extension in the listing the dialog scanned.
+        filter_ = AnyCaseFilter(ListBox1Items->names(), std::move(chosen));
     } else {
         // Also when neither choice is checked.
         filter_ = ExtensionFilter::allFiles();

@@ -172,9 +172,10 @@ void TestOrder::eachOrder_data()
     QTest::newRow("Reverse of Name")
         << Triggers{"Reverse"}
         << QStringList{"IMG_2.jpg", "IMG_10.jpg", "img_1.jpg", "b.jpg", "a.jpg"};
+    // IMG_2 and img_1 keep the listing's order also when reversed.
     QTest::newRow("Reverse of Date modified")
         << Triggers{"Date modified", "Reverse"}
-        << QStringList{"a.jpg", "IMG_2.jpg", "img_1.jpg", "b.jpg", "IMG_10.jpg"};
+        << QStringList{"a.jpg", "img_1.jpg", "IMG_2.jpg", "b.jpg", "IMG_10.jpg"};
     QTest::newRow("Reverse and back") << Triggers{"Reverse", "Reverse"} << byName;
     QTest::newRow("back to Name") << Triggers{"Name, numbers by value", "Date modified", "Name"}
                                   << byName;

@@ -254,6 +254,7 @@ private slots:
     void filterChoice();
     void emptyDirectoryRefusesTheChoice();
     void directoryChangeKeepsTheFilter();
+    void extensionItemTakesEverySpelling();
 
     void previewAndRename_data();
     void previewAndRename();
@@ -387,6 +388,32 @@ void TestRename::directoryChangeKeepsTheFilter()
     QTest::mouseClick(windows.form.SpeedButton3, Qt::LeftButton);
     QCOMPARE(printable(windows.form.ListBox2Items->names()), QStringList({"p1.jpg", "p2.jpg"}));
     QVERIFY(MessageBox::shown().isEmpty());
+}
+
+// the dialog offered one item for JPG and jpg, and the filter took only the item's spelling
+void TestRename::extensionItemTakesEverySpelling()
+{
+    QTemporaryDir directory;
+    QVERIFY(directory.isValid());
+    createFiles(bytes(directory.path()), {"a.JPG", "b.jpg", "c.Jpg", "d.txt", "e.jpeg"});
+    Windows windows;
+    TForm1& form = windows.form;
+    windows.chooseDirectory(directory.path());
+    windows.chooseFilter([](TForm2& dialog) {
+        QCOMPARE(dialog.ListView1->model()->rowCount(), 3);
+        QTest::mouseClick(dialog.RadioButton2, Qt::LeftButton);
+        selectExtensions(dialog, {"JPG"});
+        QTest::mouseClick(dialog.Button1, Qt::LeftButton);
+    });
+    QCOMPARE(form.SpeedButton5->text(), ChosenLeadIn + "JPG");
+    windows.setSettings("p", "1", "1");
+
+    QTest::mouseClick(form.SpeedButton3, Qt::LeftButton);
+    QCOMPARE(printable(form.ListBox2Items->names()), QStringList({"p1.JPG", "p2.jpg", "p3.Jpg"}));
+    QTest::mouseClick(form.Rea, Qt::LeftButton);
+    QVERIFY(MessageBox::shown().isEmpty());
+    QCOMPARE(printable(onDisk(bytes(directory.path()))),
+             QStringList({"d.txt", "e.jpeg", "p1.JPG", "p2.jpg", "p3.Jpg"}));
 }
 
 void TestRename::previewAndRename_data()

@@ -19,6 +19,7 @@
 #include "ui/Pictures.h"
 #include "ui/SelectExtn.h"
 #include "ui/Shape.h"
+#include "ui/StopMark.h"
 #include "ui/UpDown.h"
 #include "ui/WindowReach.h"
 
@@ -118,6 +119,8 @@ QListView* listBox(QWidget* parent, const char* name, NameListModel* items)
     // A long name is cut at the list's edge, as in a plain list box, not shortened with "...".
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     list->setTextElideMode(Qt::ElideNone);
+    // A row's picture (the stop mark's sign) fits within its height.
+    list->setIconSize(QSize(NameListModel::RowHeight - 2, NameListModel::RowHeight - 2));
     return list;
 }
 
@@ -212,6 +215,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
     GroupBox2->setTitle("Output Filenames");
     ListBox2Items = new NameListModel(this);
     ListBox2 = listBox(GroupBox2, "ListBox2", ListBox2Items);
+    ListBox2Items->setStopMark(StopMarkFor(ListBox2->palette()));
 
     Rea = place<QPushButton>(this, "Rea", 524, 44, 74, 25);
     Rea->setText("Rename");
@@ -1026,6 +1030,7 @@ void TForm1::changeEvent(QEvent* event)
     QWidget::changeEvent(event);
     if (event->type() == QEvent::PaletteChange) {
         SpeedButton1->setIcon(PictureIcon("refresh", IsDarkPalette(palette())));
+        ListBox2Items->setStopMark(StopMarkFor(ListBox2->palette()));
     }
 }
 

@@ -1,9 +1,15 @@
 #include "ui/NameListModel.h"
 
 #include <QColor>
+#include <QFont>
 #include <QSize>
 
-NameListModel::NameListModel(QObject* parent) : QAbstractListModel(parent) {}
+#include <utility>
+
+NameListModel::NameListModel(QObject* parent)
+    : QAbstractListModel(parent), stopMark_(StopMarkFor(QPalette()))
+{
+}
 
 int NameListModel::rowCount(const QModelIndex& parent) const
 {
@@ -23,8 +29,18 @@ QVariant NameListModel::data(const QModelIndex& index, int role) const
     case Qt::SizeHintRole:
         return QSize(0, RowHeight);
     case Qt::ForegroundRole:
-        return stoppingRow_ >= 0 && index.row() == stoppingRow_ ? QVariant(QColor(Qt::red))
-                                                                : QVariant();
+        return index.row() == stoppingRow_ ? QVariant(stopMark_.colour) : QVariant();
+    case Qt::FontRole: {
+        if (index.row() != stoppingRow_) {
+            return {};
+        }
+        // Only the weight is set: the rest comes from the list's font.
+        QFont bold;
+        bold.setBold(true);
+        return bold;
+    }
+    case Qt::DecorationRole:
+        return index.row() == stoppingRow_ ? QVariant(stopMark_.sign) : QVariant();
     case Qt::ToolTipRole:
         if (stoppingRow_ < 0 || index.row() < stoppingRow_) {
             return tips_ ? QVariant(tips_(index.row())) : QVariant();
@@ -62,6 +78,16 @@ void NameListModel::markStoppingRow(int row, const QString& stopTip, const QStri
     stopTip_ = stopTip;
     laterTip_ = laterTip;
     if (row >= 0 && row < rowCount()) {
-        emit dataChanged(index(row), index(rowCount() - 1), {Qt::ForegroundRole, Qt::ToolTipRole});
+        emit dataChanged(index(row), index(rowCount() - 1),
+                         {Qt::ForegroundRole, Qt::FontRole, Qt::DecorationRole, Qt::ToolTipRole});
+    }
+}
+
+void NameListModel::setStopMark(StopMark mark)
+{
+    stopMark_ = std::move(mark);
+    if (stoppingRow_ >= 0 && stoppingRow_ < rowCount()) {
+        emit dataChanged(index(stoppingRow_), index(stoppingRow_),
+                         {Qt::ForegroundRole, Qt::DecorationRole});
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/NameList.h"
+#include "ui/StopMark.h"
 
 #include <QAbstractListModel>
 
@@ -33,16 +34,20 @@ public:
     void clear();
     const NameList& names() const noexcept { return names_; }
 
-    // Marks the row at which a batch would stop: drawn red with stopTip as its tooltip, and
-    // every row after it with laterTip; the other rows have none. One row and two texts are
-    // kept, whatever the number of rows. setNames and clear remove the mark.
+    // Marks the row at which a batch would stop: drawn with the stop mark (in its red, bold,
+    // after its sign) with stopTip as its tooltip, and every row after it with laterTip; the
+    // other rows have none. One row and two texts are kept, whatever the number of rows.
+    // setNames and clear remove the mark.
     void markStoppingRow(int row, const QString& stopTip, const QString& laterTip);
+    // The mark for the palette the list is drawn with; a red sign and text until it is given.
+    void setStopMark(StopMark mark);
 
 private:
     NameList names_;
     bool rowsDraggable_ = false;
     std::function<QString(int)> tips_;
     int stoppingRow_ = -1;
+    StopMark stopMark_;
     QString stopTip_;
     QString laterTip_;
 };

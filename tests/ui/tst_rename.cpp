@@ -6,6 +6,7 @@
 #include "ui/SelectExtn.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QColor>
 #include <QCursor>
 #include <QDir>
@@ -17,6 +18,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -273,6 +275,7 @@ private slots:
     void refusedPrefixMovesNothing();
     void failedChoiceKeepsTheListedDirectory();
 
+    void stoppingRowInThePreview_data();
     void stoppingRowInThePreview();
     void undoInANewRun_data();
     void undoInANewRun();
@@ -904,8 +907,21 @@ void TestRename::failedChoiceKeepsTheListedDirectory()
     QCOMPARE(form.lblDirectory->text(), QDir::toNativeSeparators(missing));
 }
 
+void TestRename::stoppingRowInThePreview_data()
+{
+    QTest::addColumn<QPalette>("palette");
+    QTest::addRow("light") << QPalette(QColor(240, 240, 240));
+    QTest::addRow("dark") << darkPalette();
+}
+
+// The stop row reads at 4.5:1 on the list's background and has marks besides its colour: on the
+// dark palette the designed red read at about 2.7:1, and colour was its only mark.
 void TestRename::stoppingRowInThePreview()
 {
+    QFETCH(QPalette, palette);
+    const QPalette original = QApplication::palette();
+    const auto restore = qScopeGuard([&original] { QApplication::setPalette(original); });
+    QApplication::setPalette(palette);
     QTemporaryDir directory;
     QVERIFY(directory.isValid());
     createFiles(bytes(directory.path()), {"a.jpg", "b.jpg", "c.jpg", "p3.jpg"});
@@ -921,9 +937,22 @@ void TestRename::stoppingRowInThePreview()
              QStringList({"p1.jpg", "p2.jpg", "p3.jpg", "p4.jpg"}));
     const auto tip = [&](int row) { return rows->index(row, 0).data(Qt::ToolTipRole); };
     const auto colour = [&](int row) { return rows->index(row, 0).data(Qt::ForegroundRole); };
+    const auto font = [&](int row) { return rows->index(row, 0).data(Qt::FontRole); };
+    const auto sign = [&](int row) { return rows->index(row, 0).data(Qt::DecorationRole); };
     QVERIFY(!tip(0).isValid() && !tip(1).isValid());
-    QVERIFY(!colour(0).isValid() && !colour(1).isValid() && !colour(3).isValid());
-    QCOMPARE(colour(2).value<QColor>(), QColor(Qt::red));
+    for (const int row : {0, 1, 3}) {
+        QVERIFY(!colour(row).isValid() && !font(row).isValid() && !sign(row).isValid());
+    }
+    const QColor background = form.ListBox2->palette().color(QPalette::Base);
+    const QColor red = colour(2).value<QColor>();
+    QCOMPARE(red.hslHue(), 0);
+    QVERIFY2(contrast(red, background) >= 4.5, qPrintable(red.name()));
+    QVERIFY(font(2).value<QFont>().bold());
+    // The sign is drawn in the same red, and stands out from the background.
+    const QImage drawn = sign(2).value<QIcon>().pixmap(11, 11).toImage();
+    QVERIFY(!drawn.isNull());
+    QVERIFY2(contrast(drawn.pixelColor(5, 1), background) >= 4.5,
+             qPrintable(drawn.pixelColor(5, 1).name()));
     QCOMPARE(tip(2).toString(), "p3.jpg already exists in this folder: the rename would stop "
                                 "here, after moving 2 files.");
     QCOMPARE(tip(3).toString(), "Not reached: the rename would stop before this file, at p3.jpg.");
@@ -941,7 +970,7 @@ void TestRename::stoppingRowInThePreview()
     QTest::mouseClick(form.SpeedButton3, Qt::LeftButton);
     QCOMPARE(rows->rowCount(), 4);
     for (int row = 0; row < rows->rowCount(); ++row) {
-        QVERIFY(!tip(row).isValid() && !colour(row).isValid());
+        QVERIFY(!tip(row).isValid() && !colour(row).isValid() && !sign(row).isValid());
     }
 }
 

@@ -19,7 +19,6 @@
 #include "ui/Pictures.h"
 #include "ui/SelectExtn.h"
 #include "ui/Shape.h"
-#include "ui/StopMark.h"
 #include "ui/UpDown.h"
 #include "ui/WindowReach.h"
 
@@ -215,7 +214,6 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
     GroupBox2->setTitle("Output Filenames");
     ListBox2Items = new NameListModel(this);
     ListBox2 = listBox(GroupBox2, "ListBox2", ListBox2Items);
-    ListBox2Items->setStopMark(StopMarkFor(ListBox2->palette()));
 
     Rea = place<QPushButton>(this, "Rea", 524, 44, 74, 25);
     Rea->setText("Rename");
@@ -1030,7 +1028,6 @@ void TForm1::changeEvent(QEvent* event)
     QWidget::changeEvent(event);
     if (event->type() == QEvent::PaletteChange) {
         SpeedButton1->setIcon(PictureIcon("refresh", IsDarkPalette(palette())));
-        ListBox2Items->setStopMark(StopMarkFor(ListBox2->palette()));
     }
 }
 

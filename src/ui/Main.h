@@ -195,8 +195,7 @@ protected:
     // shown and done on another thread, so that the window appears at once however large the
     // directory; the commands that use the reader's entries wait for it.
     void showEvent(QShowEvent* event) override;
-    // The refresh arrow and the stop mark follow the palette: dark blue and a dark red on light,
-    // light blue and a light red on dark.
+    // The refresh arrow follows the palette: dark blue on light, light blue on dark.
     void changeEvent(QEvent* event) override;
     // A dropped folder is chosen as the folder browser's choice is.
     void dragEnterEvent(QDragEnterEvent* event) override;

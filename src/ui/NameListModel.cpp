@@ -7,7 +7,7 @@
 #include <utility>
 
 NameListModel::NameListModel(QObject* parent)
-    : QAbstractListModel(parent), stopMark_(StopMarkFor(QPalette()))
+    : QAbstractListModel(parent), stopMark_{QColor(Qt::red), QIcon()}
 {
 }
 

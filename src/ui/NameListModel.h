@@ -39,7 +39,8 @@ public:
     // other rows have none. One row and two texts are kept, whatever the number of rows.
     // setNames and clear remove the mark.
     void markStoppingRow(int row, const QString& stopTip, const QString& laterTip);
-    // The mark for the palette the list is drawn with; a red sign and text until it is given.
+    // The mark for the palette the list is drawn with (NameListView gives it); red text without
+    // a sign until then.
     void setStopMark(StopMark mark);
 
 private:

@@ -50,7 +50,7 @@ public:
     bool NumberSetsTogether() override;
     bool RenumberAmongThemselves() override;
     void ShowWarning(const std::string& text, const std::string& caption) override;
-    // Says nothing: the undo's count of files restored.
+    // Says nothing: the count of files a rename or an undo moved.
     void ShowInformation(const std::string& text, const std::string& caption) override;
     void FlashHighlight(Highlight shape) override;
     void SetSettingsEnabled(bool enabled) override;

@@ -385,10 +385,10 @@ void WriteRenumberingJournal(Folder& folder, const NameList& names, const Renumb
 // name is journalled before it is made; a failed move throws, and the undo then takes the files
 // back from wherever the two phases left them. Runs to its end once begun: a stop between the
 // phases would leave files under hidden names. The window still answers its events after every
-// move.
-void RenumberEligibleFiles(EngineHost& host, Folder& folder, const NameList& names,
-                           const ExtensionFilter& filter, const NamingSettings& settings,
-                           const std::optional<NameSets>& sets)
+// move. Returns how many files got their new names.
+std::size_t RenumberEligibleFiles(EngineHost& host, Folder& folder, const NameList& names,
+                                  const ExtensionFilter& filter, const NamingSettings& settings,
+                                  const std::optional<NameSets>& sets)
 {
     const Renumbering renumbering = PlanRenumbering(folder, names, filter, settings, sets);
     if (!renumbering.anyEligible) {
@@ -420,6 +420,7 @@ void RenumberEligibleFiles(EngineHost& host, Folder& folder, const NameList& nam
     if (count > 0) {
         folder.FinishJournal(DoneRecord());
     }
+    return count;
 }
 
 // How the rename's work ended: refused before the journal, run to its end, or stopped by the
@@ -445,8 +446,8 @@ Outcome RenameEligibleFiles(EngineHost& host, Folder& folder)
     const std::optional<NameSets> sets = SetsOf(host, names);
     const BatchLock lock(folder);
     if (host.RenumberAmongThemselves()) {
-        RenumberEligibleFiles(host, folder, names, filter, *settings, sets);
-        return {Outcome::End::Finished};
+        return {Outcome::End::Finished,
+                RenumberEligibleFiles(host, folder, names, filter, *settings, sets)};
     }
     const Plan plan = WriteBatchJournal(folder, names, filter, *settings, sets);
     std::size_t moveIndex = 0;
@@ -561,5 +562,15 @@ void RunRename(EngineHost& host, Folder& folder)
     }
     if (outcome.end == Outcome::End::Stopped) {
         host.ShowStopped(EngineHost::Batch::Rename, outcome.moved);
+    } else if (outcome.end == Outcome::End::Finished && outcome.moved > 0) {
+        host.ShowInformation(RenamedText(outcome.moved), kRenameCaption);
     }
+}
+
+std::string RenamedText(std::size_t moved)
+{
+    if (moved == 1) {
+        return "1 file got its new name.";
+    }
+    return std::to_string(moved) + " files got their new names.";
 }

@@ -1,9 +1,13 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 class EngineHost;
 class Folder;
+
+// The caption of the rename's note at its end.
+inline constexpr const char* kRenameCaption = "Rename";
 
 // The warning of a preview or rename refused for too few digit places: the window's words, which
 // a host whose settings have other names says in its own.
@@ -19,13 +23,13 @@ inline constexpr const char* TooFewDigitPlacesText = "Error: More files than dig
 void RunPreview(EngineHost& host, Folder& folder);
 
 // Moves every eligible file to its new name, in list order, with progress; then re-reads the
-// listing. Refused with a warning, nothing moved, before a directory has been chosen and for a
-// prefix that makes hidden files. Throws EConvertError as RunPreview, EJournalError when its
-// journal cannot be written or another batch runs (the batch lock is held from the journal's
-// creation to its last record), and EInOutError naming the file and its new name when a move
-// fails (the batch stops at that file). The user may stop it after any file: the journal records
-// how many moves were made, and the host shows it. The settings controls are enabled again on
-// every way out.
+// listing, and a batch that moved files to its end says how many (ShowInformation, RenamedText).
+// Refused with a warning, nothing moved, before a directory has been chosen and for a prefix that
+// makes hidden files. Throws EConvertError as RunPreview, EJournalError when its journal cannot be
+// written or another batch runs (the batch lock is held from the journal's creation to its last
+// record), and EInOutError naming the file and its new name when a move fails (the batch stops at
+// that file). The user may stop it after any file: the journal records how many moves were made,
+// and the host shows it. The settings controls are enabled again on every way out.
 //
 // With the host's RenumberAmongThemselves, a new name held by another file of the batch is no
 // obstacle: every file that changes its name moves to a hidden temporary name first, then on to
@@ -39,3 +43,6 @@ void RunRename(EngineHost& host, Folder& folder);
 // that lead out of the directory. Shows the warning and returns true for such a prefix; a dry run
 // asks it to refuse what the rename would.
 bool RefusesPrefix(EngineHost& host, Folder& folder, const std::string& prefix);
+
+// "1 file got its new name.", "2 files got their new names.": how many files a rename moved.
+std::string RenamedText(std::size_t moved);

@@ -259,6 +259,13 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
     Timer1 = timer(this, "Timer1", 200);
     Timer2 = timer(this, "Timer2", 3500);
 
+    // Beside the bar, on the bar's line: how the last batch ended, for a few seconds.
+    lblBatchEnd = place<QLabel>(this, "lblBatchEnd", ProgressBar1->x() - kBatchLineGap, 17, 0, 16);
+    lblBatchEnd->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    lblBatchEnd->hide();
+    BatchEndTimer = timer(this, "BatchEndTimer", kBatchLineShown);
+    BatchEndTimer->setSingleShot(true);
+
     setTabOrder(ListBox1, ListBox2);
     setTabOrder(ListBox2, Rea);
     setTabOrder(Rea, Edit1);
@@ -312,6 +319,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
     connect(Edit3, &QLineEdit::textChanged, this, &TForm1::Edit3Change);
     connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
     connect(Timer2, &QTimer::timeout, this, &TForm1::Timer2Timer);
+    connect(BatchEndTimer, &QTimer::timeout, this, &TForm1::BatchEndTimerTimer);
     connect(UndoLastRename, &QAction::triggered, this, &TForm1::UndoLastRenameExecute);
 
     MakeReachable(*this);
@@ -797,10 +805,28 @@ void TForm1::ShowWarning(const std::string& text, const std::string& caption)
     ShowBox(QMessageBox::Warning, QString::fromStdString(caption), QString::fromStdString(text));
 }
 
-void TForm1::ShowInformation(const std::string& text, const std::string& caption)
+void TForm1::ShowInformation(const std::string& text, const std::string&)
 {
-    ShowBox(QMessageBox::Information, QString::fromStdString(caption),
-            QString::fromStdString(text));
+    ShowBatchLine(QString::fromStdString(text));
+}
+
+void TForm1::ShowBatchLine(const QString& text)
+{
+    lblBatchEnd->setText(text);
+    lblBatchEnd->setAccessibleName(text);
+    // Right-aligned to the bar: it grows to the left.
+    const int width = lblBatchEnd->sizeHint().width();
+    lblBatchEnd->setGeometry(ProgressBar1->x() - kBatchLineGap - width, ProgressBar1->y(), width,
+                             ProgressBar1->height());
+    lblBatchEnd->show();
+    BatchEndTimer->start();
+}
+
+void TForm1::BatchEndTimerTimer()
+{
+    BatchEndTimer->stop();
+    lblBatchEnd->hide();
+    lblBatchEnd->clear();
 }
 
 void TForm1::ShowStopped(Batch batch, std::size_t moved)

@@ -83,6 +83,11 @@ public:
     QProgressBar* ProgressBar1;
     QTimer* Timer1;
     QTimer* Timer2;
+    // Left of the bar, on its line: how the last rename or undo ended ("20 files got their new
+    // names."), or that a renumbering asked to stop will finish; hidden again by BatchEndTimer,
+    // kBatchLineShown later.
+    QLabel* lblBatchEnd;
+    QTimer* BatchEndTimer;
     // The items of the two lists: the input list (the listing) and the output list.
     NameListModel* ListBox1Items;
     NameListModel* ListBox2Items;
@@ -126,6 +131,7 @@ public:
     void Edit3Change();
     void Timer1Timer();
     void Timer2Timer();
+    void BatchEndTimerTimer();
     void UndoLastRenameExecute();
     // An entry of the submenu "Order" was chosen: the input list is ordered again.
     void OrderExecute();
@@ -162,6 +168,7 @@ public:
     bool NumberSetsTogether() override;
     bool RenumberAmongThemselves() override;
     void ShowWarning(const std::string& text, const std::string& caption) override;
+    // Says it on lblBatchEnd: no box, nothing to answer.
     void ShowInformation(const std::string& text, const std::string& caption) override;
     void FlashHighlight(Highlight shape) override;
     void SetSettingsEnabled(bool enabled) override;
@@ -183,6 +190,9 @@ public:
     // The longest time between two passes over the window's events while a batch runs, not
     // counting the move it waits for.
     static constexpr std::chrono::milliseconds kEventPassInterval{50};
+    // How long lblBatchEnd says its line, in milliseconds, and its gap to the bar in pixels.
+    static constexpr int kBatchLineShown = 6000;
+    static constexpr int kBatchLineGap = 8;
 
 protected:
     // While a rename or an undo runs, the window is not closed: the close box asks whether to stop
@@ -206,6 +216,8 @@ private:
     class BatchScope;
 
     void UpdateExample();
+    // Shows text on lblBatchEnd and starts BatchEndTimer.
+    void ShowBatchLine(const QString& text);
     // The submenu "Order", Alt+Up and Alt+Down, and dragging a row within the input list.
     void AddOrderMenu();
     // The reader's entries into the input list, in the order chosen, or by hand.

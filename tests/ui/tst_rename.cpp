@@ -269,6 +269,7 @@ private slots:
     void longBatchBar_data();
     void longBatchBar();
     void settingsDisabledDuringTheBatch();
+    void batchEndLine();
 
     void startUpDirectoryBeforeAnyChoice();
     void refusedPrefixMovesNothing_data();
@@ -793,6 +794,40 @@ void TestRename::settingsDisabledDuringTheBatch()
              QStringList({"p1.jpg", "p2.jpg", "p3.jpg"}));
 }
 
+// a 45-second rename ended with no word in the window
+void TestRename::batchEndLine()
+{
+    QTemporaryDir directory;
+    QVERIFY(directory.isValid());
+    createFiles(bytes(directory.path()), {"a.jpg", "b.jpg", "c.jpg", "p4.jpg"});
+    Windows windows;
+    TForm1& form = windows.form;
+    windows.readyToRename(directory.path());
+    QVERIFY(form.lblBatchEnd->isHidden());
+    windows.setSettings("p", "1", "1");
+    QTest::mouseClick(form.Rea, Qt::LeftButton);
+    QVERIFY(MessageBox::shown().isEmpty());
+    QCOMPARE(form.lblBatchEnd->text(), "4 files got their new names.");
+    QVERIFY(form.lblBatchEnd->isVisible());
+    // Right-aligned to the bar, on its line.
+    QCOMPARE(form.lblBatchEnd->geometry().right() + 1 + TForm1::kBatchLineGap,
+             form.ProgressBar1->x());
+    QCOMPARE(form.lblBatchEnd->y(), form.ProgressBar1->y());
+    QVERIFY(form.BatchEndTimer->isActive());
+    QCOMPARE(form.BatchEndTimer->interval(), TForm1::kBatchLineShown);
+    form.BatchEndTimerTimer();
+    QVERIFY(form.lblBatchEnd->isHidden());
+    QVERIFY(!form.BatchEndTimer->isActive());
+
+    // A failure still shows its box, and says nothing beside the bar.
+    createFile(bytes(directory.path()), "q2.jpg");
+    windows.setSettings("q", "1", "1");
+    QTest::mouseClick(form.SpeedButton1, Qt::LeftButton);
+    QTest::mouseClick(form.Rea, Qt::LeftButton);
+    QCOMPARE(MessageBox::shown().size(), 1);
+    QVERIFY(form.lblBatchEnd->isHidden());
+}
+
 void TestRename::startUpDirectoryBeforeAnyChoice()
 {
     QTemporaryDir start;
@@ -1030,11 +1065,17 @@ void TestRename::undoInANewRun()
     form.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&form));
     QTest::keyClick(form.ListBox1, Qt::Key_Z, Qt::ControlModifier);
-    QCOMPARE(MessageBox::shown().size(), 1);
-    const MessageBox::Shown& shown = MessageBox::shown().first();
-    QCOMPARE(shown.caption, "Undo last rename");
-    QCOMPARE(shown.icon, icon);
-    QCOMPARE(shown.text, box);
+    // An undo that restored every file says so beside the bar, with no box to answer.
+    if (icon == QMessageBox::Information) {
+        QVERIFY(MessageBox::shown().isEmpty());
+        QCOMPARE(form.lblBatchEnd->text(), box);
+    } else {
+        QCOMPARE(MessageBox::shown().size(), 1);
+        const MessageBox::Shown& shown = MessageBox::shown().first();
+        QCOMPARE(shown.caption, "Undo last rename");
+        QCOMPARE(shown.icon, icon);
+        QCOMPARE(shown.text, box);
+    }
     QCOMPARE(printable(onDisk(path)), printable(restored));
     // The listing shows the restored directory.
     QCOMPARE(form.lblDirectory->text(),
@@ -1078,8 +1119,8 @@ void TestRename::undoInBothListsContextMenus()
     QCOMPARE(printable(onDisk(bytes(directory.path()))), QStringList{"p1.jpg"});
     QCOMPARE(printable(form.ListBox2Items->names()), QStringList{"p1.jpg"});
     undo->trigger();
-    QCOMPARE(MessageBox::shown().size(), 1);
-    QCOMPARE(MessageBox::shown().first().text, "1 file got its old name back.");
+    QVERIFY(MessageBox::shown().isEmpty());
+    QCOMPARE(form.lblBatchEnd->text(), "1 file got its old name back.");
     QCOMPARE(printable(onDisk(bytes(directory.path()))), QStringList{"a.jpg"});
     QCOMPARE(printable(form.ListBox1Items->names()), QStringList{"a.jpg"});
     // The preview's names were of the files as they were before the undo.
@@ -1213,7 +1254,8 @@ void TestRename::escStopsTheRenameAndTheUndo()
     resetMessageBoxes();
     form.BatchClock = std::chrono::steady_clock::now;
     QTest::keyClick(form.ListBox1, Qt::Key_Z, Qt::ControlModifier);
-    QCOMPARE(shownBoxes(), QStringList({"Undo last rename: 2 files got their old names back."}));
+    QVERIFY(shownBoxes().isEmpty());
+    QCOMPARE(form.lblBatchEnd->text(), "2 files got their old names back.");
     QCOMPARE(printable(onDisk(path)),
              QStringList({"a.jpg", "b.jpg", "c.jpg", "d.jpg", "e.jpg", "f.jpg"}));
     QCOMPARE(lastJournalRecord(journalDirectory()), "undone");

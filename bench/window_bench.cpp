@@ -154,12 +154,12 @@ void MeasureRename(BenchWindows& windows)
         const auto timeWithoutPasses = [&] {
             const ScratchFiles files = FilesWithOldNames();
             windows.chooseDirectory(files.path());
-            form.BatchClock = [] { return std::chrono::steady_clock::time_point(); };
+            form.Running.BatchClock = [] { return std::chrono::steady_clock::time_point(); };
             withoutPasses = std::min(withoutPasses, BestSeconds(1, [&] {
                                          form.ReaClick();
                                          QApplication::processEvents();
                                      }));
-            form.BatchClock = std::chrono::steady_clock::now;
+            form.Running.BatchClock = std::chrono::steady_clock::now;
             ExpectRenamed(files.path(), kNewNames, "ReaClick without passes");
         };
         const auto timeEngine = [&] {

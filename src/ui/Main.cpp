@@ -5,13 +5,14 @@
 #include "engine/NamingRules.h"
 #include "engine/ScanExtensions.h"
 #include "engine/UndoRename.h"
-#include "platform/exiv2/DateTaken.h"
 #include "platform/qt/UserLocale.h"
 #include "platform/qt/VersionMark.h"
 #include "ui/About.h"
+#include "ui/BatchOptions.h"
 #include "ui/ClickableImage.h"
 #include "ui/DesignFont.h"
 #include "ui/FolderBrowser.h"
+#include "ui/InputListOrder.h"
 #include "ui/MessageBox.h"
 #include "ui/NameListModel.h"
 #include "ui/NameListView.h"
@@ -23,39 +24,31 @@
 #include "ui/WindowReach.h"
 
 #include <QAction>
-#include <QActionGroup>
-#include <QApplication>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
-#include <QDateTime>
 #include <QDropEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QGuiApplication>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
-#include <QMenu>
 #include <QMimeData>
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopeGuard>
-#include <QScopedValueRollback>
 #include <QShortcut>
 #include <QTimer>
 #include <QToolButton>
-#include <QWindow>
 
 #include <algorithm>
 #include <cstdlib>
 #include <initializer_list>
 #include <limits>
-#include <numeric>
 #include <utility>
 #include <vector>
 
@@ -280,16 +273,18 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
         list->setContextMenuPolicy(Qt::ActionsContextMenu);
         list->addAction(UndoLastRename);
     }
-    AddOrderMenu();
-    datesTimer_ = timer(this, "datesTimer", 50);
-    connect(datesTimer_, &QTimer::timeout, this, [this] {
-        if (datesReading_->finished()) {
-            ShowDatesTaken();
-        } else {
-            SetProgressPosition(static_cast<int>(datesReading_->filesRead()));
-        }
+    // Shift+F10 opens the context menu as the menu key does, where the system does not already.
+    auto* contextKey = new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F10), ListBox1);
+    contextKey->setContext(Qt::WidgetShortcut);
+    connect(contextKey, &QShortcut::activated, this, [this] {
+        const QModelIndex current = ListBox1->currentIndex();
+        const QPoint at = current.isValid() ? ListBox1->visualRect(current).center() : QPoint(0, 0);
+        QContextMenuEvent event(QContextMenuEvent::Keyboard, at,
+                                ListBox1->viewport()->mapToGlobal(at));
+        QCoreApplication::sendEvent(ListBox1->viewport(), &event);
     });
-    AddBatchOptions();
+    InputOrder = new InputListOrder(ListBox1, ListBox1Items, FileListBox1, *this, this);
+    Options = new BatchOptions(ListBox1, this);
 
     FileListBox1.setBusyHooks([] { QGuiApplication::setOverrideCursor(Qt::WaitCursor); },
                               [] { QGuiApplication::restoreOverrideCursor(); });
@@ -301,10 +296,10 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
             lblDirectory->setText(shown);
             lblDirectory->setAccessibleName(shown);
             lblDirectory->adjustSize();
-            StopDatesReading();
+            InputOrder->StopDatesReading();
             ListBox1Items->clear();
         },
-        [this] { ShowListing(); });
+        [this] { InputOrder->ShowListing(); });
 
     connect(Image1, &ClickableImage::clicked, this, &TForm1::Image1Click);
     connect(SpeedButton1, &QToolButton::clicked, this, &TForm1::SpeedButton1Click);
@@ -328,7 +323,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
 
 TForm1::~TForm1()
 {
-    StopDatesReading();
+    delete InputOrder;
     // A QPointer keeps its guard block while it points anywhere, even after the object is gone;
     // cleared here, nothing of this window outlives it.
     if (CurrentHighlight.isNull() || CurrentHighlight->window() == this) {
@@ -343,30 +338,14 @@ void TForm1::setDialogs(TForm2* form2, TAboutBox* aboutBox)
     Form2->setInputList(&ListBox1Items->names());
 }
 
-void TForm1::AddBatchOptions()
-{
-    auto* separator = new QAction(this);
-    separator->setSeparator(true);
-    ListBox1->addAction(separator);
-    NumberSetsTogetherEntry = new QAction("Number a photo's files together", this);
-    NumberSetsTogetherEntry->setObjectName("NumberSetsTogetherEntry");
-    RenumberAmongThemselvesEntry = new QAction("Renumber among themselves", this);
-    RenumberAmongThemselvesEntry->setObjectName("RenumberAmongThemselvesEntry");
-    for (QAction* entry : {NumberSetsTogetherEntry, RenumberAmongThemselvesEntry}) {
-        entry->setCheckable(true);
-        entry->setChecked(false);
-        ListBox1->addAction(entry);
-    }
-}
-
 bool TForm1::NumberSetsTogether()
 {
-    return NumberSetsTogetherEntry->isChecked();
+    return Options->NumberSetsTogetherEntry->isChecked();
 }
 
 bool TForm1::RenumberAmongThemselves()
 {
-    return RenumberAmongThemselvesEntry->isChecked();
+    return Options->RenumberAmongThemselvesEntry->isChecked();
 }
 
 void TForm1::FormCreate()
@@ -396,7 +375,7 @@ void TForm1::SpeedButton2Click()
 
 void TForm1::SpeedButton3Click()
 {
-    FinishDatesReading();
+    InputOrder->FinishDatesReading();
     // However the preview leaves, the names it gave so far are shown.
     const auto showNames = qScopeGuard([this] {
         if (!pendingOutput_.empty()) {
@@ -461,54 +440,13 @@ void TForm1::SpeedButton5Click()
     SpeedButton5->setText(QString::fromStdString(FilterCaption(filter_)));
 }
 
-class TForm1::BatchScope {
-public:
-    // stoppable: whether the batch stops when the user asks it to.
-    BatchScope(TForm1& form, bool stoppable)
-        : form_(form), before_{form.batchRunning_, form.inputHeld_, form.stopAsked_,
-                               form.batchStoppable_}
-    {
-        form_.batchRunning_ = true;
-        form_.batchStoppable_ = stoppable;
-        form_.inputHeld_ = true;
-        form_.stopAsked_ = false;
-        form_.lastEventPass_ = form_.BatchClock();
-        QGuiApplication::setOverrideCursor(Qt::BusyCursor);
-        QCoreApplication::instance()->installEventFilter(&form_);
-    }
-    BatchScope(const BatchScope&) = delete;
-    BatchScope& operator=(const BatchScope&) = delete;
-    // A batch started from the pass over the events before a rename reads its list (Ctrl+Z
-    // there) leaves the rename's state as it found it.
-    ~BatchScope()
-    {
-        if (!before_.running) {
-            QCoreApplication::instance()->removeEventFilter(&form_);
-        }
-        QGuiApplication::restoreOverrideCursor();
-        form_.batchRunning_ = before_.running;
-        form_.inputHeld_ = before_.inputHeld;
-        form_.stopAsked_ = before_.stopAsked;
-        form_.batchStoppable_ = before_.stoppable;
-    }
-
-private:
-    TForm1& form_;
-    struct {
-        bool running;
-        bool inputHeld;
-        bool stopAsked;
-        bool stoppable;
-    } before_;
-};
-
 void TForm1::ReaClick()
 {
-    FinishDatesReading();
+    InputOrder->FinishDatesReading();
     // However the rename leaves, the bar shows the last position it reached.
     const auto showPosition = qScopeGuard([this] { ShowProgressValue(); });
     // A renumbering runs to its end: stopped halfway, files would be left under hidden names.
-    const BatchScope batch(*this, !RenumberAmongThemselves());
+    const RunningBatch::Scope batch(Running, !RenumberAmongThemselves());
     RunRename(*this, Files);
 }
 
@@ -530,7 +468,7 @@ void TForm1::Edit3Change()
 void TForm1::UndoLastRenameExecute()
 {
     const auto showPosition = qScopeGuard([this] { ShowProgressValue(); });
-    const BatchScope batch(*this, true);
+    const RunningBatch::Scope batch(Running, true);
     RunUndo(*this, Files);
 }
 
@@ -565,198 +503,7 @@ void TForm1::Timer2Timer()
 void TForm1::RefreshListing()
 {
     FileListBox1.ReadEntries();
-    ShowListing();
-}
-
-void TForm1::AddOrderMenu()
-{
-    auto* menu = new QMenu(this);
-    OrderGroup = new QActionGroup(this);
-    const auto entry = [this, menu](const char* name, const QString& text) {
-        auto* action = menu->addAction(text);
-        action->setObjectName(name);
-        action->setCheckable(true);
-        connect(action, &QAction::triggered, this, &TForm1::OrderExecute);
-        return action;
-    };
-    OrderName = entry("OrderName", "Name");
-    OrderNatural = entry("OrderNatural", "Name, numbers by value");
-    OrderTaken = entry("OrderTaken", "Date taken");
-    OrderModified = entry("OrderModified", "Date modified");
-    for (QAction* action : {OrderName, OrderNatural, OrderTaken, OrderModified}) {
-        OrderGroup->addAction(action);
-    }
-    OrderName->setChecked(true);
-    menu->addSeparator();
-    OrderReverse = entry("OrderReverse", "Reverse");
-    OrderMenu = new QAction("Order", this);
-    OrderMenu->setObjectName("OrderMenu");
-    OrderMenu->setMenu(menu);
-    ListBox1->addAction(OrderMenu);
-
-    // Shift+F10 opens the context menu as the menu key does, where the system does not already.
-    auto* contextKey = new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F10), ListBox1);
-    contextKey->setContext(Qt::WidgetShortcut);
-    connect(contextKey, &QShortcut::activated, this, [this] {
-        const QModelIndex current = ListBox1->currentIndex();
-        const QPoint at = current.isValid() ? ListBox1->visualRect(current).center() : QPoint(0, 0);
-        QContextMenuEvent event(QContextMenuEvent::Keyboard, at,
-                                ListBox1->viewport()->mapToGlobal(at));
-        QCoreApplication::sendEvent(ListBox1->viewport(), &event);
-    });
-    // A row dragged within the list is moved where it is dropped (see eventFilter); the model is
-    // never asked to take a drop, so the view removes no row of its own.
-    ListBox1Items->setRowsDraggable(true);
-    ListBox1->setDragEnabled(true);
-    ListBox1->setDragDropMode(QAbstractItemView::InternalMove);
-    ListBox1->viewport()->installEventFilter(this);
-    for (const auto& [key, step] : {std::pair{Qt::Key_Up, -1}, std::pair{Qt::Key_Down, 1}}) {
-        auto* move = new QShortcut(QKeySequence(Qt::ALT | key), ListBox1);
-        move->setContext(Qt::WidgetShortcut);
-        connect(move, &QShortcut::activated, this, [this, step] { MoveSelectedFile(step); });
-    }
-}
-
-void TForm1::OrderExecute()
-{
-    // Choosing the entry already checked, or Reverse, orders the list again from the listing:
-    // a row moved by hand goes back to its place.
-    orderedByHand_ = false;
-    // Asked of the entries themselves: the group's own idea of its checked entry is not kept
-    // while it allows none.
-    const QList<QAction*> entries = OrderGroup->actions();
-    const auto found = std::find_if(entries.begin(), entries.end(),
-                                    [](const QAction* entry) { return entry->isChecked(); });
-    const QAction* checked = found == entries.end() ? OrderName : *found;
-    OrderGroup->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
-    for (QAction* entry : entries) {
-        entry->setChecked(entry == checked);
-    }
-    order_.order = checked == OrderNatural    ? NumberingOrder::NaturalName
-                   : checked == OrderTaken    ? NumberingOrder::DateTaken
-                   : checked == OrderModified ? NumberingOrder::DateModified
-                                              : NumberingOrder::Name;
-    order_.reverse = OrderReverse->isChecked();
-    ShowListing();
-}
-
-void TForm1::ShowListing()
-{
-    StopDatesReading();
-    ListBox1Items->setToolTips({});
-    if (orderedByHand_) {
-        ListBox1Items->setNames(KeepingOrder(ListBox1Items->names(), FileListBox1.entries()));
-        return;
-    }
-    if (order_.order == NumberingOrder::DateTaken) {
-        StartDatesReading();
-        return;
-    }
-    ListBox1Items->setNames(ListingInOrder(FileListBox1, order_));
-}
-
-void TForm1::StartDatesReading()
-{
-    // The listing by name, its digits as characters, as the dates are read in its order.
-    const NameList listing = ListingInOrder(FileListBox1, {NumberingOrder::Name, false});
-    datesModified_ = ModifiedTimes(FileListBox1.handle(), listing);
-    ListBox1Items->setNames(listing.inOrder(DateOrder(datesModified_, order_.reverse)));
-    if (listing.empty()) {
-        return;
-    }
-    datesReading_ = std::make_unique<DatesTakenReading>(FileListBox1.handle(), listing);
-    QGuiApplication::setOverrideCursor(Qt::BusyCursor);
-    // Counted in files read: from 0 to all of them.
-    ResetProgress(static_cast<int>(listing.size()));
-    datesTimer_->start();
-}
-
-void TForm1::StopDatesReading()
-{
-    if (!datesReading_) {
-        return;
-    }
-    datesTimer_->stop();
-    datesReading_.reset();
-    datesModified_.clear();
-    QGuiApplication::restoreOverrideCursor();
-}
-
-void TForm1::FinishDatesReading()
-{
-    if (datesReading_) {
-        ShowDatesTaken();
-    }
-}
-
-void TForm1::ShowDatesTaken()
-{
-    datesTimer_->stop();
-    const std::vector<std::optional<FileTime>> taken = datesReading_->take();
-    const NameList listing = datesReading_->names();
-    datesReading_.reset();
-    QGuiApplication::restoreOverrideCursor();
-    SetProgressPosition(static_cast<int>(listing.size()));
-    std::vector<std::optional<FileTime>> dates = std::move(datesModified_);
-    datesModified_.clear();
-    PreferDatesTaken(dates, taken);
-    const std::vector<std::uint32_t> order = DateOrder(dates, order_.reverse);
-    // What placed each row, for its tooltip, in 8 bytes: the date in milliseconds, twice over,
-    // plus 1 when it was taken; NoDate when the file has neither date.
-    constexpr std::int64_t NoDate = std::numeric_limits<std::int64_t>::min();
-    std::vector<std::int64_t> placed;
-    placed.reserve(order.size());
-    for (const std::uint32_t at : order) {
-        placed.push_back(dates[at] ? *dates[at] / 1'000'000 * 2 + (taken[at] ? 1 : 0) : NoDate);
-    }
-    ListBox1Items->setNames(listing.inOrder(order));
-    ListBox1Items->setToolTips([placed = std::move(placed)](int row) {
-        const std::int64_t date = placed[static_cast<std::size_t>(row)];
-        if (date == NoDate) {
-            return QString("No date taken");
-        }
-        const QString when =
-            QDateTime::fromMSecsSinceEpoch(date >> 1).toString("yyyy-MM-dd hh:mm:ss");
-        return (date & 1) != 0 ? "Taken " + when : "No date taken; modified " + when;
-    });
-}
-
-void TForm1::MoveSelectedFile(int step)
-{
-    const QModelIndex current = ListBox1->currentIndex();
-    if (!current.isValid()) {
-        return;
-    }
-    const int to = std::clamp(current.row() + step, 0, ListBox1Items->rowCount() - 1);
-    MoveFile(current.row(), to);
-}
-
-void TForm1::MoveFile(int from, int to)
-{
-    const int count = ListBox1Items->rowCount();
-    if (from == to || from < 0 || to < 0 || from >= count || to >= count) {
-        return;
-    }
-    // An order of the user's own from now on: dates still being read would undo the move.
-    StopDatesReading();
-    std::vector<std::uint32_t> order(static_cast<std::size_t>(count));
-    std::iota(order.begin(), order.end(), 0U);
-    const auto first = order.begin();
-    if (from < to) {
-        std::rotate(first + from, first + from + 1, first + to + 1);
-    } else {
-        std::rotate(first + to, first + from, first + from + 1);
-    }
-    ListBox1Items->setNames(ListBox1Items->names().inOrder(order));
-    // The dates that placed the rows no longer do.
-    ListBox1Items->setToolTips({});
-    orderedByHand_ = true;
-    // No entry tells an order of the user's own; choosing one orders the list again.
-    OrderGroup->setExclusionPolicy(QActionGroup::ExclusionPolicy::None);
-    for (QAction* action : OrderGroup->actions()) {
-        action->setChecked(false);
-    }
-    ListBox1->setCurrentIndex(ListBox1Items->index(to));
+    InputOrder->ShowListing();
 }
 
 std::string TForm1::PrefixText()
@@ -784,25 +531,10 @@ const ExtensionFilter& TForm1::Filter()
     return filter_;
 }
 
-QMessageBox::StandardButton TForm1::ShowBox(QMessageBox::Icon icon, const QString& caption,
-                                            const QString& text,
-                                            QMessageBox::StandardButtons buttons,
-                                            QMessageBox::StandardButton defaultButton)
-{
-    if (batchRunning_) {
-        QGuiApplication::setOverrideCursor(Qt::ArrowCursor);
-    }
-    const auto restoreCursor = qScopeGuard([this] {
-        if (batchRunning_) {
-            QGuiApplication::restoreOverrideCursor();
-        }
-    });
-    return MessageBox::show(this, icon, caption, text, buttons, defaultButton);
-}
-
 void TForm1::ShowWarning(const std::string& text, const std::string& caption)
 {
-    ShowBox(QMessageBox::Warning, QString::fromStdString(caption), QString::fromStdString(text));
+    Running.ShowBox(QMessageBox::Warning, QString::fromStdString(caption),
+                    QString::fromStdString(text));
 }
 
 void TForm1::ShowInformation(const std::string& text, const std::string&)
@@ -841,12 +573,12 @@ void TForm1::ShowStopped(Batch batch, std::size_t moved)
         } else {
             text = count + " files got their new names. Ctrl+Z gives them their old names back.";
         }
-        ShowBox(QMessageBox::Information, "Renaming stopped", text);
+        Running.ShowBox(QMessageBox::Information, "Renaming stopped", text);
         return;
     }
-    ShowBox(QMessageBox::Information, kUndoCaption,
-            "The undo was stopped: " + QString::fromStdString(RestoredText(moved)) +
-                " Ctrl+Z gives the other files their old names back.");
+    Running.ShowBox(QMessageBox::Information, kUndoCaption,
+                    "The undo was stopped: " + QString::fromStdString(RestoredText(moved)) +
+                        " Ctrl+Z gives the other files their old names back.");
 }
 
 void TForm1::FlashHighlight(Highlight shape)
@@ -908,19 +640,12 @@ void TForm1::ShowProgressValue()
 
 void TForm1::ProcessPendingEvents()
 {
-    // The one pass before a rename reads its list handles the user's input too.
-    const QScopedValueRollback<bool> inputPasses(inputHeld_, false);
-    QCoreApplication::processEvents();
+    Running.ProcessPendingEvents();
 }
 
 bool TForm1::StopRequested()
 {
-    const std::chrono::steady_clock::time_point now = BatchClock();
-    if (now - lastEventPass_ >= kEventPassInterval) {
-        lastEventPass_ = now;
-        QCoreApplication::processEvents();
-    }
-    return stopAsked_;
+    return Running.StopRequested();
 }
 
 void TForm1::ClearOutputList()
@@ -942,102 +667,12 @@ void TForm1::MarkStoppingRow(std::size_t row, const std::string& holder)
 
 void TForm1::closeEvent(QCloseEvent* event)
 {
-    if (!batchRunning_) {
+    if (!Running.Running()) {
         QWidget::closeEvent(event);
         return;
     }
     event->ignore();
-    if (!batchStoppable_) {
-        ShowBox(QMessageBox::Information, "Numerant",
-                "Renumbering cannot stop halfway. Close the window when it has finished.",
-                QMessageBox::Ok, QMessageBox::Ok);
-        return;
-    }
-    if (!stopAsked_ &&
-        ShowBox(QMessageBox::Question, "Numerant", "Stop renaming after this file?",
-                QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes) {
-        stopAsked_ = true;
-    }
-}
-
-namespace {
-
-// The events by which the user acts on a window.
-bool IsUserInput(QEvent::Type type)
-{
-    switch (type) {
-    case QEvent::KeyPress:
-    case QEvent::KeyRelease:
-    case QEvent::ShortcutOverride:
-    case QEvent::Shortcut:
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonRelease:
-    case QEvent::MouseButtonDblClick:
-    case QEvent::Wheel:
-    case QEvent::ContextMenu:
-    case QEvent::DragEnter:
-    case QEvent::DragMove:
-    case QEvent::Drop:
-    case QEvent::TouchBegin:
-    case QEvent::TouchUpdate:
-    case QEvent::TouchEnd:
-    case QEvent::TabletPress:
-    case QEvent::TabletRelease:
-        return true;
-    default:
-        return false;
-    }
-}
-
-// Whether watched is the box open over the window, or a part of it.
-bool InModalBox(QObject* watched)
-{
-    const QWidget* box = QApplication::activeModalWidget();
-    if (box == nullptr) {
-        return false;
-    }
-    if (const auto* widget = qobject_cast<const QWidget*>(watched)) {
-        return widget == box || box->isAncestorOf(widget);
-    }
-    return watched == box->windowHandle();
-}
-
-} // namespace
-
-bool TForm1::eventFilter(QObject* watched, QEvent* event)
-{
-    if (!inputHeld_ || !IsUserInput(event->type()) || InModalBox(watched)) {
-        if (watched == ListBox1->viewport()) {
-            return DragWithinInputList(event);
-        }
-        return QWidget::eventFilter(watched, event);
-    }
-    if (event->type() == QEvent::KeyPress &&
-        static_cast<const QKeyEvent*>(event)->key() == Qt::Key_Escape) {
-        stopAsked_ = true;
-    }
-    return true;
-}
-
-bool TForm1::DragWithinInputList(QEvent* event)
-{
-    const auto type = event->type();
-    if (type != QEvent::DragEnter && type != QEvent::DragMove && type != QEvent::Drop) {
-        return false;
-    }
-    auto* drop = static_cast<QDropEvent*>(event);
-    if (drop->source() != ListBox1) {
-        return false;
-    }
-    if (type == QEvent::Drop) {
-        const QModelIndex at = ListBox1->indexAt(drop->position().toPoint());
-        MoveFile(ListBox1->currentIndex().row(),
-                 at.isValid() ? at.row() : ListBox1Items->rowCount() - 1);
-    }
-    // Not a move for the view: it would take the dragged row out of the list itself.
-    drop->setDropAction(Qt::CopyAction);
-    drop->accept();
-    return true;
+    Running.CloseAsked();
 }
 
 void TForm1::showEvent(QShowEvent* event)

@@ -3,23 +3,19 @@
 #include "engine/EngineHost.h"
 #include "engine/ExtensionFilter.h"
 #include "platform/qt/ListedFolder.h"
-#include "platform/qt/NumberingOrder.h"
+#include "ui/RunningBatch.h"
 
-#include <QMessageBox>
 #include <QWidget>
 
-#include <chrono>
-#include <functional>
-#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
 
+class BatchOptions;
 class ClickableImage;
-class QAction;
-class QActionGroup;
-class DatesTakenReading;
+class InputListOrder;
 class NameListModel;
+class QAction;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -43,8 +39,8 @@ class TForm1 : public QWidget, public EngineHost {
 
 public:
     explicit TForm1(QWidget* parent = nullptr);
-    // Lets go of the highlight rectangle when it is one of this window's; stops a reading of
-    // dates taken.
+    // Ends the input list's order, and with it a reading of dates taken, before the folder it
+    // reads goes; lets go of the highlight rectangle when it is one of this window's.
     ~TForm1() override;
 
     // The dialogs shown from this window; they must outlive it. form2 keeps a pointer to the
@@ -98,24 +94,13 @@ public:
     DirectoryReader& FileListBox1 = Files.reader();
     // "Undo last rename": Ctrl+Z in the window and the context menu of both lists.
     QAction* UndoLastRename;
-    // The submenu "Order" of the input list's context menu: the order in which the input list
-    // shows the files, and so numbers them. One radio entry is checked, "Name" at start, unless
-    // a file was moved by hand; "Reverse" turns the order round.
-    QAction* OrderMenu;
-    QActionGroup* OrderGroup;
-    QAction* OrderName;
-    QAction* OrderNatural;
-    QAction* OrderTaken;
-    QAction* OrderModified;
-    QAction* OrderReverse;
-    // "Number a photo's files together" and "Renumber among themselves": check entries of the
-    // input list's context menu, off at start, that the preview, the rename and Auto follow.
-    QAction* NumberSetsTogetherEntry;
-    QAction* RenumberAmongThemselvesEntry;
-    // The clock by which a running batch times its passes over the window's events; a test
-    // gives its own.
-    std::function<std::chrono::steady_clock::time_point()> BatchClock =
-        std::chrono::steady_clock::now;
+    // The order of the input list, with the submenu "Order" of its context menu; told of every
+    // listing.
+    InputListOrder* InputOrder;
+    // The check entries of the input list's context menu.
+    BatchOptions* Options;
+    // The rename or undo running, if any.
+    RunningBatch Running{this};
 
     // Writes the version mark; start-up runs it once the controls exist.
     void FormCreate();
@@ -133,16 +118,6 @@ public:
     void Timer2Timer();
     void BatchEndTimerTimer();
     void UndoLastRenameExecute();
-    // An entry of the submenu "Order" was chosen: the input list is ordered again.
-    void OrderExecute();
-    // Moves the selected row of the input list by step places (-1 up, +1 down), as far as the
-    // list reaches; the order is then the user's own.
-    void MoveSelectedFile(int step);
-    // Moves the input list's row from to the place to, the rows between making room.
-    void MoveFile(int from, int to);
-    // Waits for the dates taken being read, if any, and orders the input list by them; what
-    // uses the list's order (the preview, the rename) calls it first.
-    void FinishDatesReading();
 
     // The directory choice once the folder browser has answered with path (as
     // FolderBrowser::pathAsChosen gives it); also for a directory dropped on the window.
@@ -174,9 +149,8 @@ public:
     void SetSettingsEnabled(bool enabled) override;
     void ResetProgress(int maximum) override;
     void SetProgressPosition(int position) override;
+    // Asked of the running batch, which paces the passes over the window's events.
     void ProcessPendingEvents() override;
-    // Handles the waiting events once BatchClock says that kEventPassInterval has passed since
-    // the last pass; Esc and the close box have their say there.
     bool StopRequested() override;
     // A box that says how many files were moved, and how Ctrl+Z gives them their names back.
     void ShowStopped(Batch batch, std::size_t moved) override;
@@ -187,9 +161,6 @@ public:
     // Held back with the preview's names, and shown with them.
     void MarkStoppingRow(std::size_t row, const std::string& holder) override;
 
-    // The longest time between two passes over the window's events while a batch runs, not
-    // counting the move it waits for.
-    static constexpr std::chrono::milliseconds kEventPassInterval{50};
     // How long lblBatchEnd says its line, in milliseconds, and its gap to the bar in pixels.
     static constexpr int kBatchLineShown = 6000;
     static constexpr int kBatchLineGap = 8;
@@ -198,9 +169,6 @@ protected:
     // While a rename or an undo runs, the window is not closed: the close box asks whether to stop
     // the batch after the file it is moving.
     void closeEvent(QCloseEvent* event) override;
-    // While a batch runs, holds back the user's input to the window, and takes Esc as the request
-    // to stop it; a box the batch opens gets its input.
-    bool eventFilter(QObject* watched, QEvent* event) override;
     // The reader's first reading of the start-up directory, started when the window is first
     // shown and done on another thread, so that the window appears at once however large the
     // directory; the commands that use the reader's entries wait for it.
@@ -212,48 +180,14 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
-    // For its lifetime, a rename or an undo runs: the busy cursor, and the window's input held.
-    class BatchScope;
-
     void UpdateExample();
     // Shows text on lblBatchEnd and starts BatchEndTimer.
     void ShowBatchLine(const QString& text);
-    // The submenu "Order", Alt+Up and Alt+Down, and dragging a row within the input list.
-    void AddOrderMenu();
-    // The reader's entries into the input list, in the order chosen, or by hand.
-    void ShowListing();
-    // A row of the input list dragged within it: true when event was such a drag, taken here.
-    bool DragWithinInputList(QEvent* event);
-    // Starts reading the dates taken of the listing on a thread of its own, under the busy
-    // cursor, ProgressBar1 counting the files read; the list is ordered by date modified
-    // meanwhile.
-    void StartDatesReading();
-    // Stops the reading in progress, if any, and takes the busy cursor away.
-    void StopDatesReading();
-    // Orders the input list by the dates of the reading that has ended.
-    void ShowDatesTaken();
-    // Makes the batch's two check entries and puts them in the input list's context menu, after
-    // a separator.
-    void AddBatchOptions();
-    // Every box of this window: during a batch it shows the arrow cursor over the box.
-    QMessageBox::StandardButton
-    ShowBox(QMessageBox::Icon icon, const QString& caption, const QString& text,
-            QMessageBox::StandardButtons buttons = QMessageBox::Ok,
-            QMessageBox::StandardButton defaultButton = QMessageBox::NoButton);
 
     TForm2* Form2 = nullptr;
     TAboutBox* AboutBox = nullptr;
     bool shownBefore_ = false;
     ExtensionFilter filter_;
-    // The order the input list follows; by hand once a row was moved, until an entry is chosen.
-    OrderChoice order_;
-    bool orderedByHand_ = false;
-    // The dates taken being read, and the timer by which the window follows the reading.
-    std::unique_ptr<DatesTakenReading> datesReading_;
-    QTimer* datesTimer_;
-    // The dates modified of the files being read, in the listing's order: the order shown during
-    // the reading, and afterwards the place of each file without a date taken.
-    std::vector<std::optional<FileTime>> datesModified_;
     // The preview's new names not yet shown in ListBox2, and the row where the batch would stop
     // with the name that stops it.
     NameList::Builder pendingOutput_;
@@ -271,13 +205,4 @@ private:
 
     // Hands the last value set to the bar, if it has not been.
     void ShowProgressValue();
-
-    // The state of a running batch: whether one runs, whether the user's input is held back
-    // (not in the one pass over the events before a rename reads the list), whether the user
-    // has asked it to stop and whether it can stop, and when the events were last handled.
-    bool batchRunning_ = false;
-    bool inputHeld_ = false;
-    bool stopAsked_ = false;
-    bool batchStoppable_ = true;
-    std::chrono::steady_clock::time_point lastEventPass_;
 };

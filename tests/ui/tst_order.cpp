@@ -1,6 +1,7 @@
 // The order of the input list: the submenu "Order" and its entries, Reverse, rows moved by hand,
 // the order kept through a refresh, a new directory and a rename, and the undo of a batch
 // numbered in another order than the listing's.
+#include "ui/InputListOrder.h"
 #include "ui/Main.h"
 #include "ui/NameListModel.h"
 
@@ -62,7 +63,7 @@ QStringList shown(const TForm1& form)
 QStringList checkedEntries(const TForm1& form)
 {
     QStringList checked;
-    for (QAction* action : form.OrderMenu->menu()->actions()) {
+    for (QAction* action : form.InputOrder->OrderMenu->menu()->actions()) {
         if (action->isChecked()) {
             checked << action->text();
         }
@@ -115,10 +116,10 @@ void TestOrder::theSubmenuAndItsEntries()
     TestWindows windows;
     TForm1& form = windows.form;
     QCOMPARE(form.ListBox1->contextMenuPolicy(), Qt::ActionsContextMenu);
-    QVERIFY(form.ListBox1->actions().contains(form.OrderMenu));
-    QCOMPARE(form.OrderMenu->text(), "Order");
+    QVERIFY(form.ListBox1->actions().contains(form.InputOrder->OrderMenu));
+    QCOMPARE(form.InputOrder->OrderMenu->text(), "Order");
     QStringList texts;
-    for (QAction* action : form.OrderMenu->menu()->actions()) {
+    for (QAction* action : form.InputOrder->OrderMenu->menu()->actions()) {
         if (!action->isSeparator()) {
             texts << action->text();
             QVERIFY(action->isCheckable());
@@ -126,12 +127,13 @@ void TestOrder::theSubmenuAndItsEntries()
     }
     QCOMPARE(texts, QStringList({"Name", "Name, numbers by value", "Date taken", "Date modified",
                                  "Reverse"}));
-    QCOMPARE(form.OrderGroup->actions(), QList<QAction*>({form.OrderName, form.OrderNatural,
-                                                          form.OrderTaken, form.OrderModified}));
+    QCOMPARE(form.InputOrder->OrderGroup->actions(),
+             QList<QAction*>({form.InputOrder->OrderName, form.InputOrder->OrderNatural,
+                              form.InputOrder->OrderTaken, form.InputOrder->OrderModified}));
     QCOMPARE(checkedEntries(form), QStringList{"Name"});
-    form.OrderModified->trigger();
+    form.InputOrder->OrderModified->trigger();
     QCOMPARE(checkedEntries(form), QStringList{"Date modified"});
-    form.OrderReverse->trigger();
+    form.InputOrder->OrderReverse->trigger();
     QCOMPARE(checkedEntries(form), QStringList({"Date modified", "Reverse"}));
 }
 
@@ -194,13 +196,13 @@ void TestOrder::eachOrder()
     TForm1& form = windows.form;
     windows.chooseDirectory(directory.path());
     for (const QString& text : entries) {
-        for (QAction* action : form.OrderMenu->menu()->actions()) {
+        for (QAction* action : form.InputOrder->OrderMenu->menu()->actions()) {
             if (action->text() == text) {
                 action->trigger();
             }
         }
     }
-    form.FinishDatesReading();
+    form.InputOrder->FinishDatesReading();
     QCOMPARE(shown(form), expected);
 }
 
@@ -215,7 +217,7 @@ void TestOrder::theOrderOutlivesARefreshAndANewDirectory()
     TForm1& form = windows.form;
     windows.chooseDirectory(first.path());
     QCOMPARE(shown(form), QStringList({"p10.jpg", "p2.jpg"}));
-    form.OrderNatural->trigger();
+    form.InputOrder->OrderNatural->trigger();
     QCOMPARE(shown(form), QStringList({"p2.jpg", "p10.jpg"}));
     createFile(bytes(first.path()), "p1.jpg");
     QTest::mouseClick(form.SpeedButton1, Qt::LeftButton);
@@ -262,15 +264,15 @@ void TestOrder::movingByHand()
     QCOMPARE(shown(form), QStringList({"b.jpg", "a.jpg", "c.jpg", "0.jpg"}));
 
     // Choosing an entry orders the list again; with Reverse, the one checked is Name.
-    form.OrderReverse->trigger();
+    form.InputOrder->OrderReverse->trigger();
     QCOMPARE(shown(form), QStringList({"c.jpg", "b.jpg", "a.jpg", "0.jpg"}));
     QCOMPARE(checkedEntries(form), QStringList({"Name", "Reverse"}));
-    form.OrderReverse->trigger();
+    form.InputOrder->OrderReverse->trigger();
     form.ListBox1->setCurrentIndex(form.ListBox1Items->index(1));
     QTest::keyClick(form.ListBox1, Qt::Key_Up, Qt::AltModifier);
     QCOMPARE(shown(form), QStringList({"a.jpg", "0.jpg", "b.jpg", "c.jpg"}));
     QCOMPARE(checkedEntries(form), QStringList{});
-    form.OrderName->trigger();
+    form.InputOrder->OrderName->trigger();
     QCOMPARE(shown(form), QStringList({"0.jpg", "a.jpg", "b.jpg", "c.jpg"}));
     QCOMPARE(checkedEntries(form), QStringList{"Name"});
 }
@@ -287,7 +289,7 @@ void TestOrder::aBatchInAnotherOrderIsNumberedSoAndUndoneExactly()
     TForm1& form = windows.form;
     form.show();
     windows.chooseDirectory(directory.path());
-    form.OrderModified->trigger();
+    form.InputOrder->OrderModified->trigger();
     whenShown(windows.form2, [&windows] {
         QTest::mouseClick(windows.form2.RadioButton1, Qt::LeftButton);
         QTest::mouseClick(windows.form2.Button1, Qt::LeftButton);
@@ -377,11 +379,11 @@ void TestOrder::dateTakenOrdersAndTellsWhatPlacedEachRow()
     TestWindows windows;
     TForm1& form = windows.form;
     windows.chooseDirectory(directory.path());
-    form.OrderTaken->trigger();
+    form.InputOrder->OrderTaken->trigger();
     // The reading runs on its thread: the busy cursor shows until the window takes its dates.
     QVERIFY(QGuiApplication::overrideCursor() != nullptr);
     QCOMPARE(QGuiApplication::overrideCursor()->shape(), Qt::BusyCursor);
-    form.FinishDatesReading();
+    form.InputOrder->FinishDatesReading();
     QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
     QCOMPARE(form.ProgressBar1->value(), form.ProgressBar1->maximum());
     QCOMPARE(shown(form), QStringList({"d.png", "b.jpg", "a.jpg", "c.jpg"}));
@@ -390,13 +392,13 @@ void TestOrder::dateTakenOrdersAndTellsWhatPlacedEachRow()
         QStringList({"Taken 2024-06-01 11:00:00", "No date taken; modified 2024-06-01 11:30:00",
                      "Taken 2024-06-01 12:00:03", "No date taken; modified 2024-06-01 13:00:00"}));
 
-    form.OrderReverse->trigger();
-    form.FinishDatesReading();
+    form.InputOrder->OrderReverse->trigger();
+    form.InputOrder->FinishDatesReading();
     QCOMPARE(shown(form), QStringList({"c.jpg", "a.jpg", "b.jpg", "d.png"}));
     QCOMPARE(toolTips(form).first(), "No date taken; modified 2024-06-01 13:00:00");
 
     // Another order has no tooltips.
-    form.OrderModified->trigger();
+    form.InputOrder->OrderModified->trigger();
     QCOMPARE(shown(form), QStringList({"c.jpg", "b.jpg", "d.png", "a.jpg"}));
     QCOMPARE(toolTips(form), QStringList({"", "", "", ""}));
 #endif
@@ -413,24 +415,24 @@ void TestOrder::anotherOrderOrARefreshStopsTheReading()
     TestWindows windows;
     TForm1& form = windows.form;
     windows.chooseDirectory(directory.path());
-    form.OrderTaken->trigger();
-    form.OrderName->trigger();
+    form.InputOrder->OrderTaken->trigger();
+    form.InputOrder->OrderName->trigger();
     QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
     QCOMPARE(shown(form), QStringList({"a.jpg", "b.jpg", "c.jpg", "d.png"}));
     QCOMPARE(toolTips(form), QStringList({"", "", "", ""}));
 
     // A refresh reads again, in the order chosen, with the new file.
-    form.OrderTaken->trigger();
+    form.InputOrder->OrderTaken->trigger();
     WriteImage(bytes(directory.path()) + "/e.jpg", Exiv2::ImageType::jpeg,
                {{"Exif.Photo.DateTimeOriginal", "2024:06:01 00:00:01"}});
     QTest::mouseClick(form.SpeedButton1, Qt::LeftButton);
     QCOMPARE(QGuiApplication::overrideCursor()->shape(), Qt::BusyCursor);
-    form.FinishDatesReading();
+    form.InputOrder->FinishDatesReading();
     QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
     QCOMPARE(shown(form), QStringList({"e.jpg", "d.png", "b.jpg", "a.jpg", "c.jpg"}));
 
     // A window closed while its reading runs waits for the file being read, and no more.
-    form.OrderReverse->trigger();
+    form.InputOrder->OrderReverse->trigger();
 #endif
 }
 

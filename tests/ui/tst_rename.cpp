@@ -1,5 +1,6 @@
 #include "engine/ExtensionFilter.h"
 #include "platform/SystemRules.h"
+#include "ui/BatchOptions.h"
 #include "ui/Main.h"
 #include "ui/MessageBox.h"
 #include "ui/NameListModel.h"
@@ -215,7 +216,7 @@ struct Windows : TestWindows {
 void slowBatch(TForm1& form, const std::function<void(int)>& act)
 {
     auto readings = std::make_shared<int>(0);
-    form.BatchClock = [readings, act] {
+    form.Running.BatchClock = [readings, act] {
         act(++*readings);
         return std::chrono::steady_clock::time_point(std::chrono::milliseconds(60) * *readings);
     };
@@ -1137,9 +1138,10 @@ void TestRename::batchOptionsInTheInputListsContextMenu()
     createFiles(path, {"IMG_0001.CR2", "IMG_0001.CR2.xmp", "IMG_0001.JPG", "p1.JPG"});
     Windows windows;
     TForm1& form = windows.form;
-    QCOMPARE(form.NumberSetsTogetherEntry->text(), "Number a photo's files together");
-    QCOMPARE(form.RenumberAmongThemselvesEntry->text(), "Renumber among themselves");
-    for (QAction* entry : {form.NumberSetsTogetherEntry, form.RenumberAmongThemselvesEntry}) {
+    QCOMPARE(form.Options->NumberSetsTogetherEntry->text(), "Number a photo's files together");
+    QCOMPARE(form.Options->RenumberAmongThemselvesEntry->text(), "Renumber among themselves");
+    for (QAction* entry :
+         {form.Options->NumberSetsTogetherEntry, form.Options->RenumberAmongThemselvesEntry}) {
         QVERIFY(entry->isCheckable());
         QVERIFY(!entry->isChecked());
         QVERIFY(form.ListBox1->actions().contains(entry));
@@ -1153,8 +1155,8 @@ void TestRename::batchOptionsInTheInputListsContextMenu()
     QCOMPARE(printable(form.ListBox2Items->names()),
              (QStringList{"p1.CR2", "p2.xmp", "p3.JPG", "p4.JPG"}));
 
-    form.NumberSetsTogetherEntry->trigger();
-    form.RenumberAmongThemselvesEntry->trigger();
+    form.Options->NumberSetsTogetherEntry->trigger();
+    form.Options->RenumberAmongThemselvesEntry->trigger();
     QTest::mouseClick(form.SpeedButton3, Qt::LeftButton);
     QCOMPARE(printable(form.ListBox2Items->names()),
              (QStringList{"p1.CR2", "p1.CR2.xmp", "p1.JPG", "p2.JPG"}));
@@ -1252,7 +1254,7 @@ void TestRename::escStopsTheRenameAndTheUndo()
              QStringList({"c.jpg", "d.jpg", "e.jpg", "f.jpg", "p1.jpg", "p2.jpg"}));
 
     resetMessageBoxes();
-    form.BatchClock = std::chrono::steady_clock::now;
+    form.Running.BatchClock = std::chrono::steady_clock::now;
     QTest::keyClick(form.ListBox1, Qt::Key_Z, Qt::ControlModifier);
     QVERIFY(shownBoxes().isEmpty());
     QCOMPARE(form.lblBatchEnd->text(), "2 files got their old names back.");
@@ -1320,7 +1322,7 @@ void TestRename::closeBoxLetsARenumberingEnd()
     Windows windows;
     TForm1& form = windows.form;
     windows.readyToRename(directory.path());
-    form.RenumberAmongThemselvesEntry->trigger();
+    form.Options->RenumberAmongThemselvesEntry->trigger();
     slowBatch(form, [&form](int reading) {
         if (reading == 3) {
             QTimer::singleShot(0, &form, [&form] { form.close(); });
@@ -1355,7 +1357,7 @@ void TestRename::autoCountsSets()
     windows.setSettings("holiday", "1", "1");
     QTest::mouseClick(form.SpeedButton2, Qt::LeftButton);
     QCOMPARE(form.Edit3->text(), "2");
-    form.NumberSetsTogetherEntry->trigger();
+    form.Options->NumberSetsTogetherEntry->trigger();
     QTest::mouseClick(form.SpeedButton2, Qt::LeftButton);
     QCOMPARE(form.Edit3->text(), "1");
 }

@@ -1,0 +1,20 @@
+#include "ui/BatchOptions.h"
+
+#include <QAction>
+#include <QWidget>
+
+BatchOptions::BatchOptions(QWidget* list, QObject* owner) : QObject(owner)
+{
+    auto* separator = new QAction(this);
+    separator->setSeparator(true);
+    list->addAction(separator);
+    NumberSetsTogetherEntry = new QAction("Number a photo's files together", this);
+    NumberSetsTogetherEntry->setObjectName("NumberSetsTogetherEntry");
+    RenumberAmongThemselvesEntry = new QAction("Renumber among themselves", this);
+    RenumberAmongThemselvesEntry->setObjectName("RenumberAmongThemselvesEntry");
+    for (QAction* entry : {NumberSetsTogetherEntry, RenumberAmongThemselvesEntry}) {
+        entry->setCheckable(true);
+        entry->setChecked(false);
+        list->addAction(entry);
+    }
+}

@@ -68,7 +68,7 @@ InputListOrder::InputListOrder(QListView* list, NameListModel* items, DirectoryR
         if (datesReading_->finished()) {
             ShowDatesTaken();
         } else {
-            progress_.SetProgressPosition(static_cast<int>(datesReading_->filesRead()));
+            progress_.SetProgressPosition(static_cast<int>(datesReading_->filesRead()) - 1);
         }
     });
 }
@@ -127,8 +127,8 @@ void InputListOrder::StartDatesReading()
     }
     datesReading_ = std::make_unique<DatesTakenReading>(reader_.handle(), listing);
     QGuiApplication::setOverrideCursor(Qt::BusyCursor);
-    // Counted in files read: from 0 to all of them.
-    progress_.ResetProgress(static_cast<int>(listing.size()));
+    // Counted as a rename counts its files: position i once file i is read, -1 before.
+    progress_.ResetProgress(static_cast<int>(listing.size()) - 1);
     datesTimer_->start();
 }
 
@@ -141,6 +141,7 @@ void InputListOrder::StopDatesReading()
     datesReading_.reset();
     datesModified_.clear();
     QGuiApplication::restoreOverrideCursor();
+    emit datesReadingStopped();
 }
 
 void InputListOrder::FinishDatesReading()
@@ -157,7 +158,7 @@ void InputListOrder::ShowDatesTaken()
     const NameList listing = datesReading_->names();
     datesReading_.reset();
     QGuiApplication::restoreOverrideCursor();
-    progress_.SetProgressPosition(static_cast<int>(listing.size()));
+    progress_.SetProgressPosition(static_cast<int>(listing.size()) - 1);
     std::vector<std::optional<FileTime>> dates = std::move(datesModified_);
     datesModified_.clear();
     PreferDatesTaken(dates, taken);

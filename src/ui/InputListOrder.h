@@ -62,6 +62,10 @@ public:
     // Stops the reading in progress, if any, and takes the busy cursor away.
     void StopDatesReading();
 
+signals:
+    // A reading of dates taken ended before all of them were read.
+    void datesReadingStopped();
+
 protected:
     // A row dragged within the list is moved where it is dropped; such a drag is taken here.
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -35,6 +35,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QLocale>
 #include <QMimeData>
 #include <QPointer>
 #include <QProgressBar>
@@ -285,6 +286,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
     });
     InputOrder = new InputListOrder(ListBox1, ListBox1Items, FileListBox1, *this, this);
     Options = new BatchOptions(ListBox1, this);
+    connect(InputOrder, &InputListOrder::datesReadingStopped, this, &TForm1::EndProgressCount);
 
     FileListBox1.setBusyHooks([] { QGuiApplication::setOverrideCursor(Qt::WaitCursor); },
                               [] { QGuiApplication::restoreOverrideCursor(); });
@@ -315,6 +317,10 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
     connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
     connect(Timer2, &QTimer::timeout, this, &TForm1::Timer2Timer);
     connect(BatchEndTimer, &QTimer::timeout, this, &TForm1::BatchEndTimerTimer);
+    Running.BeforePass = [this] { ShowProgressValue(); };
+    Running.StopRefused = [this] {
+        ShowBatchLine("Renumbering cannot stop halfway; it will finish.");
+    };
     connect(UndoLastRename, &QAction::triggered, this, &TForm1::UndoLastRenameExecute);
 
     MakeReachable(*this);
@@ -444,9 +450,9 @@ void TForm1::ReaClick()
 {
     InputOrder->FinishDatesReading();
     // However the rename leaves, the bar shows the last position it reached.
-    const auto showPosition = qScopeGuard([this] { ShowProgressValue(); });
+    const auto showPosition = qScopeGuard([this] { EndProgressCount(); });
     // A renumbering runs to its end: stopped halfway, files would be left under hidden names.
-    const RunningBatch::Scope batch(Running, !RenumberAmongThemselves());
+    const RunningBatch::Scope batch(Running, Batch::Rename, !RenumberAmongThemselves());
     RunRename(*this, Files);
 }
 
@@ -467,8 +473,8 @@ void TForm1::Edit3Change()
 
 void TForm1::UndoLastRenameExecute()
 {
-    const auto showPosition = qScopeGuard([this] { ShowProgressValue(); });
-    const RunningBatch::Scope batch(Running, true);
+    const auto showPosition = qScopeGuard([this] { EndProgressCount(); });
+    const RunningBatch::Scope batch(Running, Batch::Undo, true);
     RunUndo(*this, Files);
 }
 
@@ -615,6 +621,9 @@ void TForm1::ResetProgress(int maximum)
     ProgressBar1->setMaximum(maximum + progress_.shift);
     progress_.step = std::max(1, ProgressBar1->maximum() / std::max(1, ProgressBar1->width()));
     progress_.value = 0;
+    progress_.done = 0;
+    progress_.total = maximum + 1;
+    ShowProgressValue();
 }
 
 void TForm1::SetProgressPosition(int position)
@@ -622,9 +631,11 @@ void TForm1::SetProgressPosition(int position)
     // Called once per file. QProgressBar::setValue spends about a microsecond on every call
     // asking the style whether the drawn bar changes, a fifth of what a whole move takes on
     // tmpfs; so the bar is given the values that move it by a pixel, and its end at once (the
-    // full bar shows while the listing is read again). A batch that stops short of the end has
-    // its last value handed on by ReaClick.
-    progress_.value = position + progress_.shift;
+    // full bar shows while the listing is read again); the count follows at every pass over the
+    // window's events as well. A batch that stops short of the end has its last value handed on
+    // by ReaClick. Position -1 stands before the first file.
+    progress_.done = position + 1;
+    progress_.value = std::max(position, 0) + progress_.shift;
     if (std::abs(progress_.value - ProgressBar1->value()) >= progress_.step ||
         progress_.value == ProgressBar1->maximum()) {
         ShowProgressValue();
@@ -633,9 +644,24 @@ void TForm1::SetProgressPosition(int position)
 
 void TForm1::ShowProgressValue()
 {
+    // "n of N" while the work runs; the full bar alone once it is done.
+    const bool counting = progress_.done < progress_.total;
+    if (counting) {
+        const QLocale locale;
+        ProgressBar1->setFormat(
+            QString("%1 of %2")
+                .arg(locale.toString(progress_.done), locale.toString(progress_.total)));
+    }
+    ProgressBar1->setTextVisible(counting);
     if (progress_.value != ProgressBar1->value()) {
         ProgressBar1->setValue(progress_.value);
     }
+}
+
+void TForm1::EndProgressCount()
+{
+    ShowProgressValue();
+    ProgressBar1->setTextVisible(false);
 }
 
 void TForm1::ProcessPendingEvents()

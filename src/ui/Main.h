@@ -201,8 +201,14 @@ private:
         int step = 1;
         // The last value set, which the bar may not have been given yet.
         int value = 0;
+        // The files done and the files of the work, for the bar's count.
+        int done = 0;
+        int total = 0;
     } progress_;
 
-    // Hands the last value set to the bar, if it has not been.
+    // Hands the last value set to the bar, if it has not been, with the count "n of N" while
+    // the work is not done.
     void ShowProgressValue();
+    // The same, once the work has ended however it did: the count goes.
+    void EndProgressCount();
 };

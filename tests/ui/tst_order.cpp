@@ -380,12 +380,16 @@ void TestOrder::dateTakenOrdersAndTellsWhatPlacedEachRow()
     TForm1& form = windows.form;
     windows.chooseDirectory(directory.path());
     form.InputOrder->OrderTaken->trigger();
-    // The reading runs on its thread: the busy cursor shows until the window takes its dates.
+    // The reading runs on its thread: the busy cursor shows until the window takes its dates,
+    // and the bar counts the files read.
     QVERIFY(QGuiApplication::overrideCursor() != nullptr);
     QCOMPARE(QGuiApplication::overrideCursor()->shape(), Qt::BusyCursor);
+    QVERIFY(form.ProgressBar1->isTextVisible());
+    QCOMPARE(form.ProgressBar1->text(), "0 of 4");
     form.InputOrder->FinishDatesReading();
     QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
     QCOMPARE(form.ProgressBar1->value(), form.ProgressBar1->maximum());
+    QVERIFY(!form.ProgressBar1->isTextVisible());
     QCOMPARE(shown(form), QStringList({"d.png", "b.jpg", "a.jpg", "c.jpg"}));
     QCOMPARE(
         toolTips(form),
@@ -416,8 +420,11 @@ void TestOrder::anotherOrderOrARefreshStopsTheReading()
     TForm1& form = windows.form;
     windows.chooseDirectory(directory.path());
     form.InputOrder->OrderTaken->trigger();
+    QVERIFY(form.ProgressBar1->isTextVisible());
     form.InputOrder->OrderName->trigger();
     QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
+    // The count goes with the reading.
+    QVERIFY(!form.ProgressBar1->isTextVisible());
     QCOMPARE(shown(form), QStringList({"a.jpg", "b.jpg", "c.jpg", "d.png"}));
     QCOMPARE(toolTips(form), QStringList({"", "", "", ""}));
 

@@ -289,6 +289,9 @@ private slots:
     void closeBoxAsksBeforeStopping_data();
     void closeBoxAsksBeforeStopping();
     void closeBoxLetsARenumberingEnd();
+    void closeBoxNamesTheUndo();
+    void escDuringARenumberingSaysItWillFinish();
+    void barCountsTheFiles();
     void autoCountsSets();
 };
 
@@ -1336,6 +1339,95 @@ void TestRename::closeBoxLetsARenumberingEnd()
     QCOMPARE(MessageBox::shown().first().icon, QMessageBox::Information);
     QCOMPARE(printable(onDisk(path)), (QStringList{"p1.jpg", "p2.jpg", "p3.jpg", "p4.jpg"}));
     QVERIFY(form.isVisible());
+}
+
+// during an undo the close box asked "Stop renaming after this file?"
+void TestRename::closeBoxNamesTheUndo()
+{
+    QTemporaryDir directory;
+    QVERIFY(directory.isValid());
+    const std::string path = bytes(directory.path());
+    createFiles(path, {"a.jpg", "b.jpg", "c.jpg", "d.jpg"});
+    Windows windows;
+    TForm1& form = windows.form;
+    windows.readyToRename(directory.path());
+    QTest::mouseClick(form.Rea, Qt::LeftButton);
+    QCOMPARE(printable(onDisk(path)), QStringList({"p1.jpg", "p2.jpg", "p3.jpg", "p4.jpg"}));
+    slowBatch(form, [&form](int reading) {
+        if (reading == 3) {
+            QTimer::singleShot(0, &form, [&form] { form.close(); });
+        }
+    });
+    MessageBox::clearAnswers();
+    MessageBox::setNextAnswer(QMessageBox::Yes);
+    MessageBox::setNextAnswer(QMessageBox::Ok);
+    form.UndoLastRename->trigger();
+    QCOMPARE(shownBoxes().value(0), "Numerant: Stop the undo after this file?");
+    // The undo gives the last files their names back first.
+    QCOMPARE(printable(onDisk(path)), QStringList({"c.jpg", "d.jpg", "p1.jpg", "p2.jpg"}));
+    QVERIFY(form.isVisible());
+}
+
+// Esc during a renumbering did nothing visible
+void TestRename::escDuringARenumberingSaysItWillFinish()
+{
+    QTemporaryDir directory;
+    QVERIFY(directory.isValid());
+    const std::string path = bytes(directory.path());
+    createFiles(path, {"a.jpg", "b.jpg", "p1.jpg", "p2.jpg"});
+    Windows windows;
+    TForm1& form = windows.form;
+    windows.readyToRename(directory.path());
+    form.Options->RenumberAmongThemselvesEntry->trigger();
+    QString said;
+    slowBatch(form, [&form, &said](int reading) {
+        if (reading == 3) {
+            QCoreApplication::postEvent(
+                form.ListBox1, new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+        } else if (reading == 5) {
+            said = form.lblBatchEnd->isVisible() ? form.lblBatchEnd->text() : QString();
+        }
+    });
+    QTest::mouseClick(form.Rea, Qt::LeftButton);
+    QCOMPARE(said, "Renumbering cannot stop halfway; it will finish.");
+    QVERIFY(shownBoxes().isEmpty());
+    QCOMPARE(printable(onDisk(path)), (QStringList{"p1.jpg", "p2.jpg", "p3.jpg", "p4.jpg"}));
+    QCOMPARE(form.lblBatchEnd->text(), "4 files got their new names.");
+}
+
+// the bar had no count
+void TestRename::barCountsTheFiles()
+{
+    QTemporaryDir directory;
+    QVERIFY(directory.isValid());
+    createFiles(bytes(directory.path()), {"a.jpg", "b.jpg", "c.jpg", "d.jpg"});
+    Windows windows;
+    TForm1& form = windows.form;
+    windows.readyToRename(directory.path());
+    QStringList counts;
+    // Read in the pass over the events that follows each file: the batch's start is the first
+    // reading of its clock.
+    const auto countEachFile = [&form, &counts](int reading) {
+        if (reading > 1) {
+            QTimer::singleShot(0, &form, [&form, &counts] {
+                counts << (form.ProgressBar1->isTextVisible() ? form.ProgressBar1->text() : "-");
+            });
+        }
+    };
+    slowBatch(form, countEachFile);
+    QTest::mouseClick(form.Rea, Qt::LeftButton);
+    // After the last file, the full bar alone.
+    QCOMPARE(counts, QStringList({"1 of 4", "2 of 4", "3 of 4", "-"}));
+    // Done: the full bar, without a count.
+    QVERIFY(!form.ProgressBar1->isTextVisible());
+    QCOMPARE(form.ProgressBar1->value(), form.ProgressBar1->maximum());
+
+    counts.clear();
+    slowBatch(form, countEachFile);
+    form.UndoLastRename->trigger();
+    // The undo has no pass after its last file.
+    QCOMPARE(counts, QStringList({"1 of 4", "2 of 4", "3 of 4"}));
+    QVERIFY(!form.ProgressBar1->isTextVisible());
 }
 
 // Auto proposes digit places for the numbers the files take: one a set when a photo's files are

@@ -83,13 +83,11 @@ void InputListOrder::OrderExecute()
     // Choosing the entry already checked, or Reverse, orders the list again from the listing:
     // a row moved by hand goes back to its place.
     orderedByHand_ = false;
-    // Asked of the entries themselves: the group's own idea of its checked entry is not kept
-    // while it allows none.
+    // Reverse chosen while a row moved by hand left no entry checked orders by Name.
     const QList<QAction*> entries = OrderGroup->actions();
     const auto found = std::find_if(entries.begin(), entries.end(),
                                     [](const QAction* entry) { return entry->isChecked(); });
     const QAction* checked = found == entries.end() ? OrderName : *found;
-    OrderGroup->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
     for (QAction* entry : entries) {
         entry->setChecked(entry == checked);
     }
@@ -99,6 +97,7 @@ void InputListOrder::OrderExecute()
                                               : NumberingOrder::Name;
     order_.reverse = OrderReverse->isChecked();
     ShowListing();
+    emit orderChanged();
 }
 
 void InputListOrder::ShowListing()
@@ -210,15 +209,28 @@ void InputListOrder::MoveFile(int from, int to)
         std::rotate(first + to, first + from, first + from + 1);
     }
     items_->setNames(items_->names().inOrder(order));
-    // The dates that placed the rows no longer do.
-    items_->setToolTips({});
+    // Each file keeps what it says of itself (the date that placed it) where it goes.
+    items_->moveToolTips(order);
     orderedByHand_ = true;
-    // No entry tells an order of the user's own; choosing one orders the list again.
-    OrderGroup->setExclusionPolicy(QActionGroup::ExclusionPolicy::None);
+    // No entry tells an order of the user's own; choosing one orders the list again. The group
+    // stays exclusive, so that its entries keep the look of radio buttons, none of them checked.
     for (QAction* action : OrderGroup->actions()) {
         action->setChecked(false);
     }
     list_->setCurrentIndex(items_->index(to));
+    emit orderChanged();
+}
+
+QString InputListOrder::OrderText() const
+{
+    if (orderedByHand_) {
+        return "By hand";
+    }
+    QString text = order_.order == NumberingOrder::NaturalName    ? OrderNatural->text()
+                   : order_.order == NumberingOrder::DateTaken    ? OrderTaken->text()
+                   : order_.order == NumberingOrder::DateModified ? OrderModified->text()
+                                                                  : OrderName->text();
+    return order_.reverse ? QString("%1, reversed").arg(text) : text;
 }
 
 bool InputListOrder::eventFilter(QObject* watched, QEvent* event)

@@ -3,6 +3,7 @@
 #include "platform/qt/NumberingOrder.h"
 
 #include <QObject>
+#include <QString>
 
 #include <memory>
 #include <optional>
@@ -61,10 +62,15 @@ public:
     void FinishDatesReading();
     // Stops the reading in progress, if any, and takes the busy cursor away.
     void StopDatesReading();
+    // The order in force in the words of its entry ("Date taken", "Name, reversed"), or "By
+    // hand".
+    QString OrderText() const;
 
 signals:
     // A reading of dates taken ended before all of them were read.
     void datesReadingStopped();
+    // Another order is in force: OrderText has changed.
+    void orderChanged();
 
 protected:
     // A row dragged within the list is moved where it is dropped; such a drag is taken here.

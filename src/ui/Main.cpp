@@ -13,6 +13,7 @@
 #include "ui/DesignFont.h"
 #include "ui/FolderBrowser.h"
 #include "ui/InputListOrder.h"
+#include "ui/LinkedLists.h"
 #include "ui/MessageBox.h"
 #include "ui/NameListModel.h"
 #include "ui/NameListView.h"
@@ -24,6 +25,7 @@
 #include "ui/WindowReach.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
@@ -36,11 +38,13 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QLocale>
+#include <QMenu>
 #include <QMimeData>
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QResizeEvent>
 #include <QScopeGuard>
 #include <QShortcut>
 #include <QTimer>
@@ -171,9 +175,12 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
     setObjectName("Form1");
     setWindowTitle("Numerant");
     setWindowIcon(ProgramIcon());
-    setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
-                   Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    setFixedSize(610, 405);
+    // The designed size is the smallest: the window opens at it and may be enlarged.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+    setMinimumSize(DesignedSize);
+    resize(DesignedSize);
     move(216, 120);
     const QFont windowFont = DesignFont();
     setFont(windowFont);
@@ -287,6 +294,8 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
     InputOrder = new InputListOrder(ListBox1, ListBox1Items, FileListBox1, *this, this);
     Options = new BatchOptions(ListBox1, this);
     connect(InputOrder, &InputListOrder::datesReadingStopped, this, &TForm1::EndProgressCount);
+    AddSettingsRow();
+    Lists = new LinkedLists(ListBox1, ListBox2, this);
 
     FileListBox1.setBusyHooks([] { QGuiApplication::setOverrideCursor(Qt::WaitCursor); },
                               [] { QGuiApplication::restoreOverrideCursor(); });
@@ -298,6 +307,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
             lblDirectory->setText(shown);
             lblDirectory->setAccessibleName(shown);
             lblDirectory->adjustSize();
+            Options->FolderChosen(path);
             InputOrder->StopDatesReading();
             ListBox1Items->clear();
         },
@@ -335,6 +345,53 @@ TForm1::~TForm1()
     if (CurrentHighlight.isNull() || CurrentHighlight->window() == this) {
         CurrentHighlight.clear();
     }
+}
+
+void TForm1::AddSettingsRow()
+{
+    OrderButton = new QToolButton(GroupBox3);
+    OrderButton->setObjectName("OrderButton");
+    OrderButton->setAutoRaise(true);
+    OrderButton->setPopupMode(QToolButton::InstantPopup);
+    OrderButton->setMenu(InputOrder->OrderMenu->menu());
+    OrderButton->setToolTip("The order in which the files are numbered");
+    SetsBox = new QCheckBox("Sets", GroupBox3);
+    SetsBox->setObjectName("SetsBox");
+    SetsBox->setToolTip(Options->NumberSetsTogetherEntry->text());
+    RenumberBox = new QCheckBox("Renumber", GroupBox3);
+    RenumberBox->setObjectName("RenumberBox");
+    RenumberBox->setToolTip(Options->RenumberAmongThemselvesEntry->text());
+    // Out of the designed tab cycle, as the flat buttons are; the keys reach the same settings
+    // through the input list's context menu.
+    for (QWidget* control : std::initializer_list<QWidget*>{OrderButton, SetsBox, RenumberBox}) {
+        control->setFocusPolicy(Qt::NoFocus);
+    }
+    for (const auto& [box, entry] :
+         {std::pair{SetsBox, Options->NumberSetsTogetherEntry},
+          std::pair{RenumberBox, Options->RenumberAmongThemselvesEntry}}) {
+        box->setChecked(entry->isChecked());
+        // Each follows the other; setting the state a control holds already emits nothing.
+        connect(box, &QCheckBox::toggled, entry, &QAction::setChecked);
+        connect(entry, &QAction::toggled, box, &QCheckBox::setChecked);
+    }
+    connect(InputOrder, &InputListOrder::orderChanged, this, &TForm1::PlaceSettingsRow);
+    PlaceSettingsRow();
+}
+
+void TForm1::PlaceSettingsRow()
+{
+    OrderButton->setText("Order: " + InputOrder->OrderText());
+    // Right-aligned to the extension button's right edge, on the example's row; each control as
+    // wide as its text in the window's font.
+    int right = SpeedButton5->geometry().right() + 1;
+    for (QWidget* control : std::initializer_list<QWidget*>{RenumberBox, SetsBox, OrderButton}) {
+        const QSize size = control->sizeHint();
+        right -= size.width();
+        control->setGeometry(right, kSettingsRowTop, size.width(), size.height());
+        right -= kSettingsRowGap;
+    }
+    // A long example is cut where the row begins.
+    lblExampleFileName->setMaximumWidth(right - lblExampleFileName->x());
 }
 
 void TForm1::setDialogs(TForm2* form2, TAboutBox* aboutBox)
@@ -392,8 +449,48 @@ void TForm1::SpeedButton3Click()
             ListBox2Items->markStoppingRow(static_cast<int>(row), StopTip(holder, row),
                                            LaterTip(holder));
         }
+        LinkListsToThePreview();
     });
     RunPreview(*this, Files);
+}
+
+void TForm1::LinkListsToThePreview()
+{
+    // The preview names the eligible entries, one row each, in list order.
+    const NameList& names = ListBox1Items->names();
+    std::vector<std::uint32_t> rows;
+    for (std::uint32_t row = 0; row < names.size(); ++row) {
+        if (IsEligible(filter_, ExtensionOf(names[row]))) {
+            rows.push_back(row);
+        }
+    }
+    if (!rows.empty() && rows.size() == static_cast<std::size_t>(ListBox2Items->rowCount())) {
+        Lists->Link(std::move(rows));
+    }
+}
+
+void TForm1::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    // The lists take the room, half each; the rest keep their designed distances from the edges
+    // they are anchored to: the top-left (title, directory), the top-right (Rename, the bar),
+    // the middle (Preview) and the bottom (Settings, the extension button spanning it).
+    const int wider = std::max(0, width() - DesignedSize.width());
+    const int taller = std::max(0, height() - DesignedSize.height());
+    const int left = wider / 2;
+    const int right = wider - left;
+    GroupBox1->setGeometry(16, 76, 245 + left, 202 + taller);
+    ListBox1->setGeometry(15, 19, 215 + left, 169 + taller);
+    GroupBox2->setGeometry(357 + left, 76, 245 + right, 202 + taller);
+    ListBox2->setGeometry(15, 19, 215 + right, 169 + taller);
+    SpeedButton3->move(276 + left, 168 + taller / 2);
+    Rea->move(524 + wider, 44);
+    ProgressBar1->move(448 + wider, 17);
+    lblBatchEnd->move(ProgressBar1->x() - kBatchLineGap - lblBatchEnd->width(), 17);
+    GroupBox3->setGeometry(19, 287 + taller, 584 + wider, 105);
+    ExtnsHighLight->resize(554 + wider, 24);
+    SpeedButton5->resize(552 + wider, 22);
+    PlaceSettingsRow();
 }
 
 void TForm1::SpeedButton4Click()

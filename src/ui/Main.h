@@ -5,6 +5,7 @@
 #include "platform/qt/ListedFolder.h"
 #include "ui/RunningBatch.h"
 
+#include <QSize>
 #include <QWidget>
 
 #include <optional>
@@ -13,7 +14,9 @@
 
 class BatchOptions;
 class ClickableImage;
+class QCheckBox;
 class InputListOrder;
+class LinkedLists;
 class NameListModel;
 class QAction;
 class QGroupBox;
@@ -77,6 +80,12 @@ public:
     QLineEdit* Edit3;
     UpDown* UpDown2;
     QProgressBar* ProgressBar1;
+    // The numbering's settings beyond the fields, on the example's row at its right: the order
+    // in force, whose button opens the submenu "Order", and the two check entries of the input
+    // list's context menu as check boxes that follow them.
+    QToolButton* OrderButton;
+    QCheckBox* SetsBox;
+    QCheckBox* RenumberBox;
     QTimer* Timer1;
     QTimer* Timer2;
     // Left of the bar, on its line: how the last rename or undo ended ("20 files got their new
@@ -101,6 +110,11 @@ public:
     BatchOptions* Options;
     // The rename or undo running, if any.
     RunningBatch Running{this};
+    // The two lists scrolling and selecting together once a preview is shown.
+    LinkedLists* Lists;
+
+    // The window's size as designed, which is also its smallest.
+    static constexpr QSize DesignedSize{610, 405};
 
     // Writes the version mark; start-up runs it once the controls exist.
     void FormCreate();
@@ -164,6 +178,9 @@ public:
     // How long lblBatchEnd says its line, in milliseconds, and its gap to the bar in pixels.
     static constexpr int kBatchLineShown = 6000;
     static constexpr int kBatchLineGap = 8;
+    // The top of the settings row in GroupBox3, and the gap between its controls.
+    static constexpr int kSettingsRowTop = 48;
+    static constexpr int kSettingsRowGap = 6;
 
 protected:
     // While a rename or an undo runs, the window is not closed: the close box asks whether to stop
@@ -175,6 +192,8 @@ protected:
     void showEvent(QShowEvent* event) override;
     // The refresh arrow follows the palette: dark blue on light, light blue on dark.
     void changeEvent(QEvent* event) override;
+    // Lays the controls out for the window's size.
+    void resizeEvent(QResizeEvent* event) override;
     // A dropped folder is chosen as the folder browser's choice is.
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
@@ -183,6 +202,12 @@ private:
     void UpdateExample();
     // Shows text on lblBatchEnd and starts BatchEndTimer.
     void ShowBatchLine(const QString& text);
+    // Links the two lists through the rows the preview named, when it named some.
+    void LinkListsToThePreview();
+    // Makes OrderButton, SetsBox and RenumberBox, once the order and the options exist.
+    void AddSettingsRow();
+    // Writes the order on its button and places the row again.
+    void PlaceSettingsRow();
 
     TForm2* Form2 = nullptr;
     TAboutBox* AboutBox = nullptr;

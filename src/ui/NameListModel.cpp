@@ -43,7 +43,12 @@ QVariant NameListModel::data(const QModelIndex& index, int role) const
         return index.row() == stoppingRow_ ? QVariant(stopMark_.sign) : QVariant();
     case Qt::ToolTipRole:
         if (stoppingRow_ < 0 || index.row() < stoppingRow_) {
-            return tips_ ? QVariant(tips_(index.row())) : QVariant();
+            if (!tips_) {
+                return {};
+            }
+            return tips_(tipRows_.empty()
+                             ? index.row()
+                             : static_cast<int>(tipRows_[static_cast<std::size_t>(index.row())]));
         }
         return index.row() == stoppingRow_ ? stopTip_ : laterTip_;
     default:
@@ -81,6 +86,16 @@ void NameListModel::markStoppingRow(int row, const QString& stopTip, const QStri
         emit dataChanged(index(row), index(rowCount() - 1),
                          {Qt::ForegroundRole, Qt::FontRole, Qt::DecorationRole, Qt::ToolTipRole});
     }
+}
+
+void NameListModel::moveToolTips(const std::vector<std::uint32_t>& order)
+{
+    std::vector<std::uint32_t> rows;
+    rows.reserve(order.size());
+    for (const std::uint32_t from : order) {
+        rows.push_back(tipRows_.empty() ? from : tipRows_[from]);
+    }
+    tipRows_ = std::move(rows);
 }
 
 void NameListModel::setStopMark(StopMark mark)

@@ -5,7 +5,9 @@
 
 #include <QAbstractListModel>
 
+#include <cstdint>
 #include <functional>
+#include <vector>
 
 // The names of a list box, kept as the exact bytes they came with. They are shown decoded as
 // UTF-8; a byte that is no part of valid UTF-8 shows as U+FFFD, while the name held here, and
@@ -26,7 +28,14 @@ public:
     void setRowsDraggable(bool draggable) { rowsDraggable_ = draggable; }
     // The tooltip of each row, asked as a row is pointed at; none: the rows have none (but
     // for a stopping row's mark). Kept through setNames, which comes first when both change.
-    void setToolTips(std::function<QString(int row)> tips) { tips_ = std::move(tips); }
+    void setToolTips(std::function<QString(int row)> tips)
+    {
+        tips_ = std::move(tips);
+        tipRows_.clear();
+    }
+    // The rows were put in order (row i now shows what row order[i] showed), as setNames of
+    // names().inOrder(order) does: each row's tooltip goes with it.
+    void moveToolTips(const std::vector<std::uint32_t>& order);
 
     // Replaces every name in one reset, never one insertion per name. The list is shared, not
     // copied (NameList). names() stays the same object, so a pointer to it remains valid.
@@ -47,6 +56,8 @@ private:
     NameList names_;
     bool rowsDraggable_ = false;
     std::function<QString(int)> tips_;
+    // The row of tips_ whose tooltip each row shows, after rows were moved; empty: its own.
+    std::vector<std::uint32_t> tipRows_;
     int stoppingRow_ = -1;
     StopMark stopMark_;
     QString stopTip_;

@@ -257,6 +257,8 @@ void TestOrder::movingByHand()
     }
     QCOMPARE(form.ListBox1->currentIndex().row(), 1);
     QCOMPARE(checkedEntries(form), QStringList{});
+    // the entries turned into empty check boxes: they keep the look of radio buttons
+    QVERIFY(form.InputOrder->OrderGroup->isExclusive());
 
     // A refresh keeps the order set by hand; a new file comes last.
     createFile(bytes(directory.path()), "0.jpg");
@@ -400,6 +402,14 @@ void TestOrder::dateTakenOrdersAndTellsWhatPlacedEachRow()
     form.InputOrder->FinishDatesReading();
     QCOMPARE(shown(form), QStringList({"c.jpg", "a.jpg", "b.jpg", "d.png"}));
     QCOMPARE(toolTips(form).first(), "No date taken; modified 2024-06-01 13:00:00");
+
+    // A row moved by hand takes its tooltip with it; every row keeps its own (they all went).
+    const QStringList before = toolTips(form);
+    form.InputOrder->MoveFile(0, 2);
+    QCOMPARE(shown(form), QStringList({"a.jpg", "b.jpg", "c.jpg", "d.png"}));
+    QCOMPARE(toolTips(form), QStringList({before[1], before[2], before[0], before[3]}));
+    form.InputOrder->MoveFile(3, 0);
+    QCOMPARE(toolTips(form), QStringList({before[3], before[1], before[2], before[0]}));
 
     // Another order has no tooltips.
     form.InputOrder->OrderModified->trigger();

@@ -1,13 +1,18 @@
 #include "engine/ExtensionFilter.h"
 #include "platform/SystemRules.h"
 #include "ui/BatchOptions.h"
+#include "ui/InputListOrder.h"
+#include "ui/LinkedLists.h"
 #include "ui/Main.h"
 #include "ui/MessageBox.h"
 #include "ui/NameListModel.h"
 #include "ui/SelectExtn.h"
+#include "ui/Shape.h"
+#include "ui/UpDown.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QColor>
 #include <QCursor>
 #include <QDir>
@@ -16,10 +21,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QMenu>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QGroupBox>
 #include <QRadioButton>
 #include <QScopeGuard>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -277,6 +285,8 @@ private slots:
     void refusedPrefixMovesNothing();
     void failedChoiceKeepsTheListedDirectory();
 
+    void listsScrollAndSelectTogether();
+    void settingsShownInTheWindow();
     void stoppingRowInThePreview_data();
     void stoppingRowInThePreview();
     void undoInANewRun_data();
@@ -944,6 +954,134 @@ void TestRename::failedChoiceKeepsTheListedDirectory()
     QCOMPARE(printable(onDisk(bytes(kept.path()))), QStringList({"p1.jpg", "p2.jpg"}));
     QCOMPARE(printable(onDisk(bytes(missing))), QStringList({"a.jpg", "b.jpg"}));
     QCOMPARE(form.lblDirectory->text(), QDir::toNativeSeparators(missing));
+}
+
+// the two lists scrolled apart: checking which old name gets which new name meant scrolling both
+void TestRename::listsScrollAndSelectTogether()
+{
+    QTemporaryDir directory;
+    QVERIFY(directory.isValid());
+    // Sixty photos, and a note beside every third, which the preview leaves out.
+    Names files;
+    for (int i = 0; i < 60; ++i) {
+        const std::string base = QString("f%1").arg(i, 2, 10, QChar('0')).toStdString();
+        files.push_back(base + ".jpg");
+        if (i % 3 == 0) {
+            files.push_back(base + ".txt");
+        }
+    }
+    createFiles(bytes(directory.path()), files);
+    Windows windows;
+    TForm1& form = windows.form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    windows.chooseDirectory(directory.path());
+    windows.chooseFilter(extensions({"jpg"}));
+    windows.setSettings("p", "1", "2");
+    const auto topRow = [](QListView* list) { return list->indexAt(QPoint(0, 0)).row(); };
+    const auto name = [](QListView* list, int row) {
+        return list->model()->index(row, 0).data().toString();
+    };
+
+    // Before a preview the lists go their own ways.
+    form.ListBox1->scrollTo(form.ListBox1Items->index(30), QAbstractItemView::PositionAtTop);
+    QCOMPARE(topRow(form.ListBox2), -1);
+    QTest::mouseClick(form.SpeedButton3, Qt::LeftButton);
+    QCOMPARE(form.ListBox2Items->rowCount(), 60);
+    QVERIFY(form.Lists->Linked());
+
+    // Scrolling either list scrolls the other to the same file: f30.jpg is input row 40.
+    form.ListBox1->scrollTo(form.ListBox1Items->index(40), QAbstractItemView::PositionAtTop);
+    QCOMPARE(name(form.ListBox1, topRow(form.ListBox1)), "f30.jpg");
+    QCOMPARE(name(form.ListBox2, topRow(form.ListBox2)), "p31.jpg");
+    form.ListBox2->verticalScrollBar()->setValue(form.ListBox2->verticalScrollBar()->value() - 5);
+    QCOMPARE(name(form.ListBox2, topRow(form.ListBox2)), "p26.jpg");
+    QCOMPARE(name(form.ListBox1, topRow(form.ListBox1)), "f25.jpg");
+    // A note's row scrolls the output list to the photo after it.
+    form.ListBox1->scrollTo(form.ListBox1Items->index(1), QAbstractItemView::PositionAtTop);
+    QCOMPARE(name(form.ListBox1, topRow(form.ListBox1)), "f00.txt");
+    QCOMPARE(name(form.ListBox2, topRow(form.ListBox2)), "p02.jpg");
+
+    // Selecting a row selects the same file's row in the other list.
+    form.ListBox2->setCurrentIndex(form.ListBox2Items->index(10));
+    QCOMPARE(name(form.ListBox1, form.ListBox1->currentIndex().row()), "f10.jpg");
+    form.ListBox1->setCurrentIndex(form.ListBox1Items->index(4));
+    QCOMPARE(name(form.ListBox1, 4), "f03.jpg");
+    QCOMPARE(name(form.ListBox2, form.ListBox2->currentIndex().row()), "p04.jpg");
+    QVERIFY(form.ListBox2->selectionModel()->isSelected(form.ListBox2Items->index(3)));
+    // A note has no new name: nothing stays selected there.
+    form.ListBox1->setCurrentIndex(form.ListBox1Items->index(5));
+    QCOMPARE(name(form.ListBox1, 5), "f03.txt");
+    QVERIFY(!form.ListBox2->selectionModel()->hasSelection());
+
+    // A new listing ends the link until the next preview.
+    QTest::mouseClick(form.SpeedButton1, Qt::LeftButton);
+    QVERIFY(!form.Lists->Linked());
+    const int outputTop = topRow(form.ListBox2);
+    form.ListBox1->scrollTo(form.ListBox1Items->index(50), QAbstractItemView::PositionAtTop);
+    QCOMPARE(topRow(form.ListBox2), outputTop);
+}
+
+// the order, Reverse, sets and renumbering were visible only in a context menu, and stayed on for
+// the next folder
+void TestRename::settingsShownInTheWindow()
+{
+    QTemporaryDir directory;
+    QTemporaryDir other;
+    QVERIFY(directory.isValid() && other.isValid());
+    createFiles(bytes(directory.path()), {"a.jpg", "b.jpg", "c.jpg"});
+    createFiles(bytes(other.path()), {"d.jpg"});
+    Windows windows;
+    TForm1& form = windows.form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    windows.chooseDirectory(directory.path());
+
+    // On the example's row, right of it, clear of the designed controls.
+    QCOMPARE(form.OrderButton->text(), "Order: Name");
+    QCOMPARE(form.OrderButton->menu(), form.InputOrder->OrderMenu->menu());
+    const QRect extensionButton = form.SpeedButton5->geometry();
+    QCOMPARE(form.RenumberBox->geometry().right(), extensionButton.right());
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{form.OrderButton, form.SetsBox, form.RenumberBox}) {
+        QVERIFY(control->isVisible());
+        QCOMPARE(control->parentWidget(), form.GroupBox3);
+        const QRect placed = control->geometry();
+        for (QWidget* designed : std::initializer_list<QWidget*>{
+                 form.Label7, form.lblExampleFileName, form.ExtnsHighLight, form.AutoHighLight,
+                 form.Edit3, form.UpDown2, form.Label6}) {
+            QVERIFY2(!placed.intersects(designed->geometry()),
+                     qPrintable(control->objectName() + " meets " + designed->objectName()));
+        }
+    }
+    // A long example is cut before the row.
+    form.Edit1->setText(QString(60, 'x'));
+    QVERIFY(form.lblExampleFileName->geometry().right() < form.OrderButton->x());
+
+    form.InputOrder->OrderModified->trigger();
+    form.InputOrder->OrderReverse->trigger();
+    QCOMPARE(form.OrderButton->text(), "Order: Date modified, reversed");
+    form.InputOrder->MoveFile(0, 1);
+    QCOMPARE(form.OrderButton->text(), "Order: By hand");
+    QVERIFY(form.RenumberBox->geometry().right() == extensionButton.right());
+
+    // The check boxes and the context menu's entries are the same settings.
+    QTest::mouseClick(form.SetsBox, Qt::LeftButton);
+    QVERIFY(form.Options->NumberSetsTogetherEntry->isChecked());
+    form.Options->RenumberAmongThemselvesEntry->trigger();
+    QVERIFY(form.RenumberBox->isChecked());
+    QVERIFY(form.NumberSetsTogether() && form.RenumberAmongThemselves());
+
+    // They stay for this folder, through a refresh and its choice again...
+    QTest::mouseClick(form.SpeedButton1, Qt::LeftButton);
+    windows.chooseDirectory(directory.path());
+    QVERIFY(form.SetsBox->isChecked() && form.RenumberBox->isChecked());
+    // ...and a new folder starts without them, keeping the order.
+    form.InputOrder->OrderName->trigger();
+    windows.chooseDirectory(other.path());
+    QVERIFY(!form.SetsBox->isChecked() && !form.RenumberBox->isChecked());
+    QVERIFY(!form.NumberSetsTogether() && !form.RenumberAmongThemselves());
+    QCOMPARE(form.OrderButton->text(), "Order: Name, reversed");
 }
 
 void TestRename::stoppingRowInThePreview_data()

@@ -16,6 +16,7 @@
 #include <QColor>
 #include <QCursor>
 #include <QDir>
+#include <QGroupBox>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -24,7 +25,6 @@
 #include <QMenu>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QGroupBox>
 #include <QRadioButton>
 #include <QScopeGuard>
 #include <QScrollBar>

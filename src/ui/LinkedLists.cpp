@@ -26,7 +26,9 @@ void LinkedLists::Link(std::vector<std::uint32_t> inputRows)
     inputRows_ = std::move(inputRows);
     linked_ = true;
     FollowScroll(input_);
-    FollowCurrent(input_, input_->currentIndex());
+    // The row one list has as its current one, the other selects too.
+    QListView* selected = input_->currentIndex().isValid() ? input_ : output_;
+    FollowCurrent(selected, selected->currentIndex());
 }
 
 void LinkedLists::Unlink()

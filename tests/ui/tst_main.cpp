@@ -178,8 +178,10 @@ void TestMain::layout()
     QVERIFY(control->parentWidget() != nullptr);
     QCOMPARE(control->parentWidget()->objectName(), parent);
     if (geometry.size().isEmpty()) {
+        // As wide as its text, as far as the room before its neighbour on the row reaches (the
+        // example ends where the settings row begins).
         QCOMPARE(control->pos(), geometry.topLeft());
-        QCOMPARE(control->size(), control->sizeHint());
+        QCOMPARE(control->size(), control->sizeHint().boundedTo(control->maximumSize()));
     } else {
         QCOMPARE(control->geometry(), geometry);
     }

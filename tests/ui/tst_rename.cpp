@@ -230,6 +230,16 @@ void slowBatch(TForm1& form, const std::function<void(int)>& act)
     };
 }
 
+// A click on the close box while the batch handles its events after its second file.
+void closeDuringTheBatch(TForm1& form)
+{
+    slowBatch(form, [&form](int reading) {
+        if (reading == 3) {
+            QTimer::singleShot(0, &form, [&form] { form.close(); });
+        }
+    });
+}
+
 // The last record of the newest journal in directory.
 QString lastJournalRecord(const QString& directory)
 {
@@ -1434,11 +1444,7 @@ void TestRename::closeBoxAsksBeforeStopping()
     Windows windows;
     TForm1& form = windows.form;
     windows.readyToRename(directory.path());
-    slowBatch(form, [&form](int reading) {
-        if (reading == 3) {
-            QTimer::singleShot(0, &form, [&form] { form.close(); });
-        }
-    });
+    closeDuringTheBatch(form);
     MessageBox::clearAnswers();
     MessageBox::setNextAnswer(answer);
     MessageBox::setNextAnswer(QMessageBox::Ok);
@@ -1464,11 +1470,7 @@ void TestRename::closeBoxLetsARenumberingEnd()
     TForm1& form = windows.form;
     windows.readyToRename(directory.path());
     form.Options->RenumberAmongThemselvesEntry->trigger();
-    slowBatch(form, [&form](int reading) {
-        if (reading == 3) {
-            QTimer::singleShot(0, &form, [&form] { form.close(); });
-        }
-    });
+    closeDuringTheBatch(form);
     MessageBox::clearAnswers();
     MessageBox::setNextAnswer(QMessageBox::Ok);
     QTest::mouseClick(form.Rea, Qt::LeftButton);
@@ -1491,11 +1493,7 @@ void TestRename::closeBoxNamesTheUndo()
     windows.readyToRename(directory.path());
     QTest::mouseClick(form.Rea, Qt::LeftButton);
     QCOMPARE(printable(onDisk(path)), QStringList({"p1.jpg", "p2.jpg", "p3.jpg", "p4.jpg"}));
-    slowBatch(form, [&form](int reading) {
-        if (reading == 3) {
-            QTimer::singleShot(0, &form, [&form] { form.close(); });
-        }
-    });
+    closeDuringTheBatch(form);
     MessageBox::clearAnswers();
     MessageBox::setNextAnswer(QMessageBox::Yes);
     MessageBox::setNextAnswer(QMessageBox::Ok);

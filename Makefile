@@ -3,6 +3,7 @@
 
 BUILD      ?= build
 ASAN_BUILD ?= build-asan
+FUZZ_BUILD ?= build-fuzz
 JOBS       ?= $(shell nproc)
 CMAKE_ARGS ?=
 # The compiler cache lives with the project's other caches, which CI keeps between runs.
@@ -12,7 +13,7 @@ export CCACHE_MAXSIZE ?= 3G
 export CCACHE_BASEDIR ?= $(CURDIR)
 export CCACHE_NOHASHDIR ?= true
 
-.PHONY: all deps configure build run test test-sanitized test-filesystems test-package test-windows bench package package-windows clean
+.PHONY: all deps configure build run test test-sanitized test-fuzz test-filesystems test-package test-windows bench package package-windows clean
 
 all: build
 
@@ -30,16 +31,22 @@ run: build
 
 # The full suite last, so that its summary closes the output.
 test: build
-	@$(MAKE) --no-print-directory test-package test-windows test-sanitized test-filesystems
+	@$(MAKE) --no-print-directory test-package test-windows test-sanitized test-fuzz test-filesystems
 	@ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
 # The window-free engine and the platform's file code (reader, mover, rename on disk, property
-# test) once more under AddressSanitizer and UndefinedBehaviorSanitizer.
+# test, movie header) once more under AddressSanitizer and UndefinedBehaviorSanitizer.
 test-sanitized: deps
 	@cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DNUMERANT_WERROR=ON \
 		-DNUMERANT_SANITIZE=ON -DNUMERANT_BENCHMARKS=OFF >/dev/null
-	@cmake --build $(ASAN_BUILD) -j $(JOBS) --target engine_tests platform_tests rename_tests
+	@cmake --build $(ASAN_BUILD) -j $(JOBS) --target engine_tests platform_tests rename_tests \
+		movie_header_tests
 	@ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS) -L 'engine|platform'
+
+# The movie header's parser and the journal's decoder under libFuzzer (clang, with ASan and UBSan),
+# ten seconds each; a crash fails.
+test-fuzz: deps
+	@NUMERANT_JOBS=$(JOBS) scripts/test-fuzz.sh $(FUZZ_BUILD)
 
 # The disk rename suite and the listing cases on FAT (fusefat) and NTFS (ntfs-3g) images, where
 # FUSE is usable; otherwise a "skipped: ..." line.
@@ -67,4 +74,4 @@ bench: build
 	@scripts/bench.sh $(BUILD)
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)

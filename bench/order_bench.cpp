@@ -2,6 +2,8 @@
 // - the date taken of 10,000 JPEG files (warm cache) read by DatesTakenReading, against
 //   `exiv2 -g Exif.Photo.DateTimeOriginal -Pv` over the same files in one process, and against
 //   a loop that only reads each file's first 64 KiB (the floor);
+// - the date taken of 1,000 MP4 files of 64 MiB (sparse) whose header follows their media, and
+//   of an 80-byte movie whose first box claims 0x08000014 bytes (and 0xFFFFFFF0);
 // - "Name, numbers by value" against "Name": the listing's sort of 1,000,000 names, both ways;
 // - the memory that a date order adds per name, on the heap (mallinfo2), at 1,000,000 names.
 //
@@ -84,6 +86,54 @@ void ReadFirst64KiB(const std::string& directory, const NameList& names)
     }
 }
 
+constexpr int MovieCount = 1'000;
+constexpr std::size_t MediaSize = 64 * 1024 * 1024;
+
+std::string Word(std::uint32_t value)
+{
+    return {char(value >> 24), char(value >> 16), char(value >> 8), char(value)};
+}
+
+// An MP4 of MediaSize bytes of media, left as a hole, then its movie header.
+void MakeMovie(const std::string& path)
+{
+    const std::string start =
+        Word(20) + "ftypisom" + Word(0x200) + "isom" + Word(std::uint32_t(8 + MediaSize)) + "mdat";
+    const std::string header = Word(0) + Word(3'800'000'000U) + Word(3'800'000'000U) + Word(600) +
+                               Word(0) + std::string(80, '\0');
+    const std::string end = Word(std::uint32_t(16 + header.size())) + "moov" +
+                            Word(std::uint32_t(8 + header.size())) + "mvhd" + header;
+    std::ofstream out(path, std::ios::binary);
+    out << start;
+    out.seekp(std::streamoff(start.size() + MediaSize));
+    out << end;
+}
+
+void MovieFigures(const std::string& directory)
+{
+    NameList::Builder builder;
+    for (int index = 0; index < MovieCount; ++index) {
+        builder.push_back("MOV_" + std::to_string(index) + ".MP4");
+        MakeMovie(directory + "/MOV_" + std::to_string(index) + ".MP4");
+    }
+    const NameList movies = builder.build();
+    const DirectoryHandle handle = DirectoryHandle::open(directory);
+    std::size_t dated = 0;
+    const double read = BestSeconds(3, [&] {
+        const DatesTakenReading::Dates dates = DatesTakenReading(handle, movies).take();
+        dated = std::size_t(std::count_if(dates.begin(), dates.end(),
+                                          [](const auto& date) { return date.has_value(); }));
+    });
+    std::printf("date taken, %d MP4 files of %zu MiB, header at the end: %.1f ms (%zu dated)\n",
+                MovieCount, MediaSize >> 20, read * 1e3, dated);
+    for (const std::uint32_t size : {0x08000014U, 0xFFFFFFF0U}) {
+        std::string movie = Word(size) + "ftypqt  " + Word(0x200) + "qt  ";
+        movie.resize(80, '\0');
+        const double once = BestSeconds(3, [&] { DateTakenOf(movie); });
+        std::printf("  80-byte movie, first box of 0x%08X bytes: %.1f us\n", size, once * 1e6);
+    }
+}
+
 std::vector<std::string> MillionNames()
 {
     static const char* const Shapes[] = {"IMG_%d.JPG", "page %d.pdf", "s%de%d.mkv", "data_%d.csv"};
@@ -155,6 +205,9 @@ int main(int argc, char** argv)
                     "taken %.2fx\n",
                     tool * 1e3, ours / tool);
     }
+    std::filesystem::remove_all(directory);
+    std::filesystem::create_directories(directory);
+    MovieFigures(directory);
     std::filesystem::remove_all(directory);
 
     const std::vector<std::string> names = MillionNames();

@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-    build-essential cmake ninja-build pkg-config ccache
+    build-essential cmake ninja-build pkg-config ccache clang-14 libclang-rt-14-dev
     qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
     libicu-dev libgtest-dev libgmock-dev libbenchmark-dev libexiv2-dev exiv2
     fontconfig fonts-dejavu-core fonts-liberation2 xvfb xauth locales

@@ -386,7 +386,7 @@ std::string HelpText()
     text += OptionLines({&UndoDryRunOption, &NullOption});
     text += "\n"
             "Ctrl+C (SIGINT) or SIGTERM stops a rename or an undo after the file it is\n"
-            "moving.\n"
+            "moving; a renumbering and its undo cannot stop halfway, and finish.\n"
             "\n"
             "Exit status: 0 done; 1 a file operation failed (the file is named on standard\n"
             "error), the batch was stopped, or another rename was running; 2 invalid\n"

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <csignal>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <new>
 #include <ostream>
@@ -114,8 +115,10 @@ void CheckNumbers(const RenameRequest& request)
     check("--start", [&request] { ParseInteger(request.start); });
 }
 
-// The undo's dry run: each move is written to out as "old name<TAB>new name" instead of being
-// made, and the journal is left as it was, since nothing was undone.
+// The undo's dry run: the undo replayed against the directory as its moves would leave it, in
+// their order, so that the forecast has the real undo's outcome: each move is written to out as
+// "old name<TAB>new name" instead of being made, and the names it would take and free are kept
+// here, over what the disk shows. The journal is left as it was, since nothing was undone.
 class UndoDryRunFolder : public ListedFolder {
 public:
     UndoDryRunFolder(std::ostream& out, bool nullSeparated)
@@ -123,29 +126,45 @@ public:
     {
     }
 
+    std::optional<FileIdentity> IdentityOf(const std::string& name) override
+    {
+        if (const auto moved = names_.find(name); moved != names_.end()) {
+            return moved->second;
+        }
+        return ListedFolder::IdentityOf(name);
+    }
     int RenameOnDisk(const std::string& sourceName, const std::string& targetName) override
     {
-        // The mover's own refusal of a taken name, without moving.
+        // The mover's own refusals, without moving: a taken name, a file that is not there.
         if (IdentityOf(targetName)) {
             return ErrorCode::AlreadyExists;
         }
+        const std::optional<FileIdentity> file = IdentityOf(sourceName);
+        if (!file) {
+            return ErrorCode::FileNotFound;
+        }
         WriteName(out_, sourceName, nullSeparated_, '\t');
         WriteName(out_, targetName, nullSeparated_, '\n');
+        names_[targetName] = file;
+        names_[sourceName] = std::nullopt;
         return 0;
     }
-    // The file already has its old name, so that no move back is printed; its second name stays,
-    // as the dry run removes nothing.
-    int RemoveSecondLink(const std::string&, const std::string&, const FileIdentity&) override
+    // The file keeps its old name alone, as the removal would leave it.
+    int RemoveSecondLink(const std::string& name, const std::string&, const FileIdentity&) override
     {
+        names_[name] = std::nullopt;
         return 0;
     }
     // Nothing is removed, and the name stays taken: a move onto it is reported as refused.
     int RemovePlaceholder(const std::string&) override { return ErrorCode::FileNotFound; }
-    void FinishJournal(std::string_view) override {}
+    bool FinishJournal(std::string_view) override { return true; }
+    bool OnlyForecasts() override { return true; }
 
 private:
     std::ostream& out_;
     bool nullSeparated_;
+    // The names the moves so far took (with their files) and freed (with nothing).
+    std::map<std::string, std::optional<FileIdentity>> names_;
 };
 
 volatile std::sig_atomic_t stopSignalled = 0;
@@ -225,6 +244,9 @@ template <typename Work> int Guarded(std::ostream& err, const std::string& direc
                 err << " (" << error.systemText() << ')';
             }
             err << '\n';
+            if (!error.aftermath().empty()) {
+                err << Program << error.aftermath() << '\n';
+            }
         } else {
             err << Program << directory << ": "
                 << (NamesNoDirectory(directory) ? "not a directory" : error.what()) << '\n';
@@ -448,6 +470,12 @@ void ConsoleHost::ProcessPendingEvents() {}
 bool ConsoleHost::StopRequested()
 {
     return stopSignalled != 0;
+}
+
+void ConsoleHost::StopDeclined()
+{
+    FinishProgress();
+    err_ << Program << "renumbering cannot stop halfway; it will finish\n";
 }
 
 void ConsoleHost::ShowStopped(Batch batch, std::size_t moved)

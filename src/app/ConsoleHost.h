@@ -59,6 +59,8 @@ public:
     void ProcessPendingEvents() override;
     // True once SIGINT or SIGTERM came while a command that moves files was running.
     bool StopRequested() override;
+    // One line: the renumbering goes on.
+    void StopDeclined() override;
     // One line that says how many files were moved.
     void ShowStopped(Batch batch, std::size_t moved) override;
     void ClearOutputList() override;

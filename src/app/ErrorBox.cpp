@@ -29,6 +29,9 @@ QString ErrorBoxDetails(const std::exception& failure)
     if (!inOut->systemText().empty()) {
         details += '\n' + decoded(ErrorBoxText(inOut->systemText()));
     }
+    if (!inOut->aftermath().empty()) {
+        details += '\n' + decoded(inOut->aftermath());
+    }
     return details;
 }
 

@@ -8,6 +8,7 @@
 namespace {
 
 constexpr std::string_view kMagic = "numerant-journal 1";
+constexpr std::string_view kMagicRecordingSecondPhase = "numerant-journal 2";
 constexpr std::string_view kShortestMove = "move 0 0 a b\n";
 constexpr char kHexDigits[] = "0123456789ABCDEF";
 
@@ -158,7 +159,12 @@ bool ReadRecord(BatchJournal& journal, std::string_view line, bool first)
     if (journal.undone || journal.end != BatchJournal::End::Unfinished) {
         return false;
     }
-    if ((kind == "move" || kind == "settle") && fields.size() == 5) {
+    if (kind == "second-phase" && fields.size() == 1 && journal.recordsSecondPhase &&
+        !journal.secondPhase) {
+        journal.secondPhase = true;
+        return true;
+    }
+    if ((kind == "move" || kind == "settle") && fields.size() == 5 && !journal.secondPhase) {
         const auto identity = DecodedIdentity(fields[1], fields[2]);
         auto oldName = Decoded(fields[3]);
         auto newName = Decoded(fields[4]);
@@ -207,9 +213,10 @@ void AppendIdentity(std::string& text, FileIdentity identity)
 
 } // namespace
 
-std::string JournalHeader(std::string_view directoryPath, FileIdentity directory)
+std::string JournalHeader(std::string_view directoryPath, FileIdentity directory,
+                          bool recordsSecondPhase)
 {
-    std::string text(kMagic);
+    std::string text(recordsSecondPhase ? kMagicRecordingSecondPhase : kMagic);
     text += "\ndirectory ";
     AppendIdentity(text, directory);
     AppendEncoded(text, directoryPath);
@@ -244,6 +251,11 @@ void AppendSettleRecord(std::string& text, std::string_view temporaryName, std::
     AppendMoveFields(text, "settle ", temporaryName, newName, file);
 }
 
+std::string SecondPhaseRecord()
+{
+    return "second-phase\n";
+}
+
 std::string DoneRecord()
 {
     return "end done\n";
@@ -266,13 +278,17 @@ std::string UndoneRecord()
 
 std::string EncodeJournal(const BatchJournal& journal)
 {
-    std::string text = JournalHeader(journal.directoryPath, journal.directory);
+    std::string text =
+        JournalHeader(journal.directoryPath, journal.directory, journal.recordsSecondPhase);
     for (const JournalMove& move : journal.moves) {
         if (move.fromTemporary) {
             AppendSettleRecord(text, move.oldName, move.newName, move.file);
         } else {
             AppendMoveRecord(text, move.oldName, move.newName, move.file);
         }
+    }
+    if (journal.secondPhase) {
+        text += SecondPhaseRecord();
     }
     if (journal.end == BatchJournal::End::Done) {
         text += DoneRecord();
@@ -301,7 +317,12 @@ std::optional<BatchJournal> DecodeJournal(std::string_view text)
         const std::size_t end = text.find('\n', start);
         const std::string_view line = text.substr(start, end - start);
         start = end + 1;
-        if (lineNumber == 0 ? line != kMagic : !ReadRecord(journal, line, lineNumber == 1)) {
+        if (lineNumber == 0) {
+            journal.recordsSecondPhase = line == kMagicRecordingSecondPhase;
+            if (line != kMagic && !journal.recordsSecondPhase) {
+                return std::nullopt;
+            }
+        } else if (!ReadRecord(journal, line, lineNumber == 1)) {
             return std::nullopt;
         }
     }

@@ -14,11 +14,14 @@
 // followed by two upper-case hex digits, so that a field holds no space, line break or control
 // byte and any name (newlines, tabs, bytes that are no UTF-8) comes back byte for byte:
 //
-//   numerant-journal 1
+//   numerant-journal 1                               (2: see second-phase)
 //   directory <device> <inode> <path>
 //   move <device> <inode> <old name> <new name>      one per planned move, in batch order
 //   settle <device> <inode> <temporary> <new name>   a move from a temporary name that an
 //                                                    earlier move of the batch gave the file
+//   second-phase                                     in a journal of version 2 alone, on disk
+//                                                    before the first settle move is made: a
+//                                                    version 2 journal without it made none
 //   end done                                         every move was made
 //   end stopped <index> <code>                       move <index> (from 0) failed with <code>
 //   end cancelled <count>                            the user stopped it after <count> moves
@@ -49,19 +52,25 @@ struct BatchJournal {
     // how many moves were made, the first ones.
     std::size_t stoppedAt = 0;
     int errorCode = 0;
+    // Version 2: the journal records when its settle moves begin, and secondPhase says whether
+    // they had begun. A journal of version 1 does not tell.
+    bool recordsSecondPhase = false;
+    bool secondPhase = false;
     bool undone = false;
 
     friend bool operator==(const BatchJournal&, const BatchJournal&) = default;
 };
 
-// The first two records.
-std::string JournalHeader(std::string_view directoryPath, FileIdentity directory);
+// The first two records; of version 2 with recordsSecondPhase.
+std::string JournalHeader(std::string_view directoryPath, FileIdentity directory,
+                          bool recordsSecondPhase = false);
 // Appends one move record to text.
 void AppendMoveRecord(std::string& text, std::string_view oldName, std::string_view newName,
                       FileIdentity file);
 // Appends one settle record to text.
 void AppendSettleRecord(std::string& text, std::string_view temporaryName, std::string_view newName,
                         FileIdentity file);
+std::string SecondPhaseRecord();
 std::string DoneRecord();
 std::string StoppedRecord(std::size_t index, int code);
 std::string CancelledRecord(std::size_t count);

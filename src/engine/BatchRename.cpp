@@ -8,7 +8,9 @@
 #include "engine/NameSets.h"
 #include "engine/NamingRules.h"
 #include "engine/StopFinder.h"
+#include "engine/UndoRename.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <iterator>
@@ -30,6 +32,16 @@ constexpr const char* kNoDirectoryText =
 constexpr const char* kHiddenPrefixText =
     "Error: New names beginning with this prefix would be hidden files, which the list cannot "
     "show. Choose a prefix that does not make hidden files.";
+
+constexpr const char* kTemporaryNamesLeftText =
+    "Error: This folder still holds files of the last renumbering under temporary names. Undo the "
+    "last rename (Ctrl+Z) first: it gives them their old names back.";
+
+constexpr const char* kTakenBackText =
+    "Nothing was renamed: every file of the batch has its old name again.";
+
+constexpr const char* kLeftForTheUndoText = "Undo the last rename (Ctrl+Z) to give them their old "
+                                            "names back.";
 
 constexpr const char* kSeparatorPrefixText =
     "Error: A prefix with \"/\" would move the files out of this directory. Choose a prefix "
@@ -327,8 +339,8 @@ struct Renumbering {
 };
 
 // Plans a renumbering. Refuses, before any journal and any move, one whose new name a file outside
-// the batch holds: it would stop the batch between its two phases, with files under temporary
-// names. Throws the error of the move that the rename would have failed.
+// the batch holds or the system cannot give (too long, against its rules): it would stop the
+// batch between its two phases. Throws the error of the move that would have failed.
 Renumbering PlanRenumbering(Folder& folder, const NameList& names, const ExtensionFilter& filter,
                             const NamingSettings& settings, const std::optional<NameSets>& sets)
 {
@@ -344,6 +356,9 @@ Renumbering PlanRenumbering(Folder& folder, const NameList& names, const Extensi
                 throw MoveError(folder, ErrorCode::AlreadyExists, std::string(names[i]), newName);
             }
             if (newName != names[i]) {
+                if (const int code = folder.NameRefused(newName); code != 0) {
+                    throw MoveError(folder, code, std::string(names[i]), newName);
+                }
                 renumbering.entries.push_back(i);
                 renumbering.newNames.push_back(newName);
                 renumbering.files.push_back(IdentityForJournal(folder, names, i));
@@ -356,8 +371,9 @@ Renumbering PlanRenumbering(Folder& folder, const NameList& names, const Extensi
 
 // Writes a renumbering's journal, flushed to disk before its first move: a move record for every
 // move of the first phase, then a settle record for every move of the second, so that the undo,
-// newest move first, takes each file back through its temporary name. Nothing for a renumbering
-// without a move. Throws EJournalError when it cannot be written.
+// newest move first, takes each file back through its temporary name. Of the version that
+// records when the second phase begins. Nothing for a renumbering without a move. Throws
+// EJournalError when it cannot be written.
 void WriteRenumberingJournal(Folder& folder, const NameList& names, const Renumbering& renumbering,
                              TemporaryNames& temporaries)
 {
@@ -367,7 +383,7 @@ void WriteRenumberingJournal(Folder& folder, const NameList& names, const Renumb
     }
     JournalWriter journal(folder);
     const Folder::Directory directory = folder.ListedDirectory();
-    journal.text() = JournalHeader(directory.path, directory.identity);
+    journal.text() = JournalHeader(directory.path, directory.identity, true);
     for (std::size_t k = 0; k < count; ++k) {
         AppendMoveRecord(journal.text(), names[renumbering.entries[k]], temporaries.name(k),
                          renumbering.files[k]);
@@ -381,11 +397,52 @@ void WriteRenumberingJournal(Folder& folder, const NameList& names, const Renumb
     journal.commit();
 }
 
-// The rename's work when the files renumber among themselves. Every move through a temporary
-// name is journalled before it is made; a failed move throws, and the undo then takes the files
-// back from wherever the two phases left them. Runs to its end once begun: a stop between the
-// phases would leave files under hidden names. The window still answers its events after every
-// move. Returns how many files got their new names.
+// The moves of a renumbering's journal, as WriteRenumberingJournal writes them.
+BatchJournal RenumberingMoves(const NameList& names, const Renumbering& renumbering,
+                              TemporaryNames& temporaries)
+{
+    BatchJournal journal;
+    const std::size_t count = renumbering.entries.size();
+    journal.moves.reserve(2 * count);
+    for (std::size_t k = 0; k < count; ++k) {
+        journal.moves.push_back({std::string(names[renumbering.entries[k]]), temporaries.name(k),
+                                 renumbering.files[k], false});
+    }
+    for (std::size_t k = 0; k < count; ++k) {
+        journal.moves.push_back({temporaries.name(k), std::string(renumbering.newNames[k]),
+                                 renumbering.files[k], true});
+    }
+    return journal;
+}
+
+// Takes the first `made` moves of a renumbering that failed back, as the undo does, and ends its
+// journal with endRecord: marked undone as well once every file has its old name again, so that
+// the undo has nothing left to do. Returns what became of the files, for the failure's message:
+// all back, or each file that is not, and that the undo restores them.
+std::string TakeRenumberingBack(EngineHost& host, Folder& folder, const NameList& names,
+                                const Renumbering& renumbering, TemporaryNames& temporaries,
+                                std::size_t made, const std::string& endRecord)
+{
+    const BatchJournal journal = RenumberingMoves(names, renumbering, temporaries);
+    const MovesTakenBack back =
+        TakeMovesBack(host, folder, journal, made, folder.IndexListedDirectory());
+    // The records must not outlive the moves back, as in the undo.
+    folder.SyncDirectory();
+    if (back.failed == 0) {
+        folder.FinishJournal(endRecord + UndoneRecord());
+        return kTakenBackText;
+    }
+    folder.FinishJournal(endRecord);
+    return NotRestoredText(back) + "\n" + kLeftForTheUndoText;
+}
+
+// The rename's work when the files renumber among themselves: all or nothing. Every move through
+// a temporary name is journalled before it is made, and the second phase's beginning is on disk
+// before its first move, so that the undo of a batch cut short knows which moves may have
+// happened. A failed move, or a second phase that cannot be recorded, takes every file moved so
+// far back, then throws, saying what became of the files. Runs to its end once begun: a stop
+// between the phases would leave files under hidden names. The window still answers its events
+// after every move. Returns how many files got their new names.
 std::size_t RenumberEligibleFiles(EngineHost& host, Folder& folder, const NameList& names,
                                   const ExtensionFilter& filter, const NamingSettings& settings,
                                   const std::optional<NameSets>& sets)
@@ -401,7 +458,21 @@ std::size_t RenumberEligibleFiles(EngineHost& host, Folder& folder, const NameLi
     // the progress goes half way in each.
     std::string source;
     std::string newName;
+    bool stopDeclined = false;
     for (std::size_t move = 0; move < 2 * count; ++move) {
+        if (move == count) {
+            // The record must not outlive the first phase's moves: the journal may be on another
+            // disk.
+            folder.SyncDirectory();
+            try {
+                folder.RecordInJournal(SecondPhaseRecord());
+            } catch (const EJournalError& error) {
+                throw EJournalError(std::string(error.what()) + "\n" +
+                                    TakeRenumberingBack(host, folder, names, renumbering,
+                                                        temporaries, count,
+                                                        CancelledRecord(count)));
+            }
+        }
         const std::size_t k = move % count;
         const std::size_t entry = renumbering.entries[k];
         source.assign(names[entry]);
@@ -410,17 +481,58 @@ std::size_t RenumberEligibleFiles(EngineHost& host, Folder& folder, const NameLi
         const int code = move < count ? folder.RenameOnDisk(source, temporary)
                                       : folder.RenameOnDisk(temporary, newName);
         if (code != 0) {
-            EndFailedBatch(folder, move, code, source, temporary, renumbering.files.front());
-            throw MoveError(folder, code, source, newName);
+            // A batch that moved nothing leaves no journal, as the rename's.
+            if (move == 0 && MovedNothing(folder, source, temporary, renumbering.files.front())) {
+                folder.DiscardJournal();
+                throw MoveError(folder, code, source, newName);
+            }
+            EInOutError error = MoveError(folder, code, source, newName);
+            // The failed move too: it may have taken effect, and the disk tells.
+            error.setAftermath(TakeRenumberingBack(host, folder, names, renumbering, temporaries,
+                                                   move + 1, StoppedRecord(move, code)));
+            throw error;
         }
         host.SetProgressPosition(static_cast<int>(((move < count ? 0 : names.size()) + entry) / 2));
-        // Asked for the window's events; a stop is not taken here.
-        static_cast<void>(host.StopRequested());
+        // Asked for the window's events; a stop is not taken here, and the user is told so once.
+        if (host.StopRequested() && !stopDeclined) {
+            host.StopDeclined();
+            stopDeclined = true;
+        }
     }
     if (count > 0) {
         folder.FinishJournal(DoneRecord());
     }
     return count;
+}
+
+// Whether the held directory still holds a file under a temporary name of the newest journal, a
+// renumbering of this directory not undone (the way back failed, or the batch was cut short):
+// a new batch would become the newest journal, and those files would be out of the undo's reach.
+// A newest journal that cannot be read is no reason to refuse.
+bool HoldsTemporaryNames(Folder& folder)
+{
+    std::optional<std::string> text;
+    try {
+        text = folder.ReadLastJournal();
+    } catch (const EJournalError&) {
+        return false;
+    }
+    // Only a renumbering that neither ended nor was undone can have left any: the whole journal
+    // is read for nothing else.
+    if (!text || text->ends_with("\nend done\n") || text->ends_with("\nundone\n") ||
+        text->find("\nsettle ") == std::string::npos ||
+        JournalDirectory(*text) != folder.ListedDirectory().identity) {
+        return false;
+    }
+    const std::optional<BatchJournal> journal = DecodeJournal(*text);
+    if (!journal || journal->undone) {
+        return false;
+    }
+    const DirectoryIndex entries = folder.IndexListedDirectory();
+    return std::any_of(journal->moves.begin(), journal->moves.end(), [&](const JournalMove& move) {
+        const auto [first, last] = entries.find(NameHash(move.newName));
+        return !move.fromTemporary && first != last && folder.IdentityOf(move.newName);
+    });
 }
 
 // How the rename's work ended: refused before the journal, run to its end, or stopped by the
@@ -445,6 +557,10 @@ Outcome RenameEligibleFiles(EngineHost& host, Folder& folder)
     const ExtensionFilter& filter = host.Filter();
     const std::optional<NameSets> sets = SetsOf(host, names);
     const BatchLock lock(folder);
+    if (HoldsTemporaryNames(folder)) {
+        host.ShowWarning(kTemporaryNamesLeftText, "Error");
+        return {Outcome::End::Refused};
+    }
     if (host.RenumberAmongThemselves()) {
         return {Outcome::End::Finished,
                 RenumberEligibleFiles(host, folder, names, filter, *settings, sets)};

@@ -34,9 +34,12 @@ void RunPreview(EngineHost& host, Folder& folder);
 // With the host's RenumberAmongThemselves, a new name held by another file of the batch is no
 // obstacle: every file that changes its name moves to a hidden temporary name first, then on to
 // its new name, each move journalled before the first (a move record, then a settle record). A new
-// name held by a file outside the batch throws EInOutError before the journal, nothing moved. Such
-// a batch is not stopped halfway, where files would be left under temporary names: it runs to
-// its end once begun. A file is never replaced either way.
+// name held by a file outside the batch, or one the system cannot give, throws EInOutError before
+// the journal, nothing moved. Such a batch is all or nothing: a move that fails takes every file
+// moved so far back before EInOutError says what became of them (EInOutError::aftermath). It is
+// not stopped halfway, where files would be left under temporary names: it runs to its end once
+// begun. A file is never replaced either way. A folder that still holds files under temporary
+// names of the newest journal, not undone, refuses the batch with a warning: the undo comes first.
 void RunRename(EngineHost& host, Folder& folder);
 
 // The rename's refusal of a prefix whose new names it would not make: hidden files, or names

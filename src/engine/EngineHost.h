@@ -49,6 +49,9 @@ public:
     // to stop; true once the user has asked the batch to stop, which then ends before its next
     // move.
     virtual bool StopRequested() = 0;
+    // The user asked a batch to stop that cannot stop halfway, a renumbering or its undo, which
+    // would leave files under temporary names: it goes on to its end. Comes once a batch.
+    virtual void StopDeclined() {}
     // The batch ended early at the user's request, once moved files had their new names (a
     // rename) or their old names back (an undo); comes after the listing was read again.
     virtual void ShowStopped(Batch batch, std::size_t moved) = 0;

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 // The failures of the program. Every one of them travels to the top-level error box, which
 // shows what() and nothing else.
@@ -48,12 +49,17 @@ public:
     const std::string& fileName() const noexcept { return fileName_; }
     const std::string& newName() const noexcept { return newName_; }
     const std::string& systemText() const noexcept { return systemText_; }
+    // What became of the batch's other files where the failure alone does not tell: a
+    // renumbering taken back whole, or the files it left under temporary names. Often empty.
+    const std::string& aftermath() const noexcept { return aftermath_; }
+    void setAftermath(std::string text) { aftermath_ = std::move(text); }
 
 private:
     int code_;
     std::string fileName_;
     std::string newName_;
     std::string systemText_;
+    std::string aftermath_;
 };
 
 // The journal of a batch could not be written or read; the text says which and why. A batch

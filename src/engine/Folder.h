@@ -45,6 +45,10 @@ public:
     // a thread of its own begins now, so that it is read while the caller does other work. What
     // IndexListedDirectory then gives is as exact as ever. A folder that cannot does nothing.
     virtual void IndexSoon() {}
+    // 0 when the mover can give a file name in the held directory: a plain name that the system
+    // holds as written and no longer than its names may be; otherwise the code that a move to it
+    // would fail with. Tells nothing of a file already under name.
+    virtual int NameRefused(const std::string& name) = 0;
     // Moves sourceName to targetName, never replacing an existing file. Returns 0 on success or
     // the system error code (ErrorCode::InvalidName for a target that is not a plain name).
     virtual int RenameOnDisk(const std::string& sourceName, const std::string& targetName) = 0;
@@ -71,7 +75,8 @@ public:
     // Makes this the one batch that runs among every window and command of the user, until
     // UnlockBatches: held from before a rename's journal is begun until its last record, and
     // through an undo. Never waits: throws EJournalError saying that another rename is running
-    // when another holds it. A holder that ended, however it ended, holds nothing.
+    // when another holds it, and one naming the lock and why when it cannot be taken at all, so
+    // that no batch runs without it. A holder that ended, however it ended, holds nothing.
     virtual void LockBatches() = 0;
     virtual void UnlockBatches() noexcept = 0;
 
@@ -83,9 +88,13 @@ public:
     virtual void AppendJournal(std::string_view bytes) = 0;
     // Makes the current journal durable: returns once its bytes are on disk.
     virtual void SyncJournal() = 0;
-    // Appends the last record to the current journal and closes it. Never throws: a journal
-    // that lacks its outcome reads as a batch cut short, which the undo also handles.
-    virtual void FinishJournal(std::string_view record) = 0;
+    // Appends the last record to the current journal and closes it; whether the record could be
+    // written. Never throws: a journal that lacks its outcome reads as a batch cut short, which
+    // the undo also handles.
+    virtual bool FinishJournal(std::string_view record) = 0;
+    // Appends record to the current journal, which stays open, and returns once it is on disk.
+    // Throws EJournalError when it cannot be written.
+    virtual void RecordInJournal(std::string_view record) = 0;
     // Removes the current journal in place of finishing it: its batch moved nothing, and must not
     // hide the batch before it from the undo. Never throws: a journal left in place reads as a
     // batch stopped at its first move, which the undo finds nothing to do for.
@@ -93,6 +102,10 @@ public:
     // The bytes of the newest journal, which becomes the current one (so that FinishJournal can
     // mark it undone); nothing when there is none. Throws EJournalError when it cannot be read.
     virtual std::optional<std::string> ReadLastJournal() = 0;
+
+    // Whether the folder only forecasts its moves (a dry run), so that the undo words what it
+    // says as a forecast.
+    virtual bool OnlyForecasts() { return false; }
 
     // Whether every name that begins with prefix is a hidden file on this system.
     virtual bool MakesHiddenName(const std::string& prefix) = 0;

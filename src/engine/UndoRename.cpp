@@ -19,6 +19,15 @@ constexpr const char* kOtherDirectoryText =
 constexpr const char* kNotRestoredLeadIn = "These files could not get their old names back and "
                                            "were left as they are:";
 constexpr const char* kChangedSinceText = "it is no longer the file that was renamed";
+constexpr const char* kLeftHiddenText = "; it is left under this temporary name";
+constexpr const char* kMaybeLeftHiddenText =
+    "; it is under neither name now and may be left under this temporary name";
+// The same as a forecast.
+constexpr const char* kForecastNotRestoredLeadIn =
+    "These files would not get their old names back and would be left as they are:";
+constexpr const char* kForecastLeftHiddenText = "; it would be left under this temporary name";
+constexpr const char* kNotMarkedText =
+    "The journal could not be marked as undone: another undo would look at these files again.";
 // The box lists at most this many files, then says how many more there are: a box with tens of
 // thousands of lines would not fit any screen.
 constexpr std::size_t kListedFailures = 30;
@@ -32,25 +41,6 @@ std::string WithPath(std::string_view text, const std::string& path)
     result += path;
     result += text.substr(at + 2);
     return result;
-}
-
-// How many moves of the journal may have happened: all of them unless the batch stopped, and
-// then those before the move that stopped it and that move too if the disk shows it made. A move
-// can take effect and still report a failure (on a network file system, when the reply is lost);
-// it counts as made only when its new name holds its file, so that a move that failed because its
-// file was gone is not reported as one that could not be undone.
-std::size_t MovesMade(Folder& folder, const BatchJournal& journal)
-{
-    if (journal.end == BatchJournal::End::Cancelled) {
-        return journal.stoppedAt;
-    }
-    if (journal.end != BatchJournal::End::Stopped) {
-        return journal.moves.size();
-    }
-    // DecodeJournal reads no stopping move past the last one.
-    const JournalMove& stopping = journal.moves.at(journal.stoppedAt);
-    return folder.IdentityOf(stopping.newName) == stopping.file ? journal.stoppedAt + 1
-                                                                : journal.stoppedAt;
 }
 
 // Why an operation of the undo that returned code failed, as the rename's failure says it: the
@@ -86,6 +76,18 @@ Restoration Outcome(Folder& folder, int code)
     return {Restoration::Result::Restored};
 }
 
+// The Restoration of code, what the move back of move returned: a move can take effect and
+// still report failure (a reply lost on a network share), and a file that the disk shows under
+// its old name alone got it back.
+Restoration MovedBack(Folder& folder, const JournalMove& move, int code)
+{
+    if (code != 0 && folder.IdentityOf(move.oldName) == move.file &&
+        folder.IdentityOf(move.newName) != move.file) {
+        code = 0;
+    }
+    return Outcome(folder, code);
+}
+
 // Whether entries may hold name: a name whose hash none of them has is certainly not there.
 bool MayHold(const DirectoryIndex& entries, std::string_view name)
 {
@@ -109,7 +111,7 @@ Restoration Restore(Folder& folder, const JournalMove& move, const DirectoryInde
         if (underNewName == move.file) {
             if (const int code = folder.RenameOnDisk(move.newName, move.oldName);
                 code != ErrorCode::AlreadyExists) {
-                return Outcome(folder, code);
+                return MovedBack(folder, move, code);
             }
         }
     }
@@ -140,7 +142,16 @@ Restoration Restore(Folder& folder, const JournalMove& move, const DirectoryInde
     if (code == ErrorCode::AlreadyExists && folder.RemovePlaceholder(move.oldName) == 0) {
         code = folder.RenameOnDisk(move.newName, move.oldName);
     }
-    return Outcome(folder, code);
+    return MovedBack(folder, move, code);
+}
+
+// How many moves of a renumbering's journal go to temporary names: those before its settle
+// records; every move of any other journal.
+std::size_t StepsOf(const BatchJournal& journal)
+{
+    return static_cast<std::size_t>(
+        std::count_if(journal.moves.begin(), journal.moves.end(),
+                      [](const JournalMove& move) { return !move.fromTemporary; }));
 }
 
 // The settle record that took the file of journal move k on from its temporary name. A
@@ -156,20 +167,36 @@ std::optional<std::size_t> SettleOf(const BatchJournal& journal, std::size_t ste
     return std::nullopt;
 }
 
-// The line of a file not restored: the new name the user saw (for a move to a temporary name, the
-// new name of its settle record) and the name it had.
-std::string FailureLine(const BatchJournal& journal, std::optional<std::size_t> settle,
-                        std::size_t k, const std::string& why)
+// How many of the journal's moves, the first ones, may have been made, as the journal and the
+// disk tell: all of them for a batch that ended, those before its stop, and the stopping move too
+// where its new name holds its file (a move can take effect and still report a failure, when the
+// reply is lost); for a renumbering that records its second phase but had not begun it, none of
+// its settle moves.
+std::size_t MovesMade(Folder& folder, const BatchJournal& journal)
 {
-    const JournalMove& move = journal.moves[k];
-    return (settle ? journal.moves[*settle].newName : move.newName) + " (was " + move.oldName +
-           "): " + why;
+    std::size_t made = journal.moves.size();
+    if (journal.end == BatchJournal::End::Cancelled) {
+        made = journal.stoppedAt;
+    } else if (journal.end == BatchJournal::End::Stopped) {
+        // DecodeJournal reads no stopping move past the last one.
+        const JournalMove& stopping = journal.moves.at(journal.stoppedAt);
+        made = folder.IdentityOf(stopping.newName) == stopping.file ? journal.stoppedAt + 1
+                                                                    : journal.stoppedAt;
+    }
+    // A renumbering that records its second phase and had not begun it made no settle move:
+    // where identities are fingerprints (a file's size), a settle record's new name, another
+    // file's old name, could pass for its file.
+    if (journal.recordsSecondPhase && !journal.secondPhase) {
+        made = std::min(made, StepsOf(journal));
+    }
+    return made;
 }
 
 // listed: the texts of the first failures (at most kListedFailures); failed: how many in all.
-std::string NotRestoredText(const std::vector<std::string>& listed, std::size_t failed)
+std::string NotRestoredText(const std::vector<std::string>& listed, std::size_t failed,
+                            bool forecast)
 {
-    std::string text = kNotRestoredLeadIn;
+    std::string text = forecast ? kForecastNotRestoredLeadIn : kNotRestoredLeadIn;
     for (const std::string& failure : listed) {
         text += '\n';
         text += failure;
@@ -220,76 +247,128 @@ UndoOutcome UndoLastBatch(EngineHost& host, Folder& folder)
         return {UndoOutcome::Box::Warning, kNothingToUndoText};
     }
     const DirectoryIndex entries = folder.IndexListedDirectory();
-    // Only the texts the warning lists are kept, however many files fail.
-    std::vector<std::string> listed;
-    std::size_t failed = 0;
-    std::size_t restored = 0;
-    std::size_t done = 0;
-    // A renumbering's moves: its steps to temporary names, then the settle records, whose moves
-    // back come first. A renumbering undone in part would leave files under hidden temporary
-    // names: it runs to its end.
-    const auto steps = static_cast<std::size_t>(
-        std::count_if(journal->moves.begin(), journal->moves.end(),
-                      [](const JournalMove& move) { return !move.fromTemporary; }));
-    const bool throughTemporaries = steps < journal->moves.size();
-    // What the move back of each settle record did, from settle record `steps` on.
-    std::vector<Restoration> settles(journal->moves.size() - steps,
-                                     Restoration{Restoration::Result::AlreadyThere});
+    MovesTakenBack back;
+    bool marked = true;
     {
         const SettingsDisabled disabled(host);
         host.ResetProgress(static_cast<int>(made) - 1);
-        for (std::size_t k = made; k-- > 0;) {
-            const JournalMove& move = journal->moves[k];
-            const Restoration restoration = Restore(folder, move, entries);
-            if (move.fromTemporary) {
-                if (k >= steps) {
-                    settles[k - steps] = restoration;
-                }
-            } else if (restoration.result == Restoration::Result::Restored) {
-                ++restored;
-            } else if (restoration.result == Restoration::Result::Failed) {
-                std::string why = restoration.why;
-                const std::optional<std::size_t> settle = SettleOf(*journal, steps, k);
-                if (settle && *settle < made) {
-                    const Restoration& back = settles[*settle - steps];
-                    // A file that never left its new name says why; one that went back to its
-                    // temporary name goes on to its new name again instead of staying hidden.
-                    if (back.result == Restoration::Result::Failed) {
-                        why = back.why;
-                    } else if (back.result == Restoration::Result::Restored) {
-                        folder.RenameOnDisk(move.newName, journal->moves[*settle].newName);
-                    }
-                }
-                if (++failed <= kListedFailures) {
-                    listed.push_back(FailureLine(*journal, settle, k, why));
-                }
-            }
-            host.SetProgressPosition(static_cast<int>(done++));
-            if (k > 0 && host.StopRequested() && !throughTemporaries) {
-                break;
-            }
-        }
+        back = TakeMovesBack(host, folder, *journal, made, entries);
         // The undone record must not outlive the moves back: the journal may be on another
-        // disk. An undo stopped short leaves the journal as it was, so that the next one gives
-        // the rest their old names back; the files restored already are then left as they are.
+        // disk. An undo stopped short, or one that left a file under a temporary name, leaves
+        // the journal as it was, so that the next one takes the rest back; the files restored
+        // already are then left as they are.
         folder.SyncDirectory();
-        if (done == made) {
-            folder.FinishJournal(UndoneRecord());
+        if (back.done == made && back.hidden == 0) {
+            marked = folder.FinishJournal(UndoneRecord());
         }
     }
     host.ClearOutputList();
     host.RefreshListing();
-    if (done < made) {
-        return {UndoOutcome::Box::Stopped, {}, restored};
+    if (back.done < made) {
+        return {UndoOutcome::Box::Stopped, {}, back.restored};
     }
-    if (failed > 0) {
-        return {UndoOutcome::Box::Warning,
-                RestoredText(restored) + "\n\n" + NotRestoredText(listed, failed)};
+    const bool forecast = folder.OnlyForecasts();
+    std::string said = forecast ? ForecastRestoredText(back.restored) : RestoredText(back.restored);
+    if (back.failed > 0) {
+        said += "\n\n" + NotRestoredText(back.listed, back.failed, forecast);
     }
-    return {UndoOutcome::Box::Information, RestoredText(restored)};
+    if (!marked) {
+        said += "\n\n";
+        said += kNotMarkedText;
+    }
+    if (back.failed > 0 || !marked) {
+        return {UndoOutcome::Box::Warning, said};
+    }
+    return {UndoOutcome::Box::Information, said};
 }
 
 } // namespace
+
+MovesTakenBack TakeMovesBack(EngineHost& host, Folder& folder, const BatchJournal& journal,
+                             std::size_t made, const DirectoryIndex& entries)
+{
+    MovesTakenBack back;
+    // A renumbering's moves: its steps to temporary names, then the settle records, whose moves
+    // back come first. A renumbering undone in part would leave files under hidden temporary
+    // names: it runs to its end.
+    const std::size_t steps = StepsOf(journal);
+    const bool throughTemporaries = steps < journal.moves.size();
+    // What the move back of each settle record did, from settle record `steps` on; a settle move
+    // never made left its file under its temporary name.
+    std::vector<Restoration> settles(journal.moves.size() - steps,
+                                     Restoration{Restoration::Result::AlreadyThere});
+    bool stopDeclined = false;
+    for (std::size_t k = made; k-- > 0;) {
+        const JournalMove& move = journal.moves[k];
+        const Restoration restoration = Restore(folder, move, entries);
+        if (move.fromTemporary) {
+            if (k >= steps) {
+                settles[k - steps] = restoration;
+            }
+        } else if (restoration.result == Restoration::Result::Restored) {
+            ++back.restored;
+        } else if (restoration.result == Restoration::Result::Failed) {
+            std::string why = restoration.why;
+            std::string shown = move.newName;
+            const std::optional<std::size_t> settle = SettleOf(journal, steps, k);
+            if (settle) {
+                const std::string& newName = journal.moves[*settle].newName;
+                shown = newName;
+                const Restoration& settled = settles[*settle - steps];
+                // A file that never left its new name says why; one under its temporary name (it
+                // went back there, or never left it) goes on to its new name instead of staying
+                // hidden.
+                if (settled.result == Restoration::Result::Failed) {
+                    why = settled.why;
+                } else if (folder.IdentityOf(move.newName) == move.file) {
+                    folder.RenameOnDisk(move.newName, newName);
+                }
+                // Named where it is: a file the undo left under its temporary name is said to be
+                // there, and one seen under neither name (a share that dropped) may be; either
+                // keeps the journal for the next undo.
+                if (settled.result != Restoration::Result::Failed &&
+                    folder.IdentityOf(newName) != move.file) {
+                    const bool seen = folder.IdentityOf(move.newName) == move.file;
+                    const bool forecast = folder.OnlyForecasts();
+                    shown = move.newName;
+                    why += seen ? (forecast ? kForecastLeftHiddenText : kLeftHiddenText)
+                                : kMaybeLeftHiddenText;
+                    ++back.hidden;
+                }
+            }
+            if (++back.failed <= kListedFailures) {
+                back.listed.push_back(shown + " (was " + move.oldName + "): " + why);
+            }
+        }
+        host.SetProgressPosition(static_cast<int>(back.done++));
+        if (k > 0 && host.StopRequested()) {
+            if (!throughTemporaries) {
+                break;
+            }
+            if (!stopDeclined) {
+                host.StopDeclined();
+                stopDeclined = true;
+            }
+        }
+    }
+    return back;
+}
+
+std::string NotRestoredText(const MovesTakenBack& back)
+{
+    return NotRestoredText(back.listed, back.failed, false);
+}
+
+std::string ForecastRestoredText(std::size_t restored)
+{
+    if (restored == 0) {
+        return "No file would get its old name back.";
+    }
+    if (restored == 1) {
+        return "1 file would get its old name back.";
+    }
+    return std::to_string(restored) + " files would get their old names back.";
+}
 
 std::string RestoredText(std::size_t restored)
 {

@@ -2,9 +2,12 @@
 
 #include <cstddef>
 #include <string>
+#include <vector>
 
+class DirectoryIndex;
 class EngineHost;
 class Folder;
+struct BatchJournal;
 
 // Gives the files of the most recent batch that has not been undone their old names again,
 // newest move first, in the directory the batch acted in, which the folder then holds. A file is
@@ -16,14 +19,44 @@ class Folder;
 // names, runs to its end instead). At the end the output list is emptied, the listing is read
 // again, and one box says how many files got their old names back, with every file not restored and
 // why. Works from the journal alone: after a restart, and after a batch cut short (the disk then
-// shows which moves happened). With nothing to undo, a warning says so. Runs under the folder's
-// batch lock. Throws EJournalError when the journal cannot be read or another batch runs,
-// EInOutError when its directory cannot be opened.
+// shows which moves happened). The journal is marked undone once every move was looked at and no
+// file is left under a temporary name (a box says so when the mark cannot be written); a folder
+// that only forecasts (Folder::OnlyForecasts) gets the same run, worded as a forecast. With nothing
+// to undo, a warning says so. Runs under the folder's batch lock. Throws EJournalError when the
+// journal cannot be read or another batch runs, EInOutError when its directory cannot be opened.
 void RunUndo(EngineHost& host, Folder& folder);
 
 // How many files got their old names back, as the undo's boxes say it: "No file got its old name
 // back.", "1 file got its old name back." or "N files got their old names back."
 std::string RestoredText(std::size_t restored);
+// The same as the undo's dry run forecasts it: "N files would get their old names back."
+std::string ForecastRestoredText(std::size_t restored);
+
+// What TakeMovesBack did.
+struct MovesTakenBack {
+    // Files that got their old names back, and files that did not.
+    std::size_t restored = 0;
+    std::size_t failed = 0;
+    // Of those that did not, the files left under a temporary name of the batch, or that may be
+    // (seen under no name).
+    std::size_t hidden = 0;
+    // How many moves were looked at, newest first: fewer than asked when the user stopped it.
+    std::size_t done = 0;
+    // A line for each of the first failures: the name the file is under now, the name it had,
+    // and why.
+    std::vector<std::string> listed = {};
+};
+
+// Takes the first `made` moves of journal back, newest first, as RunUndo does, in the folder's
+// directory: a renumbering's files through their temporary names, a file that cannot get its old
+// name back left visible under its new name where it can be. Moves the host's progress after each
+// move; a stop the host asks for is taken, except in a renumbering. entries: the directory's
+// entries as it begins (Folder::IndexListedDirectory).
+MovesTakenBack TakeMovesBack(EngineHost& host, Folder& folder, const BatchJournal& journal,
+                             std::size_t made, const DirectoryIndex& entries);
+
+// "These files could not get their old names back..." with back's lines.
+std::string NotRestoredText(const MovesTakenBack& back);
 
 // The caption of the undo's warnings.
 inline constexpr const char* kUndoCaption = "Undo last rename";

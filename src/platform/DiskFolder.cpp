@@ -1,5 +1,6 @@
 #include "platform/DiskFolder.h"
 
+#include "engine/Errors.h"
 #include "platform/DirectoryEntries.h"
 #include "platform/FileMover.h"
 #include "platform/SystemRules.h"
@@ -26,6 +27,11 @@ DirectoryIndex DiskFolder::IndexListedDirectory()
     return IndexDirectory(handle());
 }
 
+int DiskFolder::NameRefused(const std::string& name)
+{
+    return ::NameRefused(name);
+}
+
 int DiskFolder::RenameOnDisk(const std::string& sourceName, const std::string& targetName)
 {
     return RenameNoReplace(handle(), sourceName, targetName);
@@ -39,7 +45,9 @@ int DiskFolder::RemoveSecondLink(const std::string& name, const std::string& kep
 
 int DiskFolder::RemovePlaceholder(const std::string& name)
 {
-    return ::RemovePlaceholder(handle(), name);
+    // An empty file with the mark, where the mover never makes placeholders, is the user's.
+    return MakesPlaceholders(handle()) ? ::RemovePlaceholder(handle(), name)
+                                       : ErrorCode::FileNotFound;
 }
 
 void DiskFolder::SyncDirectory()
@@ -72,9 +80,14 @@ void DiskFolder::SyncJournal()
     journals_.sync();
 }
 
-void DiskFolder::FinishJournal(std::string_view record)
+bool DiskFolder::FinishJournal(std::string_view record)
 {
-    journals_.finish(record);
+    return journals_.finish(record);
+}
+
+void DiskFolder::RecordInJournal(std::string_view record)
+{
+    journals_.record(record);
 }
 
 void DiskFolder::DiscardJournal()

@@ -19,6 +19,7 @@ public:
     Directory ListedDirectory() override;
     std::optional<FileIdentity> IdentityOf(const std::string& name) override;
     DirectoryIndex IndexListedDirectory() override;
+    int NameRefused(const std::string& name) override;
     int RenameOnDisk(const std::string& sourceName, const std::string& targetName) override;
     int RemoveSecondLink(const std::string& name, const std::string& keptName,
                          const FileIdentity& file) override;
@@ -29,7 +30,8 @@ public:
     void CreateJournal() override;
     void AppendJournal(std::string_view bytes) override;
     void SyncJournal() override;
-    void FinishJournal(std::string_view record) override;
+    bool FinishJournal(std::string_view record) override;
+    void RecordInJournal(std::string_view record) override;
     void DiscardJournal() override;
     std::optional<std::string> ReadLastJournal() override;
     bool MakesHiddenName(const std::string& prefix) override;

@@ -13,3 +13,8 @@ class DirectoryHandle;
 // (ErrorCode in engine/Errors.h).
 int RenameNoReplace(const DirectoryHandle& directory, const std::string& oldName,
                     const std::string& newName);
+
+// Whether RenameNoReplace may make placeholders in the directory: on a file system without a
+// no-replace rename of its own and without hard links. Where it never does, an empty file with
+// the placeholder's mark is the user's.
+bool MakesPlaceholders(const DirectoryHandle& directory);

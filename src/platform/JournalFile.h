@@ -35,6 +35,9 @@ public:
     // Gives the open file, at from, the name to in the same directory without ever replacing a
     // file (AlreadyExists when to is taken), and returns once the new name is on disk.
     int rename(const std::filesystem::path& from, const std::filesystem::path& to);
+    // Whether the open file is the one at path (a symbolic link there is not followed): how a
+    // rename that reported failure shows whether it took effect.
+    bool isAt(const std::filesystem::path& path) const;
     void close() noexcept;
 
 private:
@@ -58,7 +61,9 @@ public:
     ~FileLock() { release(); }
 
     // Takes the lock of the regular file at path, which is made (readable and writable by the
-    // user alone) when missing. Never waits: kHeld when another holds it.
+    // user alone) when missing; opened for reading alone where it cannot be written. Never
+    // waits: kHeld when another holds it; JournalFile::kNotRegularFile when path holds anything
+    // else (a symbolic link is never followed), which stays as it is.
     int acquire(const std::filesystem::path& path);
     void release() noexcept;
 

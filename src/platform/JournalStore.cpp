@@ -120,6 +120,31 @@ std::string ReadingFailure(const std::filesystem::path& path, int code)
     return "The journal " + PathText(path) + " could not be read (" + reason + ").";
 }
 
+// A batch runs only while it holds the lock: one that cannot be taken refuses the batch.
+std::string LockFailure(const std::filesystem::path& path, const std::string& reason)
+{
+    return "Cannot lock the journal store: " + PathText(path) + " " + reason + ".";
+}
+
+// Why the lock's file at path could not be locked, FileLock::acquire having returned code: what
+// stands there first, since a system may refuse to open a directory as a file with another code.
+std::string LockFileFault(const std::filesystem::path& path, int code)
+{
+    std::error_code ignored;
+    const std::filesystem::file_status status = std::filesystem::symlink_status(path, ignored);
+    if (std::filesystem::is_symlink(status)) {
+        return "is a symbolic link";
+    }
+    if (std::filesystem::is_directory(status)) {
+        return "is a directory";
+    }
+    if (code == JournalFile::kNotRegularFile ||
+        (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status))) {
+        return "is not a regular file";
+    }
+    return "could not be opened (" + InOutErrorMessage(code) + ")";
+}
+
 // Makes directory, readable by the user alone, unless it exists; how that failed, if it did.
 std::error_code MakeDirectory(const std::filesystem::path& directory)
 {
@@ -213,11 +238,19 @@ int JournalStore::takeNumber()
     if (numbered_.empty()) {
         return 0;
     }
-    const int code = file_.rename(current_, numbered_);
-    if (code == 0) {
+    const int code = renameJournal(file_, current_, numbered_);
+    // A rename can take effect and still report failure (a reply lost on a network share): the
+    // journal is where the disk shows it, so that removing it removes the numbered one.
+    if (code == 0 || file_.isAt(numbered_)) {
         current_ = std::exchange(numbered_, {});
     }
     return code;
+}
+
+int JournalStore::renameJournal(JournalFile& file, const std::filesystem::path& from,
+                                const std::filesystem::path& to)
+{
+    return file.rename(from, to);
 }
 
 void JournalStore::abandon() noexcept
@@ -246,8 +279,21 @@ void JournalStore::remove() noexcept
     numbered_.clear();
 }
 
-void JournalStore::finish(std::string_view record) noexcept
+void JournalStore::record(std::string_view record)
 {
+    int code = file_.write(record);
+    if (code == 0) {
+        code = file_.flush();
+    }
+    if (code != 0) {
+        throw EJournalError("The journal " + PathText(current_) + " could not be written (" +
+                            InOutErrorMessage(code) + ").");
+    }
+}
+
+bool JournalStore::finish(std::string_view record) noexcept
+{
+    bool written = false;
     // A journal not synced takes its number all the same, flushed or not: the outcome of moves
     // that may have been made is worth more than the doubt on its plan.
     if (!numbered_.empty()) {
@@ -258,13 +304,12 @@ void JournalStore::finish(std::string_view record) noexcept
     // read there.
     if (numbered_.empty() && !current_.empty()) {
         file_.close();
-        if (file_.openForAppend(current_) == 0) {
-            file_.write(record);
-        }
+        written = file_.openForAppend(current_) == 0 && file_.write(record) == 0;
     }
     file_.close();
     current_.clear();
     numbered_.clear();
+    return written;
 }
 
 std::optional<std::string> JournalStore::readLast()
@@ -294,11 +339,17 @@ std::optional<std::string> JournalStore::readLast()
 void JournalStore::lock()
 {
     const std::filesystem::path folder = directory();
-    if (MakeDirectory(folder)) {
-        return;
+    if (const std::error_code error = MakeDirectory(folder)) {
+        throw EJournalError(LockFailure(
+            folder, "could not be made (" + InOutErrorMessage(SystemErrorCode(error)) + ")"));
     }
-    if (lock_.acquire(folder / "lock") == FileLock::kHeld) {
+    const std::filesystem::path file = folder / "lock";
+    const int code = lock_.acquire(file);
+    if (code == FileLock::kHeld) {
         throw EJournalError("Another rename is running; try again when it has finished.");
+    }
+    if (code != 0) {
+        throw EJournalError(LockFailure(file, LockFileFault(file, code)));
     }
 }
 

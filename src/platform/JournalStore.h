@@ -25,6 +25,7 @@ public:
 
     // An empty directory stands for JournalDirectory(), looked up at each use.
     explicit JournalStore(std::filesystem::path directory = {});
+    virtual ~JournalStore() = default;
 
     // Begins a new journal, the newest once synced; it is the current one until finish().
     void create();
@@ -35,9 +36,12 @@ public:
     // readLast() take it.
     void sync();
     // Appends the last record to the current journal, on a line of its own, and closes it;
-    // failures are ignored. A journal not synced yet takes its number first, so that the record
-    // is not lost with it.
-    void finish(std::string_view record) noexcept;
+    // whether the record was written. A journal not synced yet takes its number first, so that
+    // the record is not lost with it.
+    bool finish(std::string_view record) noexcept;
+    // Appends record to the current journal, synced, which stays open; throws EJournalError,
+    // and the journal stays as it was on disk, when it cannot be written.
+    void record(std::string_view record);
     // Removes the current journal and closes it; failures are ignored.
     void remove() noexcept;
     // The bytes of the newest journal, which becomes the current one; nothing when there is none.
@@ -45,15 +49,23 @@ public:
     std::optional<std::string> readLast();
 
     // Takes the batch lock, the lock of the file "lock" in the directory, until unlock(). Throws
-    // EJournalError when another store, in this process or another, holds it. When the lock
-    // cannot be taken for another reason (a store that cannot be written), the batch goes on
-    // without it: the journal's own operations then say what fails.
+    // EJournalError when another store, in this process or another, holds it, and when it cannot
+    // be taken at all (the directory cannot be made; "lock" is no regular file, or cannot be
+    // opened even for reading), with the file and the reason: no batch runs unlocked. What stands
+    // under "lock" is never removed or replaced.
     void lock();
     void unlock() noexcept;
 
+protected:
+    // Gives the open journal at from the name to: JournalFile::rename, the seam where a test
+    // makes the system's reply get lost.
+    virtual int renameJournal(JournalFile& file, const std::filesystem::path& from,
+                              const std::filesystem::path& to);
+
 private:
     std::filesystem::path directory() const;
-    // Gives the current journal its number unless it has it; 0 or the code.
+    // Gives the current journal its number unless it has it; 0 or the code. A rename that
+    // reported failure but took effect leaves the current journal under its number all the same.
     int takeNumber();
     // Leaves the current journal; one never synced is removed.
     void abandon() noexcept;

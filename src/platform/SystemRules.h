@@ -7,6 +7,11 @@
 // Whether every name that begins with prefix is a hidden file here.
 bool MakesHiddenName(const std::string& prefix);
 
+// 0 when a file in a directory of this system can be given name as written: a plain name that
+// the system holds and no longer than the longest name it allows; otherwise the code a move to it
+// fails with (ErrorCode::InvalidName, or the system's code of a name too long).
+int NameRefused(const std::string& name);
+
 // The system's own description of a system error code (ErrorCode in engine/Errors.h) that the
 // mover or the reader returned; empty when the system has none.
 std::string SystemErrorText(int code);

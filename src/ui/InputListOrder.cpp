@@ -124,7 +124,8 @@ void InputListOrder::StartDatesReading()
     if (listing.empty()) {
         return;
     }
-    datesReading_ = std::make_unique<DatesTakenReading>(reader_.handle(), listing);
+    datesReading_ = dateReader_ ? std::make_unique<DatesTakenReading>(listing, dateReader_)
+                                : std::make_unique<DatesTakenReading>(reader_.handle(), listing);
     QGuiApplication::setOverrideCursor(Qt::BusyCursor);
     // Counted as a rename counts its files: position i once file i is read, -1 before.
     progress_.ResetProgress(static_cast<int>(listing.size()) - 1);
@@ -141,6 +142,11 @@ void InputListOrder::StopDatesReading()
     datesModified_.clear();
     QGuiApplication::restoreOverrideCursor();
     emit datesReadingStopped();
+}
+
+void InputListOrder::setDateReader(DatesTakenReading::DateReader dateOf)
+{
+    dateReader_ = std::move(dateOf);
 }
 
 void InputListOrder::FinishDatesReading()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/exiv2/DateTaken.h"
 #include "platform/qt/NumberingOrder.h"
 
 #include <QObject>
@@ -9,7 +10,6 @@
 #include <optional>
 #include <vector>
 
-class DatesTakenReading;
 class DirectoryReader;
 class EngineHost;
 class NameListModel;
@@ -35,7 +35,7 @@ public:
                    EngineHost& progress, QWidget* window);
     InputListOrder(const InputListOrder&) = delete;
     InputListOrder& operator=(const InputListOrder&) = delete;
-    // Stops a reading of dates taken: waits for the file being read, and no more.
+    // Leaves a reading of dates taken at once, as StopDatesReading does.
     ~InputListOrder() override;
 
     // The submenu "Order": one radio entry is checked, "Name" at start, unless a file was moved
@@ -60,8 +60,12 @@ public:
     // Waits for the dates taken being read, if any, and orders the input list by them; what
     // uses the list's order (the preview, the rename) calls it first.
     void FinishDatesReading();
-    // Stops the reading in progress, if any, and takes the busy cursor away.
+    // Leaves the reading in progress, if any, at once, and takes the busy cursor away: its dates
+    // are dropped, and its thread ends by itself after the file it is on, however slow that is.
     void StopDatesReading();
+    // Reads the dates taken through dateOf instead of from the listed files, from the next
+    // reading on; nothing goes back to the files. A seam for a test that holds a reading.
+    void setDateReader(DatesTakenReading::DateReader dateOf);
     // The order in force in the words of its entry ("Date taken", "Name, reversed"), or "By
     // hand".
     QString OrderText() const;
@@ -94,6 +98,8 @@ private:
     // The dates taken being read, and the timer by which the list follows the reading.
     std::unique_ptr<DatesTakenReading> datesReading_;
     QTimer* datesTimer_;
+    // Empty: the dates are read from the files.
+    DatesTakenReading::DateReader dateReader_;
     // The dates modified of the files being read, in the listing's order: the order shown during
     // the reading, and afterwards the place of each file without a date taken.
     std::vector<std::optional<FileTime>> datesModified_;

@@ -328,9 +328,6 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
     connect(Timer2, &QTimer::timeout, this, &TForm1::Timer2Timer);
     connect(BatchEndTimer, &QTimer::timeout, this, &TForm1::BatchEndTimerTimer);
     Running.BeforePass = [this] { ShowProgressValue(); };
-    Running.StopRefused = [this] {
-        ShowBatchLine("Renumbering cannot stop halfway; it will finish.");
-    };
     connect(UndoLastRename, &QAction::triggered, this, &TForm1::UndoLastRenameExecute);
 
     MakeReachable(*this);
@@ -662,6 +659,11 @@ void TForm1::BatchEndTimerTimer()
     BatchEndTimer->stop();
     lblBatchEnd->hide();
     lblBatchEnd->clear();
+}
+
+void TForm1::StopDeclined()
+{
+    ShowBatchLine("Renumbering cannot stop halfway; it will finish.");
 }
 
 void TForm1::ShowStopped(Batch batch, std::size_t moved)

@@ -166,6 +166,8 @@ public:
     // Asked of the running batch, which paces the passes over the window's events.
     void ProcessPendingEvents() override;
     bool StopRequested() override;
+    // Says on lblBatchEnd that the renumbering goes on to its end.
+    void StopDeclined() override;
     // A box that says how many files were moved, and how Ctrl+Z gives them their names back.
     void ShowStopped(Batch batch, std::size_t moved) override;
     // Empties ListBox2 at once. The names added after it are held back and shown together when

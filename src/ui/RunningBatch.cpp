@@ -144,9 +144,6 @@ bool RunningBatch::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::KeyPress &&
         static_cast<const QKeyEvent*>(event)->key() == Qt::Key_Escape) {
         stopAsked_ = true;
-        if (!stoppable_ && StopRefused) {
-            StopRefused();
-        }
     }
     return true;
 }

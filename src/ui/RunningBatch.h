@@ -56,9 +56,6 @@ public:
     // Called before each pass over the window's events while a batch runs, so that the window
     // can show what the batch has done before it repaints.
     std::function<void()> BeforePass;
-    // Called when Esc asks a batch that cannot stop halfway to stop, so that the window can say
-    // that it will finish.
-    std::function<void()> StopRefused;
 
     bool Running() const { return running_; }
     // The one pass before a rename reads its list, which handles the user's input too.

@@ -936,6 +936,29 @@ TEST(ConsoleRename, SignalStopsTheRenameAfterTheCurrentMove)
     }
 }
 
+// a renumbering ignored the signal without a word
+TEST(ConsoleRename, SignalDuringARenumberingIsAnsweredAndTheBatchFinishes)
+{
+    for (const int signal : {SIGINT, SIGTERM}) {
+        ScratchDirectory root;
+        ASSERT_TRUE(root.isValid());
+        for (const std::string name : {"DSC_0040.JPG", "p1.JPG", "p2.JPG"}) {
+            root.writeFile(name, name);
+        }
+        SignalledFolder folder(signal);
+        RenameRequest request = Request(root.path(), "p");
+        request.start = "1";
+        request.renumber = true;
+        std::ostringstream out;
+        std::ostringstream err;
+        EXPECT_EQ(RunRenameCommand(request, folder, out, err, false), ExitStatus::Done);
+        EXPECT_EQ(err.str(), "numerant: renumbering cannot stop halfway; it will finish\n");
+        EXPECT_EQ(ReadPlainFiles(root.path()),
+                  (Files{{"p1.JPG", "DSC_0040.JPG"}, {"p2.JPG", "p1.JPG"}, {"p3.JPG", "p2.JPG"}}));
+        EXPECT_EQ(RunUndoCommand(UndoRequest{false}, out, err), ExitStatus::Done);
+    }
+}
+
 // it said only "File not found"
 TEST(ConsoleUndo, FolderMovedSinceTheRenameIsNamed)
 {
@@ -979,6 +1002,112 @@ TEST(ConsoleUndo, ReversesTheLastRenameOnce)
 
     EXPECT_EQ(RunUndoCommand(UndoRequest{false}, out, err), ExitStatus::OperationFailed);
     EXPECT_NE(err.str().find("There is no rename to undo"), std::string::npos) << err.str();
+}
+
+struct ForecastRow {
+    std::string name;
+    std::vector<std::string> files;
+    RenameRequest request;
+
+    friend void PrintTo(const ForecastRow& row, std::ostream* os) { *os << row.name; }
+};
+
+class UndoForecastTest : public testing::TestWithParam<ForecastRow> {};
+
+// The undo's dry run forecast failures that the undo did not have: after a renumbering it saw only
+// the moves to temporary names, and after a rename whose new names reuse names the same batch
+// freed, it found those names taken.
+TEST_P(UndoForecastTest, ForecastsWhatTheUndoDoes)
+{
+    ScratchDirectory root;
+    ASSERT_TRUE(root.isValid());
+    for (const std::string& name : GetParam().files) {
+        root.writeFile(name, name);
+    }
+    const Files before = ReadPlainFiles(root.path());
+    RenameRequest request = GetParam().request;
+    request.directory = root.path();
+    std::ostringstream out;
+    std::ostringstream err;
+    ASSERT_EQ(RunRenameCommand(request, out, err, false), ExitStatus::Done) << err.str();
+    const Files renamed = ReadPlainFiles(root.path());
+    ASSERT_NE(renamed, before);
+
+    std::ostringstream forecast;
+    std::ostringstream forecastErr;
+    const int forecastStatus = RunUndoCommand(UndoRequest{true}, forecast, forecastErr);
+    EXPECT_EQ(ReadPlainFiles(root.path()), renamed);
+    std::ostringstream undoOut;
+    std::ostringstream undoErr;
+    EXPECT_EQ(forecastStatus, RunUndoCommand(UndoRequest{false}, undoOut, undoErr));
+    EXPECT_EQ(forecastStatus, ExitStatus::Done);
+    EXPECT_EQ(forecastErr.str(), undoErr.str());
+    EXPECT_EQ(ReadPlainFiles(root.path()), before);
+    // The forecast's moves, made one by one on the renamed files, end where the undo ended.
+    Files files = renamed;
+    std::istringstream lines(forecast.str());
+    for (std::string line; std::getline(lines, line);) {
+        const std::size_t tab = line.find('\t');
+        ASSERT_NE(tab, std::string::npos) << line;
+        const std::string from = line.substr(0, tab);
+        const std::string to = line.substr(tab + 1);
+        ASSERT_TRUE(files.contains(from) || from.starts_with(".numerant-")) << line;
+        ASSERT_FALSE(files.contains(to)) << line;
+        files[to] = files[from];
+        files.erase(from);
+    }
+    EXPECT_EQ(files, before);
+}
+
+RenameRequest Renumbering()
+{
+    RenameRequest request = Request({}, "p");
+    request.start = "1";
+    request.renumber = true;
+    return request;
+}
+
+RenameRequest TwoDigits()
+{
+    RenameRequest request = Request({}, "f");
+    request.start = "1";
+    request.digits = "2";
+    return request;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ConsoleUndo, UndoForecastTest,
+    testing::Values(ForecastRow{"Renumbering", {"DSC_0040.JPG", "p1.JPG", "p2.JPG"}, Renumbering()},
+                    ForecastRow{"NamesFreedWithinTheBatch",
+                                {"f1.jpg", "f2.jpg", "f3.jpg", "f4.jpg", "f5.jpg", "f6.jpg",
+                                 "f7.jpg", "f8.jpg", "f9.jpg", "f10.jpg"},
+                                TwoDigits()}),
+    RowName());
+
+// a forecast with a failure in it says what the undo would do, and fails as the undo does
+TEST(ConsoleUndo, ForecastOfAFailureIsWordedAsOne)
+{
+    ScratchDirectory root;
+    ASSERT_TRUE(root.isValid());
+    root.writeFile("a.jpg", "a.jpg");
+    root.writeFile("b.jpg", "b.jpg");
+    std::ostringstream out;
+    std::ostringstream err;
+    ASSERT_EQ(RunRenameCommand(Request(root.path(), "p"), out, err, false), ExitStatus::Done);
+    root.writeFile("a.jpg", "new");
+    std::ostringstream forecast;
+    EXPECT_EQ(RunUndoCommand(UndoRequest{true}, out, forecast), ExitStatus::OperationFailed);
+    // The system's own words for the error follow.
+    const std::string forecastSaid = "numerant: 1 file would get its old name back.\n\nThese "
+                                     "files would not get their old names back and would be left "
+                                     "as they are:\np0.jpg (was a.jpg): I/O error 183";
+    EXPECT_EQ(forecast.str().substr(0, forecastSaid.size()), forecastSaid);
+    std::ostringstream undone;
+    EXPECT_EQ(RunUndoCommand(UndoRequest{false}, out, undone), ExitStatus::OperationFailed);
+    const std::string undoneSaid = "numerant: 1 file got its old name back.\n\nThese files could "
+                                   "not get their old names back and were left as they are:\n"
+                                   "p0.jpg (was a.jpg): I/O error 183";
+    EXPECT_EQ(undone.str().substr(0, undoneSaid.size()), undoneSaid);
 }
 
 // --- the program itself, with no display -----------------------------------------------------

@@ -46,6 +46,7 @@ private slots:
     void errorBoxText_data();
     void errorBoxText();
     void errorBoxLooksAsAStopBox();
+    void errorBoxSaysWhatBecameOfTheBatch();
     void runGuardedGoesOn();
 
     void versionMark_data();
@@ -96,6 +97,16 @@ void TestStartup::errorBoxText()
     QFETCH(QByteArray, message);
     QFETCH(QByteArray, shown);
     QCOMPARE(QByteArray::fromStdString(ErrorBoxText(message.toStdString())), shown);
+}
+
+// a renumbering that failed and took its files back said only which move failed
+void TestStartup::errorBoxSaysWhatBecameOfTheBatch()
+{
+    EInOutError failure(ErrorCode::DiskFull, "a.jpg", "p1.jpg", "");
+    failure.setAftermath("Nothing was renamed: every file of the batch has its old name again.");
+    QCOMPARE(ErrorBoxDetails(failure),
+             "Stopped at \"a.jpg\", to be renamed \"p1.jpg\".\nNothing was renamed: every file of "
+             "the batch has its old name again.");
 }
 
 void TestStartup::errorBoxLooksAsAStopBox()

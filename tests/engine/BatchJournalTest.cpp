@@ -64,7 +64,7 @@ TEST_P(JournalRoundTripTest, ComesBackByteForByte)
     // One record a line, whatever the names hold: no byte of a name splits or ends a record.
     const std::size_t records = 2 + journal.moves.size() +
                                 (journal.end != BatchJournal::End::Unfinished ? 1 : 0) +
-                                (journal.undone ? 1 : 0);
+                                (journal.secondPhase ? 1 : 0) + (journal.undone ? 1 : 0);
     EXPECT_EQ(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')), records);
     EXPECT_EQ(text.find('\t'), std::string::npos);
     EXPECT_EQ(JournalDirectory(text), journal.directory);
@@ -105,6 +105,16 @@ BatchJournal Renumbered()
     return JournalOf(std::move(moves), BatchJournal::End::Done);
 }
 
+// A renumbering that records when its second phase begins, cut short before it or after.
+BatchJournal RenumberedCutShort(bool inTheSecondPhase)
+{
+    BatchJournal journal = Renumbered();
+    journal.end = BatchJournal::End::Unfinished;
+    journal.recordsSecondPhase = true;
+    journal.secondPhase = inTheSecondPhase;
+    return journal;
+}
+
 BatchJournal UndoneAfterACrash()
 {
     BatchJournal journal = JournalOf(HostileMoves(), BatchJournal::End::Unfinished);
@@ -121,7 +131,9 @@ INSTANTIATE_TEST_SUITE_P(
                     RoundTripRow{"Undone", Undone()},
                     RoundTripRow{"UndoneAfterACrash", UndoneAfterACrash()},
                     RoundTripRow{"NoMoves", JournalOf({}, BatchJournal::End::Done)},
-                    RoundTripRow{"Renumbered", Renumbered()}),
+                    RoundTripRow{"Renumbered", Renumbered()},
+                    RoundTripRow{"CutShortInTheFirstPhase", RenumberedCutShort(false)},
+                    RoundTripRow{"CutShortInTheSecondPhase", RenumberedCutShort(true)}),
     RowName());
 
 // a journal written before settle records existed reads as it always did: every move the file's own
@@ -156,12 +168,14 @@ struct MalformedRow {
 class JournalMalformedTest : public testing::TestWithParam<MalformedRow> {};
 
 const std::string kHead = "numerant-journal 1\ndirectory 1 2 /d\n";
+const std::string kHeadRecordingSecondPhase = "numerant-journal 2\ndirectory 1 2 /d\n";
 
 TEST_P(JournalMalformedTest, IsNoJournal)
 {
     EXPECT_FALSE(DecodeJournal(GetParam().text).has_value());
     // The header alone tells the directory, whatever follows it.
-    const bool wholeHeader = GetParam().text.starts_with(kHead);
+    const bool wholeHeader = GetParam().text.starts_with(kHead) ||
+                             GetParam().text.starts_with(kHeadRecordingSecondPhase);
     EXPECT_EQ(JournalDirectory(GetParam().text),
               wholeHeader ? std::optional<FileIdentity>(FileIdentity{1, 2}) : std::nullopt);
 }
@@ -169,7 +183,12 @@ TEST_P(JournalMalformedTest, IsNoJournal)
 INSTANTIATE_TEST_SUITE_P(
     BatchJournal, JournalMalformedTest,
     testing::Values(MalformedRow{"Empty", ""}, MalformedRow{"HeaderOnly", "numerant-journal 1\n"},
-                    MalformedRow{"OtherVersion", "numerant-journal 2\ndirectory 1 2 /d\n"},
+                    MalformedRow{"OtherVersion", "numerant-journal 3\ndirectory 1 2 /d\n"},
+                    MalformedRow{"SecondPhaseInVersion1", kHead + "move 1 2 a b\nsecond-phase\n"},
+                    MalformedRow{"SecondPhaseTwice",
+                                 kHeadRecordingSecondPhase + "second-phase\nsecond-phase\n"},
+                    MalformedRow{"SettleAfterTheSecondPhase",
+                                 kHeadRecordingSecondPhase + "second-phase\nsettle 1 2 a b\n"},
                     MalformedRow{"NoDirectory", "numerant-journal 1\nmove 1 2 a b\n"},
                     MalformedRow{"RawSpaceInName", kHead + "move 1 2 a b c\n"},
                     MalformedRow{"RawTabInName", kHead + "move 1 2 a\tb c\n"},

@@ -281,11 +281,22 @@ public:
         journal += bytes;
     }
     void SyncJournal() override { journalCalls.push_back("SyncJournal"); }
-    void FinishJournal(std::string_view record) override
+    bool FinishJournal(std::string_view record) override
     {
         needsLock("FinishJournal");
         journalCalls.push_back("FinishJournal");
         journal += record;
+        return true;
+    }
+    void RecordInJournal(std::string_view record) override
+    {
+        needsLock("RecordInJournal");
+        journalCalls.push_back("RecordInJournal");
+        journal += record;
+    }
+    int NameRefused(const std::string& name) override
+    {
+        return name.size() > 255 ? ErrorCode::InvalidName : 0;
     }
     void DiscardJournal() override
     {

@@ -6,7 +6,9 @@
 
 #include <cstdint>
 #include <ctime>
+#include <future>
 #include <gtest/gtest.h>
+#include <memory>
 #include <optional>
 #include <random>
 #include <string>
@@ -16,6 +18,7 @@
 #endif
 
 #include "ExifFixtures.h"
+#include "MovieFixtures.h"
 #include "ScratchDirectory.h"
 
 namespace {
@@ -87,35 +90,33 @@ TEST(DateTakenTest, TheTagThatWinsInEachFormat)
     }
 }
 
-// A movie of a header alone: its file type box with brand, and the movie header box created at
-// `created` seconds since 1904.
-std::string Movie(const char* brand, std::uint32_t created)
+// A movie: its file type box with brand, media data of mediaSize bytes, and the movie header box
+// created at `created` seconds since 1904.
+std::string Movie(const char* brand, std::uint32_t created, std::size_t mediaSize = 0)
 {
-    const auto word = [](std::uint32_t value) {
-        return std::string{char(value >> 24), char(value >> 16), char(value >> 8), char(value)};
-    };
-    std::string header = word(0) + word(created) + word(created) + word(1000) + word(5000) +
-                         word(0x10000) + std::string("\x01\0", 2) + std::string(10, '\0');
-    for (const std::uint32_t cell : {0x10000U, 0U, 0U, 0U, 0x10000U, 0U, 0U, 0U, 0x40000000U}) {
-        header += word(cell);
-    }
-    header += std::string(24, '\0') + word(2);
-    const std::string movieHeader = word(std::uint32_t(8 + header.size())) + "mvhd" + header;
-    return word(20) + "ftyp" + brand + word(0x200) + brand +
-           word(std::uint32_t(8 + movieHeader.size())) + "moov" + movieHeader;
+    return FileType(brand) + Box("mdat", std::string(mediaSize, 'm')) +
+           Box("moov", MovieHeaderV0(created));
 }
 
-// The creation time of a QuickTime movie's header; this version of the library does not take an
-// MP4 file (brand isom) for a movie.
+// The creation time of a QuickTime or MP4 movie's header, also where it follows media data
+// beyond what is read of a photo; a hostile first box costs nothing.
 TEST(DateTakenTest, AMovieTellsItsCreationTime)
 {
-    // 2024-05-31 11:33:20 UTC.
-    constexpr std::uint32_t Created = 3'800'000'000U;
-    const std::optional<DateTaken> movie = DateTakenOf(Movie("qt  ", Created));
-    ASSERT_TRUE(movie.has_value());
-    EXPECT_EQ(movie->time, std::int64_t{1'717'155'200} * 1'000'000'000);
+    const DateTaken Taken{CreatedSince1970};
+    EXPECT_EQ(DateTakenOf(Movie("qt  ", Created)), Taken);
+    EXPECT_EQ(DateTakenOf(Movie("isom", Created)), Taken);
     EXPECT_EQ(DateTakenOf(Movie("qt  ", 0)), std::nullopt);
-    EXPECT_EQ(DateTakenOf(Movie("isom", Created)), std::nullopt);
+    ScratchDirectory root;
+    ASSERT_TRUE(root.isValid());
+    root.writeFile("long.mp4", Movie("mp42", Created, 2 * ReadCap));
+    EXPECT_EQ(TakenOf(root, "long.mp4"), CreatedSince1970);
+    // A first box of 0xFFFFFFF0 bytes in an 80-byte movie.
+    std::string hostile = std::string("\xFF\xFF\xFF\xF0"
+                                      "ftypqt  \0\0\x02\0qt  ",
+                                      20);
+    hostile.resize(80, '\0');
+    root.writeFile("hostile.mov", hostile);
+    EXPECT_EQ(TakenOf(root, "hostile.mov"), std::nullopt);
 }
 
 TEST(DateTakenTest, ExifDatesAsTexts)
@@ -244,3 +245,31 @@ TEST(DateTakenTest, AReadingOnItsThreadGivesEveryFilesDate)
 }
 
 } // namespace
+
+// One name's reading held on a latch that the test opens at its end: the reading's end returns
+// meanwhile, nothing after that name is read, and the thread lets its reader go once it is free.
+TEST(DateTakenTest, AnAbandonedReadingNeverWaitsForItsThread)
+{
+    std::promise<void> entered;
+    std::promise<void> latch;
+    const std::shared_future<void> opened = latch.get_future().share();
+    std::promise<void> released;
+    auto namesRead = std::make_shared<std::vector<std::string>>();
+    {
+        // The reader's copies hold onRelease: the last of them to go tells the test.
+        const auto onRelease =
+            std::shared_ptr<void>(nullptr, [&released](void*) { released.set_value(); });
+        DatesTakenReading reading(
+            NameList{"stalled.mov", "next.jpg"},
+            [&entered, opened, onRelease, namesRead](const std::string& name) {
+                namesRead->push_back(name);
+                entered.set_value();
+                opened.wait();
+                return std::optional(DateTaken{1});
+            });
+        entered.get_future().wait();
+    }
+    latch.set_value();
+    released.get_future().wait();
+    EXPECT_EQ(*namesRead, std::vector<std::string>{"stalled.mov"});
+}

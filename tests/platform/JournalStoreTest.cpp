@@ -279,6 +279,45 @@ TEST(JournalStoreTest, DirectoryFromTheEnvironment)
     }
 }
 
+// A store whose rename of a journal to its number takes effect but reports an I/O error, as
+// when a network share loses the reply.
+class LostReplyStore : public JournalStore {
+public:
+    using JournalStore::JournalStore;
+
+protected:
+    int renameJournal(JournalFile& file, const std::filesystem::path& from,
+                      const std::filesystem::path& to) override
+    {
+        EXPECT_EQ(JournalStore::renameJournal(file, from, to), 0);
+        return 1117;
+    }
+};
+
+// The journal took its number though the rename said it failed; the batch did not start, but its
+// journal stayed the newest, and the next undo "undid" it instead of the batch before.
+TEST(JournalStoreTest, RenameThatTookEffectThoughReportedFailed)
+{
+    ScratchDirectory state;
+    ASSERT_TRUE(state.isValid());
+    const std::string directory = state / "numerant";
+    JournalStore before(directory);
+    WriteJournal(before, "batch before\n");
+    LostReplyStore store(directory);
+    store.create();
+    store.append("plan\n");
+    EXPECT_THROW(store.sync(), EJournalError);
+    // Nothing under a number, nor under a temporary name: the batch before alone.
+    EXPECT_EQ(JournalCount(directory), 1U);
+    EXPECT_EQ(JournalStore(directory).readLast(),
+              std::optional<std::string>("batch before\nend\n"));
+    // A journal that takes its number only at its end keeps the outcome there all the same.
+    store.create();
+    store.append("moves\n");
+    EXPECT_TRUE(store.finish("end\n"));
+    EXPECT_EQ(JournalStore(directory).readLast(), std::optional<std::string>("moves\nend\n"));
+}
+
 // The batch lock of another process excludes this one until that process is gone, however it
 // ended: one killed while holding it holds nothing.
 TEST(JournalStoreTest, LockOfAnotherProcessHoldsUntilItIsKilled)
@@ -322,5 +361,105 @@ TEST(JournalStoreTest, LockOfAnotherProcessHoldsUntilItIsKilled)
     ::close(ready[0]);
     ::close(ready[1]);
 }
+
+struct LockRow {
+    std::string name;
+    // Prepares the store at the directory store, which exists, as the user the check runs as.
+    std::function<void(const std::string& store)> make;
+    // What the refusal says after the lock's path; empty where the first batch takes the lock.
+    std::string reason;
+
+    friend void PrintTo(const LockRow& row, std::ostream* os) { *os << row.name; }
+};
+
+class LockFailsClosedTest : public testing::TestWithParam<LockRow> {};
+
+// A lock that could not be opened as a regular file let every batch run unlocked: two renames
+// ran at once, an undo ran beside a renumbering.
+TEST_P(LockFailsClosedTest, SecondBatchIsRefused)
+{
+    const LockRow& row = GetParam();
+    // As another user, so that permissions hold: 0 once every check passed, else the first that
+    // failed.
+    const int result = ExitStatusUnprivileged([&row] {
+        const std::string store =
+            "/tmp/numerant-lock-" + row.name + "-" + std::to_string(static_cast<long>(::getpid()));
+        if (::mkdir(store.c_str(), 0700) != 0) {
+            return 1;
+        }
+        const std::string lock = store + "/lock";
+        row.make(store);
+        struct stat before {};
+        ::lstat(lock.c_str(), &before);
+        const std::string refusal =
+            row.reason.empty() ? "Another rename is running; try again when it has finished."
+                               : "Cannot lock the journal store: " + lock + " " + row.reason + ".";
+        const auto refused = [&refusal](JournalStore& store) {
+            try {
+                store.lock();
+            } catch (const EJournalError& error) {
+                return error.what() == refusal;
+            }
+            return false;
+        };
+        JournalStore first(store);
+        JournalStore second(store);
+        int failed = 0;
+        if (row.reason.empty()) {
+            try {
+                first.lock();
+            } catch (const EJournalError&) {
+                failed = 2;
+            }
+        } else if (!refused(first)) {
+            failed = 3;
+        }
+        if (failed == 0 && !refused(second)) {
+            failed = 4;
+        }
+        struct stat after {};
+        if (failed == 0 && (::lstat(lock.c_str(), &after) != 0 || after.st_ino != before.st_ino ||
+                            after.st_mode != before.st_mode)) {
+            failed = 5;
+        }
+        first.unlock();
+        ::chmod(store.c_str(), 0700);
+        ::chmod(lock.c_str(), 0600);
+        std::filesystem::remove_all(store);
+        return failed;
+    });
+    EXPECT_EQ(result, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    JournalStore, LockFailsClosedTest,
+    testing::Values(
+        LockRow{"Directory",
+                [](const std::string& store) { ::mkdir((store + "/lock").c_str(), 0700); },
+                "is a directory"},
+        LockRow{"Symlink",
+                [](const std::string& store) {
+                    std::ofstream(store + "/elsewhere");
+                    ::symlink("elsewhere", (store + "/lock").c_str());
+                },
+                "is a symbolic link"},
+        LockRow{"Fifo", [](const std::string& store) { ::mkfifo((store + "/lock").c_str(), 0600); },
+                "is not a regular file"},
+        // As a run as another user (sudo -E) leaves it.
+        LockRow{"Unreadable",
+                [](const std::string& store) {
+                    std::ofstream(store + "/lock");
+                    ::chmod((store + "/lock").c_str(), 0200);
+                },
+                "could not be opened (File access denied)"},
+        // Read-only is enough to lock: the first batch holds it.
+        LockRow{"ReadOnlyStore",
+                [](const std::string& store) {
+                    std::ofstream(store + "/lock");
+                    ::chmod((store + "/lock").c_str(), 0400);
+                    ::chmod(store.c_str(), 0500);
+                },
+                ""}),
+    RowName());
 
 } // namespace

@@ -145,6 +145,43 @@ private:
     std::string path_;
 };
 
+// A crash injected into the batch or into the mover: thrown by a move, it ends the batch there,
+// as a kill would, with nothing after it run.
+struct Crash {};
+
+// A folder whose move number crashAt (from 1) never comes: the process dies first.
+class CrashingFolder : public RecordingFolder {
+public:
+    CrashingFolder(const std::string& directory, const std::string& journals, int crashAt)
+        : RecordingFolder(directory, journals), crashAt_(crashAt)
+    {
+    }
+
+    int RenameOnDisk(const std::string& sourceName, const std::string& targetName) override
+    {
+        if (++calls_ == crashAt_) {
+            throw Crash{};
+        }
+        return RecordingFolder::RenameOnDisk(sourceName, targetName);
+    }
+
+private:
+    int crashAt_;
+    int calls_ = 0;
+};
+
+// The one journal in directory, beside the batch lock's file; empty unless there is exactly one.
+inline std::string OnlyJournal(const std::string& directory)
+{
+    std::vector<std::string> journals;
+    for (const auto& entry : std::filesystem::directory_iterator(directory)) {
+        if (entry.path().extension() == ".journal") {
+            journals.push_back(entry.path().string());
+        }
+    }
+    return journals.size() == 1 ? journals.front() : std::string();
+}
+
 #ifndef _WIN32
 // Every plain file of the directory: its name's exact bytes and its content.
 inline std::map<std::string, std::string> ReadPlainFiles(const std::string& directory)

@@ -3,6 +3,7 @@
 #include "engine/UndoRename.h"
 #include "platform/DirectoryEntries.h"
 #include "platform/DirectoryHandle.h"
+#include "platform/FileMover.h"
 #include "platform/SystemRules.h"
 #ifndef _WIN32
 #include "platform/posix/PosixFileSystem.h"
@@ -10,12 +11,15 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <fcntl.h>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
 #include <map>
 #include <ostream>
 #include <string>
+#include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
 #include <vector>
@@ -25,18 +29,6 @@
 namespace {
 
 using Files = std::map<std::string, std::string>;
-
-// The one journal in directory, beside the batch lock's file.
-std::string OnlyJournal(const std::string& directory)
-{
-    std::vector<std::string> journals;
-    for (const auto& entry : std::filesystem::directory_iterator(directory)) {
-        if (entry.path().extension() == ".journal") {
-            journals.push_back(entry.path().string());
-        }
-    }
-    return journals.size() == 1 ? journals.front() : std::string();
-}
 
 // root/work is the renamed directory, root/journals the journal store; a.jpg b.jpg c.jpg are
 // listed and renamed to p1.jpg p2.jpg p3.jpg, each file holding its old name.
@@ -340,9 +332,9 @@ TEST_F(UndoRenameDiskTest, BatchDoesNotStartWithoutItsJournal)
         RunRename(host, folder);
         FAIL() << "no EJournalError";
     } catch (const EJournalError& error) {
-        EXPECT_EQ(std::string(error.what()), "The rename did not start: its journal " +
-                                                 root / "not-a-directory/journals" +
-                                                 " could not be written (Invalid filename).");
+        EXPECT_EQ(std::string(error.what()),
+                  "Cannot lock the journal store: " + root / "not-a-directory/journals" +
+                      " could not be made (Invalid filename).");
     }
     EXPECT_TRUE(folder.moves.empty());
     EXPECT_EQ(ReadPlainFiles(work), kRestored);
@@ -395,10 +387,80 @@ TEST_F(UndoRenameDiskTest, OneBatchAtATime)
     EXPECT_EQ(ReadPlainFiles(work), kRestored);
 }
 
+// a lock that could not be taken let the batch run unlocked; on every system the batch is refused
+// and what stands there stays
+TEST_F(UndoRenameDiskTest, LockThatIsADirectoryRefusesTheBatch)
+{
+    root.makeDirectory("journals/lock");
+    WindowlessHost host;
+    RecordingFolder folder(work, journals);
+    host.names = {"a.jpg", "b.jpg", "c.jpg"};
+    const std::string lock = (std::filesystem::path(journals) / "lock").string();
+    for (const auto& batch : std::vector<std::function<void()>>{[&] { RunRename(host, folder); },
+                                                                [&] { RunUndo(host, folder); }}) {
+        try {
+            batch();
+            ADD_FAILURE() << "a batch ran without the lock";
+        } catch (const EJournalError& error) {
+            EXPECT_EQ(error.what(), "Cannot lock the journal store: " + lock + " is a directory.");
+        }
+    }
+    EXPECT_TRUE(folder.moves.empty());
+    EXPECT_TRUE(std::filesystem::is_directory(lock));
+    EXPECT_EQ(ReadPlainFiles(work), kRestored);
+}
+
+// a move back that took effect though its reply was lost was listed as one that failed
+TEST_F(UndoRenameDiskTest, MoveBackWhoseReplyWasLostIsRestored)
+{
+    ASSERT_EQ(renameCode(), 0);
+    WindowlessHost host;
+    RecordingFolder folder(work, journals);
+    folder.lostReplies["p2.jpg"] = 1117;
+    RunUndo(host, folder);
+    EXPECT_TRUE(host.warnings.empty());
+    EXPECT_EQ(host.notes,
+              std::vector<std::string>{"Undo last rename: 3 files got their old names back."});
+    EXPECT_EQ(ReadPlainFiles(work), kRestored);
+}
+
 #ifndef _WIN32
-// A crash injected into the mover: thrown by the rename onto a placeholder, it ends the batch
-// there, as a kill would, with nothing after it run.
-struct Crash {};
+// An undo on a store that cannot be written worked but could not mark its journal undone, said
+// nothing, and a second undo ran again.
+TEST_F(UndoRenameDiskTest, UndoThatCannotMarkItsJournalSaysSo)
+{
+    // 0 once the undo said so; as another user, so that permissions hold.
+    const int result = ExitStatusUnprivileged([] {
+        const std::string top = "/tmp/numerant-read-only-" + std::to_string(::getpid());
+        const std::string directory = top + "/work";
+        const std::string store = top + "/journals";
+        if (::mkdir(top.c_str(), 0700) != 0 || ::mkdir(directory.c_str(), 0700) != 0) {
+            return 1;
+        }
+        std::ofstream(directory + "/a.jpg") << "a.jpg";
+        WindowlessHost host;
+        host.names = {"a.jpg"};
+        {
+            RecordingFolder folder(directory, store);
+            RunRename(host, folder);
+        }
+        const std::string journal = OnlyJournal(store);
+        ::chmod(journal.c_str(), 0400);
+        ::chmod(store.c_str(), 0500);
+        RecordingFolder folder(directory, store);
+        RunUndo(host, folder);
+        const bool said =
+            host.warnings == std::vector<std::string>{"Undo last rename: 1 file got its old name "
+                                                      "back.\n\nThe journal could not be marked "
+                                                      "as undone: another undo would look at these "
+                                                      "files again."};
+        const bool restored = Exists(directory + "/a.jpg");
+        ::chmod(store.c_str(), 0700);
+        std::filesystem::remove_all(top);
+        return said && restored ? 0 : 2;
+    });
+    EXPECT_EQ(result, 0);
+}
 
 // The mover's calls on a file system without a no-replace rename and without hard links (FAT
 // through FUSE), whose rename onto the placeholder never comes: the process dies first.
@@ -420,7 +482,9 @@ const FileSystemCalls& CrashingBeforeTheRenameOntoThePlaceholder()
     return calls;
 }
 
-// A folder whose move of the file named dying dies before the rename onto its placeholder.
+// A folder whose move of the file named dying dies before the rename onto its placeholder. Its
+// mover is that of a file system without hard links wherever the test runs, so that it removes
+// the placeholders it finds.
 class DyingFolder : public RecordingFolder {
 public:
     DyingFolder(const std::string& directory, const std::string& journals, std::string dying)
@@ -435,6 +499,10 @@ public:
         }
         return MoveNoReplaceAt(handle().fd(), sourceName.c_str(), targetName.c_str(),
                                CrashingBeforeTheRenameOntoThePlaceholder());
+    }
+    int RemovePlaceholder(const std::string& name) override
+    {
+        return ::RemovePlaceholder(handle(), name);
     }
 
 private:
@@ -461,8 +529,35 @@ TEST_F(UndoRenameDiskTest, PlaceholdersOfMovesCutShortAreRemoved)
     }
     EXPECT_EQ(ReadPlainFiles(work),
               (Files{{"p1.jpg", "a.jpg"}, {"a.jpg", ""}, {"b.jpg", "b.jpg"}, {"c.jpg", "c.jpg"}}));
-    EXPECT_EQ(undo(), std::vector<std::string>{});
+    WindowlessHost host;
+    DyingFolder folder(work, journals, "");
+    RunUndo(host, folder);
+    EXPECT_TRUE(host.warnings.empty());
     EXPECT_EQ(ReadPlainFiles(work), kRestored);
+}
+
+// an empty file of the batch that bears the placeholder's mark (a camera whose clock was never
+// set) was removed by the undo of a batch cut short, on a file system where the mover never
+// makes placeholders
+TEST_F(UndoRenameDiskTest, MarkedEmptyFileIsNoPlaceholderWhereTheMoverMakesNone)
+{
+    if (MakesPlaceholders(DirectoryHandle::open(work))) {
+        GTEST_SKIP() << "skipped: the mover may make placeholders on this file system";
+    }
+    writeFile("p2.jpg", "");
+    const timespec marked[2] = {{kPlaceholderTime, 0}, {kPlaceholderTime, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, (work + "/p2.jpg").c_str(), marked, 0), 0);
+    {
+        // Killed after its first move: b.jpg never went to p2.jpg, which still holds its file.
+        WindowlessHost host;
+        CrashingFolder folder(work, journals, 2);
+        host.names = {"a.jpg", "b.jpg", "p2.jpg"};
+        EXPECT_THROW(RunRename(host, folder), Crash);
+    }
+    EXPECT_EQ(undo(), std::vector<std::string>{});
+    Files left = kRestored;
+    left["p2.jpg"] = "";
+    EXPECT_EQ(ReadPlainFiles(work), left);
 }
 
 // an empty file that the mover did not make is no placeholder, and stays

@@ -1,6 +1,7 @@
 // The order of the input list: the submenu "Order" and its entries, Reverse, rows moved by hand,
 // the order kept through a refresh, a new directory and a rename, and the undo of a batch
 // numbered in another order than the listing's.
+#include "platform/exiv2/DateTaken.h"
 #include "ui/InputListOrder.h"
 #include "ui/Main.h"
 #include "ui/NameListModel.h"
@@ -20,9 +21,15 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
+#include <condition_variable>
 #include <ctime>
+#include <future>
+#include <memory>
+#include <mutex>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -108,6 +115,7 @@ private slots:
     void movingByHand();
     void dateTakenOrdersAndTellsWhatPlacedEachRow();
     void anotherOrderOrARefreshStopsTheReading();
+    void aStalledReadingIsLeftAtOnce();
     void aBatchInAnotherOrderIsNumberedSoAndUndoneExactly();
 };
 
@@ -448,9 +456,109 @@ void TestOrder::anotherOrderOrARefreshStopsTheReading()
     QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
     QCOMPARE(shown(form), QStringList({"e.jpg", "d.png", "b.jpg", "a.jpg", "c.jpg"}));
 
-    // A window closed while its reading runs waits for the file being read, and no more.
+    // A window closed while its reading runs leaves it at once.
     form.InputOrder->OrderReverse->trigger();
 #endif
+}
+
+namespace {
+
+// A date reader that holds every reading at its first file until the test opens it. The readings'
+// threads own what it shares with them; the last of them to let go tells the test.
+class HeldReader {
+public:
+    HeldReader() : shared_(std::make_shared<Shared>(released_)) {}
+
+    DatesTakenReading::DateReader reader() const
+    {
+        return [shared = shared_](const std::string&) {
+            std::unique_lock lock(shared->mutex);
+            ++shared->entered;
+            shared->changed.notify_all();
+            shared->changed.wait(lock, [&] { return shared->open; });
+            return std::optional<DateTaken>();
+        };
+    }
+    void waitUntilEntered(int readings)
+    {
+        std::unique_lock lock(shared_->mutex);
+        shared_->changed.wait(lock, [&] { return shared_->entered == readings; });
+    }
+    // Lets the readings go on, gives up the test's own hold, and waits until every thread has
+    // ended its reading and let go of its reader.
+    void openAndWaitForTheThreads()
+    {
+        {
+            const std::lock_guard lock(shared_->mutex);
+            shared_->open = true;
+            shared_->changed.notify_all();
+        }
+        shared_.reset();
+        released_.get_future().wait();
+    }
+
+private:
+    struct Shared {
+        explicit Shared(std::promise<void>& released) : released(released) {}
+        ~Shared() { released.set_value(); }
+        std::promise<void>& released;
+        std::mutex mutex;
+        std::condition_variable changed;
+        int entered = 0;
+        bool open = false;
+    };
+    std::promise<void> released_;
+    std::shared_ptr<Shared> shared_;
+};
+
+} // namespace
+
+// Each way of leaving a reading held at its first file: another order, a refresh, another
+// directory. The window goes on at once, and the dates of a reading left never reach it. (A
+// window that waited for the thread would hang in the first trigger until Qt Test's watchdog
+// ends the suite.)
+void TestOrder::aStalledReadingIsLeftAtOnce()
+{
+    QTemporaryDir first;
+    QTemporaryDir second;
+    QVERIFY(first.isValid() && second.isValid());
+    for (const auto& [name, modified] : DatedFiles) {
+        createDated(bytes(first.path()), name, modified);
+    }
+    createFiles(bytes(second.path()), {"q10.jpg", "q9.jpg"});
+    TestWindows windows;
+    TForm1& form = windows.form;
+    HeldReader held;
+    form.InputOrder->setDateReader(held.reader());
+    windows.chooseDirectory(first.path());
+    form.InputOrder->OrderTaken->trigger();
+    held.waitUntilEntered(1);
+    QCOMPARE(shown(form), QStringList({"IMG_10.jpg", "b.jpg", "img_1.jpg", "IMG_2.jpg", "a.jpg"}));
+
+    form.InputOrder->OrderName->trigger();
+    QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
+    QCOMPARE(shown(form), QStringList({"a.jpg", "b.jpg", "img_1.jpg", "IMG_10.jpg", "IMG_2.jpg"}));
+
+    // A refresh leaves the reading and starts another, held too; so does another directory.
+    form.InputOrder->OrderTaken->trigger();
+    held.waitUntilEntered(2);
+    QTest::mouseClick(form.SpeedButton1, Qt::LeftButton);
+    held.waitUntilEntered(3);
+    windows.chooseDirectory(second.path());
+    held.waitUntilEntered(4);
+    QCOMPARE(QGuiApplication::overrideCursor()->shape(), Qt::BusyCursor);
+    form.InputOrder->OrderNatural->trigger();
+    QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
+    QCOMPARE(shown(form), QStringList({"q9.jpg", "q10.jpg"}));
+
+    form.InputOrder->setDateReader({});
+    held.openAndWaitForTheThreads();
+    auto* datesTimer = form.InputOrder->findChild<QTimer*>("datesTimer");
+    QVERIFY(datesTimer != nullptr);
+    QVERIFY(!datesTimer->isActive());
+    form.InputOrder->FinishDatesReading();
+    QCOMPARE(shown(form), QStringList({"q9.jpg", "q10.jpg"}));
+    QCOMPARE(checkedEntries(form), QStringList{"Name, numbers by value"});
 }
 
 NUMERANT_TEST_MAIN(TestOrder)

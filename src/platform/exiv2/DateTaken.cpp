@@ -92,17 +92,27 @@ std::optional<DateTaken> DateOfImage(Exiv2::Image& image)
             return taken;
         }
     }
-    // A movie's header: seconds since 1904-01-01 UTC, 0 where the maker wrote none.
-    const std::string movie = TextOf(xmp, "Xmp.video.DateUTC");
-    if (!movie.empty() && movie.find_first_not_of("0123456789") == std::string::npos &&
-        movie.size() < 12) {
-        constexpr std::int64_t From1904To1970 = 2'082'844'800;
-        const std::int64_t seconds = std::stoll(movie);
-        if (seconds > From1904To1970) {
-            return DateTaken{(seconds - From1904To1970) * 1'000'000'000};
-        }
-    }
     return std::nullopt;
+}
+
+// The date of a photo that bytes hold, through the library; a file that the library would read
+// as a video gets nothing.
+std::optional<DateTaken> DateOfPhoto(std::string_view bytes)
+{
+    PrepareLibrary();
+    try {
+        Exiv2::Image::AutoPtr image = Exiv2::ImageFactory::open(
+            reinterpret_cast<const Exiv2::byte*>(bytes.data()), static_cast<long>(bytes.size()));
+        // Opening reads nothing yet: a video's reader is dropped before it reads.
+        if (image.get() == nullptr || image->mimeType().starts_with("video/")) {
+            return std::nullopt;
+        }
+        return DateOfImage(*image);
+    } catch (...) {
+        // Exiv2::Error for damaged or cut metadata, std::bad_alloc or std::out_of_range from
+        // sizes a hostile file claims: all mean that the file tells no date.
+        return std::nullopt;
+    }
 }
 
 } // namespace
@@ -150,23 +160,14 @@ std::optional<DateTaken> ExifDate(std::string_view text, std::string_view subSec
 
 std::optional<DateTaken> DateTakenOf(std::string_view bytes)
 {
-    PrepareLibrary();
-    try {
-        Exiv2::Image::AutoPtr image = Exiv2::ImageFactory::open(
-            reinterpret_cast<const Exiv2::byte*>(bytes.data()), static_cast<long>(bytes.size()));
-        if (image.get() == nullptr) {
-            return std::nullopt;
-        }
-        return DateOfImage(*image);
-    } catch (...) {
-        // Exiv2::Error for damaged or cut metadata, std::bad_alloc or std::out_of_range from
-        // sizes a hostile file claims: all mean that the file tells no date.
-        return std::nullopt;
+    if (IsMovie(bytes)) {
+        const std::optional<std::int64_t> created = MovieCreationTime(bytes);
+        return created ? std::optional(DateTaken{*created}) : std::nullopt;
     }
+    return DateOfPhoto(bytes);
 }
 
-std::optional<DateTaken>
-DateTakenRead(const std::function<std::size_t(char* into, std::size_t size)>& readSome)
+std::optional<DateTaken> DateTakenRead(const ReadAt& readAt)
 {
     // The first FirstRead bytes hold the metadata of nearly every photo; the rest up to ReadCap
     // is read only when they tell no date. One buffer a thread, reused from file to file.
@@ -175,7 +176,7 @@ DateTakenRead(const std::function<std::size_t(char* into, std::size_t size)>& re
     const auto readUpTo = [&](std::size_t size) {
         bytes.resize(size);
         while (filled < size) {
-            const std::size_t got = readSome(bytes.data() + filled, size - filled);
+            const std::size_t got = readAt(filled, bytes.data() + filled, size - filled);
             if (got == 0) {
                 break;
             }
@@ -183,35 +184,14 @@ DateTakenRead(const std::function<std::size_t(char* into, std::size_t size)>& re
         }
         return std::string_view(bytes.data(), filled);
     };
-    std::optional<DateTaken> taken = DateTakenOf(readUpTo(FirstRead));
+    const std::string_view start = readUpTo(FirstRead);
+    if (IsMovie(start)) {
+        const std::optional<std::int64_t> created = MovieCreationTime(readAt);
+        return created ? std::optional(DateTaken{*created}) : std::nullopt;
+    }
+    std::optional<DateTaken> taken = DateOfPhoto(start);
     if (!taken && filled == FirstRead) {
-        taken = DateTakenOf(readUpTo(ReadCap));
+        taken = DateOfPhoto(readUpTo(ReadCap));
     }
     return taken;
-}
-
-void DatesTakenReading::start(
-    std::function<std::optional<DateTaken>(const std::string& name)> dateOf)
-{
-    PrepareLibrary();
-    thread_ = std::thread([this, dateOf = std::move(dateOf)] {
-        std::string name;
-        for (std::size_t at = 0; at < names_.size() && !stopped_.load(std::memory_order_relaxed);
-             ++at) {
-            name.assign(names_[at]);
-            if (const std::optional<DateTaken> taken = dateOf(name)) {
-                dates_[at] = taken->time;
-            }
-            read_.store(at + 1, std::memory_order_relaxed);
-        }
-        finished_.store(true, std::memory_order_release);
-    });
-}
-
-DatesTakenReading::Dates DatesTakenReading::take()
-{
-    if (thread_.joinable()) {
-        thread_.join();
-    }
-    return std::move(dates_);
 }

@@ -2,32 +2,34 @@
 
 #include "engine/NameList.h"
 #include "platform/DirectoryHandle.h"
+#include "platform/movie/MovieHeader.h"
 
-#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <thread>
 #include <vector>
 
-// The date a photo or a video was taken, from the file's own metadata, read by libexiv2:
-// EXIF DateTimeOriginal with SubSecTimeOriginal where present, else DateTimeDigitized with
-// SubSecTimeDigitized, else XMP's DateTimeOriginal, DateCreated or CreateDate, else the creation
-// time in a QuickTime movie's header (libexiv2 0.27 takes no MP4 file for a movie). EXIF gives
+// The date a photo or a video was taken, from the file's own metadata. A photo's is read by
+// libexiv2: EXIF DateTimeOriginal with SubSecTimeOriginal where present, else DateTimeDigitized
+// with SubSecTimeDigitized, else XMP's DateTimeOriginal, DateCreated or CreateDate. EXIF gives
 // the camera's clock without a zone: it is taken as the system's local time, as a date modified
-// is shown.
+// is shown. A movie in the box format (QuickTime, MP4) tells the creation time of its header,
+// read by MovieCreationTime; the library's video readers, whose cost follows the sizes a file
+// claims, are given no file, so AVI, Matroska and ASF files tell no date.
 struct DateTaken {
     // Nanoseconds since 1970-01-01 UTC.
     std::int64_t time = 0;
+
+    friend bool operator==(const DateTaken&, const DateTaken&) = default;
 };
 
-// How much of a file is read at most: its first ReadCap bytes, into memory that the reader
-// holds, so that a file's reading is bounded whatever it holds. The metadata of the formats
-// read lies at their start; a movie whose header box was written at its end is read as one
-// without a date.
+// How much of a photo is read at most: its first ReadCap bytes, into memory that the reader
+// holds, so that a file's reading is bounded whatever it holds; the metadata of the photo formats
+// read lies at their start. A movie costs a few kilobytes of reads wherever its header lies.
 constexpr std::size_t ReadCap = 1024 * 1024;
 // What is read first: the metadata of a JPEG lies in its first 64 KiB.
 constexpr std::size_t FirstRead = 64 * 1024;
@@ -40,51 +42,42 @@ std::optional<DateTaken> DateTakenAt(const DirectoryHandle& directory, const std
 // The date of metadata of bytes, as DateTakenAt reads them.
 std::optional<DateTaken> DateTakenOf(std::string_view bytes);
 
-// The date taken of an open file as DateTakenAt reads it: readSome(into, size) reads on from where
-// the last call stopped and gives how many bytes it put into `into`, 0 at the end or on an error.
-std::optional<DateTaken>
-DateTakenRead(const std::function<std::size_t(char* into, std::size_t size)>& readSome);
+// The date taken of an open file as DateTakenAt reads it, through its reads at offsets.
+std::optional<DateTaken> DateTakenRead(const ReadAt& readAt);
 
 // An EXIF date "YYYY:MM:DD HH:MM:SS" with its sub-second digits (may be empty) as local time;
 // nothing for a text that is not such a date (all zeros or blanks: no date).
 std::optional<DateTaken> ExifDate(std::string_view text, std::string_view subSeconds);
 
 // The dates taken of a listing's files, read on a thread of its own from the moment it is made;
-// nothing of it blocks but take() and the end of its life. The directory is held by a handle of
-// its own, so that the reading goes on in the same directory whatever its first handle becomes.
+// nothing of it blocks but take(). Its end abandons the reading and never waits: the thread
+// drops what it read and ends by itself after the file it is on, however long that one takes
+// (a share that hangs), so that a stalled file never holds up the reading's owner. The directory
+// is held by a handle of the thread's own, so that the reading goes on in the same directory
+// whatever its first handle becomes.
 class DatesTakenReading {
 public:
     using Dates = std::vector<std::optional<std::int64_t>>;
+    // The date taken of one name, called on the reading's thread.
+    using DateReader = std::function<std::optional<DateTaken>(const std::string& name)>;
 
     DatesTakenReading(const DirectoryHandle& directory, NameList names);
+    // Reads the date of each name with dateOf, which the thread owns and destroys as it ends.
+    DatesTakenReading(NameList names, DateReader dateOf);
     DatesTakenReading(const DatesTakenReading&) = delete;
     DatesTakenReading& operator=(const DatesTakenReading&) = delete;
-    // Stops the reading after the file being read, and waits for that.
     ~DatesTakenReading();
 
     // How many files have been read, of names().size().
-    std::size_t filesRead() const noexcept { return read_.load(std::memory_order_relaxed); }
-    bool finished() const noexcept { return finished_.load(std::memory_order_acquire); }
-    const NameList& names() const noexcept { return names_; }
+    std::size_t filesRead() const noexcept;
+    bool finished() const noexcept;
+    const NameList& names() const noexcept;
     // Waits for the reading to end, then gives the dates, one per name, in the names' order
     // (DateTaken::time, nothing where a file has none).
     Dates take();
 
 private:
-    // Reads the date of each name with dateOf on thread_, until all are read or stopped_ is set.
-    void start(std::function<std::optional<DateTaken>(const std::string& name)> dateOf);
-
-    NameList names_;
-    // The reading's own hold on the directory: a duplicate of its descriptor, or on Windows a
-    // handle opened by its path and checked to be the same directory; closed where that failed.
-#ifdef _WIN32
-    DirectoryHandle directory_;
-#else
-    int fd_ = -1;
-#endif
-    Dates dates_;
-    std::atomic<std::size_t> read_ = 0;
-    std::atomic<bool> finished_ = false;
-    std::atomic<bool> stopped_ = false;
-    std::thread thread_;
+    // What the thread and its owner share; the last of them to let go destroys it.
+    struct State;
+    std::shared_ptr<State> state_;
 };

@@ -15,13 +15,6 @@ std::optional<DateTaken> DateTakenAt(const DirectoryHandle&, const std::string&)
 }
 
 DatesTakenReading::DatesTakenReading(const DirectoryHandle&, NameList names)
-    : names_(std::move(names)), dates_(names_.size()), read_(names_.size()), finished_(true)
+    : DatesTakenReading(std::move(names), [](const std::string&) { return std::nullopt; })
 {
-}
-
-DatesTakenReading::~DatesTakenReading() = default;
-
-DatesTakenReading::Dates DatesTakenReading::take()
-{
-    return std::move(dates_);
 }

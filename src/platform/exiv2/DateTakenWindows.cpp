@@ -27,36 +27,43 @@ std::optional<DateTaken> DateTakenAt(const DirectoryHandle& directory, const std
     if (file == INVALID_HANDLE_VALUE) {
         return std::nullopt;
     }
-    const std::optional<DateTaken> taken = DateTakenRead([file](char* into, std::size_t size) {
-        DWORD got = 0;
-        return ReadFile(file, into, static_cast<DWORD>(size), &got, nullptr) ? std::size_t{got} : 0;
-    });
+    const std::optional<DateTaken> taken =
+        DateTakenRead([file](std::uint64_t offset, char* into, std::size_t size) {
+            // A synchronous handle reads at the offset given and moves its own position, which
+            // nothing else uses.
+            OVERLAPPED at{};
+            at.Offset = static_cast<DWORD>(offset);
+            at.OffsetHigh = static_cast<DWORD>(offset >> 32);
+            DWORD got = 0;
+            return ReadFile(file, into, static_cast<DWORD>(size), &got, &at) ? std::size_t{got} : 0;
+        });
     CloseHandle(file);
     return taken;
 }
 
-// The reading's own handle is opened by the path of the first one; when that path leads to
-// another directory already, nothing is read.
-DatesTakenReading::DatesTakenReading(const DirectoryHandle& directory, NameList names)
-    : names_(std::move(names)), dates_(names_.size())
+namespace {
+
+// The reading's own handle, opened by the path of the first one; closed when that path leads to
+// another directory already, so that nothing is read.
+DirectoryHandle OwnHandle(const DirectoryHandle& directory)
 {
     try {
         DirectoryHandle own = DirectoryHandle::open(Utf8FromWide(directory.path()));
         if (own.sameDirectoryAs(directory)) {
-            directory_ = std::move(own);
+            return own;
         }
     } catch (const EInOutError&) {
         // Gone: no file tells a date.
     }
-    start([this](const std::string& name) {
-        return directory_.isOpen() ? DateTakenAt(directory_, name) : std::nullopt;
-    });
+    return DirectoryHandle();
 }
 
-DatesTakenReading::~DatesTakenReading()
+} // namespace
+
+DatesTakenReading::DatesTakenReading(const DirectoryHandle& directory, NameList names)
+    : DatesTakenReading(std::move(names), [own = std::make_shared<DirectoryHandle>(
+                                               OwnHandle(directory))](const std::string& name) {
+          return own->isOpen() ? DateTakenAt(*own, name) : std::nullopt;
+      })
 {
-    stopped_ = true;
-    if (thread_.joinable()) {
-        thread_.join();
-    }
 }

@@ -7,8 +7,10 @@
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
+#include <linux/magic.h>
 #include <string>
 #include <sys/stat.h>
+#include <sys/vfs.h>
 #include <unicode/uchar.h>
 #include <unicode/unistr.h>
 #include <unistd.h>
@@ -258,6 +260,27 @@ int MoveNoReplaceAt(int dirFd, const char* oldName, const char* newName,
     // Any other failure is reported, never worked around. Names: oldName, or newName only after
     // a rename that took effect but reported a failure.
     return ErrorCodeFromErrno(error);
+}
+
+// The local file systems whose no-replace rename the kernel makes itself, so that the mover's
+// first call always answers; any other (FUSE, network file systems) may send it on to a link or
+// a placeholder.
+bool MakesPlaceholders(const DirectoryHandle& directory)
+{
+    struct statfs system {};
+    if (::fstatfs(directory.fd(), &system) != 0) {
+        return true;
+    }
+    switch (system.f_type) {
+    case EXT4_SUPER_MAGIC: // also ext2 and ext3
+    case XFS_SUPER_MAGIC:
+    case BTRFS_SUPER_MAGIC:
+    case TMPFS_MAGIC:
+    case F2FS_SUPER_MAGIC:
+        return false;
+    default:
+        return true;
+    }
 }
 
 int RenameNoReplace(const DirectoryHandle& directory, const std::string& oldName,

@@ -121,6 +121,14 @@ int JournalFile::rename(const std::filesystem::path& from, const std::filesystem
     return code;
 }
 
+bool JournalFile::isAt(const std::filesystem::path& path) const
+{
+    struct stat open {};
+    struct stat there {};
+    return fd_ >= 0 && ::fstat(fd_, &open) == 0 && ::lstat(path.c_str(), &there) == 0 &&
+           open.st_dev == there.st_dev && open.st_ino == there.st_ino;
+}
+
 void JournalFile::close() noexcept
 {
     if (fd_ >= 0) {
@@ -130,13 +138,23 @@ void JournalFile::close() noexcept
 
 // flock rather than a record lock: it belongs to the open file, so that two holders in one process
 // exclude each other as two processes do, and closing another descriptor of the file keeps it.
+// Read-only is enough for flock, so that a store that cannot be written still locks where the
+// file exists; a missing file is made, exclusively, and a name that holds anything but a regular
+// file is never followed, replaced or removed.
 int FileLock::acquire(const std::filesystem::path& path)
 {
     release();
-    const int fd =
-        ::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
-    if (fd < 0) {
-        return errno == ELOOP ? JournalFile::kNotRegularFile : ErrorCodeFromErrno(errno);
+    constexpr int kFlags = O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
+    int fd = -1;
+    while (fd < 0) {
+        fd = ::open(path.c_str(), kFlags);
+        if (fd < 0 && errno == ENOENT) {
+            fd = ::open(path.c_str(), kFlags | O_CREAT | O_EXCL, 0600);
+        }
+        // EEXIST: another made it between the two opens; EINTR: opened again.
+        if (fd < 0 && errno != EEXIST && errno != EINTR) {
+            return errno == ELOOP ? JournalFile::kNotRegularFile : ErrorCodeFromErrno(errno);
+        }
     }
     struct stat status {};
     int code = 0;

@@ -1,13 +1,25 @@
+#include "engine/Errors.h"
 #include "platform/SystemRules.h"
 #include "platform/posix/PosixFileSystem.h"
 
 #include <cerrno>
+#include <climits>
 #include <cstring>
 
 // A leading dot hides a name from listings, the directory reader's included.
 bool MakesHiddenName(const std::string& prefix)
 {
     return !prefix.empty() && prefix.front() == '.';
+}
+
+// NAME_MAX bytes, the limit of every file system Linux has; one with a shorter limit (a FUSE
+// file system may have one) refuses the move itself.
+int NameRefused(const std::string& name)
+{
+    if (!IsPlainName(name)) {
+        return ErrorCode::InvalidName;
+    }
+    return name.size() > NAME_MAX ? ErrorCodeFromErrno(ENAMETOOLONG) : 0;
 }
 
 // The code came from an errno value; the description is that of the first errno value that

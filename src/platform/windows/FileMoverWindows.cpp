@@ -11,6 +11,12 @@
 // with no window between a check and the move; another spelling of the same file (letter case)
 // is no other file, and the system renames it. The directory is pinned at its path while the
 // move runs, so that the move lands in the directory that was opened or not at all.
+// A move that cannot replace is one call here.
+bool MakesPlaceholders(const DirectoryHandle&)
+{
+    return false;
+}
+
 int RenameNoReplace(const DirectoryHandle& directory, const std::string& oldName,
                     const std::string& newName)
 {

@@ -138,6 +138,29 @@ int JournalFile::rename(const std::filesystem::path& from, const std::filesystem
     return MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_WRITE_THROUGH) ? 0 : LastError();
 }
 
+bool JournalFile::isAt(const std::filesystem::path& path) const
+{
+    if (handle_ == nullptr) {
+        return false;
+    }
+    const HANDLE there =
+        CreateFileW(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                    nullptr, OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+    if (there == INVALID_HANDLE_VALUE) {
+        return false;
+    }
+    BY_HANDLE_FILE_INFORMATION openInformation{};
+    BY_HANDLE_FILE_INFORMATION thereInformation{};
+    const bool same =
+        GetFileInformationByHandle(handle_, &openInformation) &&
+        GetFileInformationByHandle(there, &thereInformation) &&
+        openInformation.dwVolumeSerialNumber == thereInformation.dwVolumeSerialNumber &&
+        openInformation.nFileIndexHigh == thereInformation.nFileIndexHigh &&
+        openInformation.nFileIndexLow == thereInformation.nFileIndexLow;
+    CloseHandle(there);
+    return same;
+}
+
 void JournalFile::close() noexcept
 {
     if (handle_ != nullptr) {
@@ -150,10 +173,16 @@ void JournalFile::close() noexcept
 int FileLock::acquire(const std::filesystem::path& path)
 {
     release();
-    const HANDLE opened =
-        CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE,
-                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_ALWAYS,
-                    FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+    constexpr DWORD kShared = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
+    constexpr DWORD kFlags = FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT;
+    HANDLE opened = CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE, kShared, nullptr,
+                                OPEN_ALWAYS, kFlags, nullptr);
+    // Reading is enough for LockFileEx: a store that cannot be written still locks where the
+    // file exists.
+    if (opened == INVALID_HANDLE_VALUE && GetLastError() == ERROR_ACCESS_DENIED) {
+        opened = CreateFileW(path.c_str(), GENERIC_READ, kShared, nullptr, OPEN_EXISTING, kFlags,
+                             nullptr);
+    }
     if (opened == INVALID_HANDLE_VALUE) {
         return LastError();
     }

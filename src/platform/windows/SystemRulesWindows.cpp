@@ -1,4 +1,6 @@
+#include "engine/Errors.h"
 #include "platform/SystemRules.h"
+#include "platform/windows/WindowsFileSystem.h"
 #include "platform/windows/WindowsText.h"
 
 #include <windows.h>
@@ -7,6 +9,17 @@
 bool MakesHiddenName(const std::string&)
 {
     return false;
+}
+
+// The rules of the mover, and names of at most 255 UTF-16 units, as NTFS and FAT hold them.
+int NameRefused(const std::string& name)
+{
+    const std::optional<std::wstring> wide = PlainName(name);
+    if (!wide || !WindowsHoldsName(*wide)) {
+        return ErrorCode::InvalidName;
+    }
+    constexpr std::size_t kLongestName = 255;
+    return wide->size() > kLongestName ? ERROR_FILENAME_EXCED_RANGE : 0;
 }
 
 // In UTF-8 from the wide text, as every other text of the program: the ANSI form would hold the

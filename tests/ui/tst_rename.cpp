@@ -309,7 +309,6 @@ private slots:
     void closeBoxAsksBeforeStopping_data();
     void closeBoxAsksBeforeStopping();
     void closeBoxLetsARenumberingEnd();
-    void closeBoxNamesTheUndo();
     void escDuringARenumberingSaysItWillFinish();
     void barCountsTheFiles();
     void autoCountsSets();
@@ -1416,23 +1415,33 @@ void TestRename::escStopsTheRenameAndTheUndo()
 
 void TestRename::closeBoxAsksBeforeStopping_data()
 {
+    // Whether the batch is the undo of a rename done first.
+    QTest::addColumn<bool>("undo");
     QTest::addColumn<QMessageBox::StandardButton>("answer");
     QTest::addColumn<QStringList>("boxes");
     QTest::addColumn<QStringList>("after");
 
     const QString question = "Numerant: Stop renaming after this file?";
-    QTest::addRow("stop") << QMessageBox::Yes
+    QTest::addRow("stop") << false << QMessageBox::Yes
                           << QStringList{question, "Renaming stopped: 2 files got their new "
                                                    "names. Ctrl+Z gives them their old names "
                                                    "back."}
                           << QStringList{"c.jpg", "d.jpg", "p1.jpg", "p2.jpg"};
-    QTest::addRow("go on") << QMessageBox::No << QStringList{question}
+    QTest::addRow("go on") << false << QMessageBox::No << QStringList{question}
                            << QStringList{"p1.jpg", "p2.jpg", "p3.jpg", "p4.jpg"};
+    // it asked "Stop renaming after this file?"; the undo gives the last files back first
+    QTest::addRow("stop the undo")
+        << true << QMessageBox::Yes
+        << QStringList{"Numerant: Stop the undo after this file?",
+                       "Undo last rename: The undo was stopped: 2 files got their old names back. "
+                       "Ctrl+Z gives the other files their old names back."}
+        << QStringList{"c.jpg", "d.jpg", "p1.jpg", "p2.jpg"};
 }
 
 // A click on the close box during a batch asks whether to stop it; the window stays either way.
 void TestRename::closeBoxAsksBeforeStopping()
 {
+    QFETCH(bool, undo);
     QFETCH(QMessageBox::StandardButton, answer);
     QFETCH(QStringList, boxes);
     QFETCH(QStringList, after);
@@ -1444,11 +1453,18 @@ void TestRename::closeBoxAsksBeforeStopping()
     Windows windows;
     TForm1& form = windows.form;
     windows.readyToRename(directory.path());
+    if (undo) {
+        QTest::mouseClick(form.Rea, Qt::LeftButton);
+    }
     closeDuringTheBatch(form);
     MessageBox::clearAnswers();
     MessageBox::setNextAnswer(answer);
     MessageBox::setNextAnswer(QMessageBox::Ok);
-    QTest::mouseClick(form.Rea, Qt::LeftButton);
+    if (undo) {
+        form.UndoLastRename->trigger();
+    } else {
+        QTest::mouseClick(form.Rea, Qt::LeftButton);
+    }
     QCOMPARE(shownBoxes(), boxes);
     const MessageBox::Shown& asked = MessageBox::shown().first();
     QCOMPARE(asked.icon, QMessageBox::Question);
@@ -1478,29 +1494,6 @@ void TestRename::closeBoxLetsARenumberingEnd()
                                        "window when it has finished."});
     QCOMPARE(MessageBox::shown().first().icon, QMessageBox::Information);
     QCOMPARE(printable(onDisk(path)), (QStringList{"p1.jpg", "p2.jpg", "p3.jpg", "p4.jpg"}));
-    QVERIFY(form.isVisible());
-}
-
-// during an undo the close box asked "Stop renaming after this file?"
-void TestRename::closeBoxNamesTheUndo()
-{
-    QTemporaryDir directory;
-    QVERIFY(directory.isValid());
-    const std::string path = bytes(directory.path());
-    createFiles(path, {"a.jpg", "b.jpg", "c.jpg", "d.jpg"});
-    Windows windows;
-    TForm1& form = windows.form;
-    windows.readyToRename(directory.path());
-    QTest::mouseClick(form.Rea, Qt::LeftButton);
-    QCOMPARE(printable(onDisk(path)), QStringList({"p1.jpg", "p2.jpg", "p3.jpg", "p4.jpg"}));
-    closeDuringTheBatch(form);
-    MessageBox::clearAnswers();
-    MessageBox::setNextAnswer(QMessageBox::Yes);
-    MessageBox::setNextAnswer(QMessageBox::Ok);
-    form.UndoLastRename->trigger();
-    QCOMPARE(shownBoxes().value(0), "Numerant: Stop the undo after this file?");
-    // The undo gives the last files their names back first.
-    QCOMPARE(printable(onDisk(path)), QStringList({"c.jpg", "d.jpg", "p1.jpg", "p2.jpg"}));
     QVERIFY(form.isVisible());
 }
 

@@ -308,8 +308,8 @@ private slots:
     void escStopsTheRenameAndTheUndo();
     void closeBoxAsksBeforeStopping_data();
     void closeBoxAsksBeforeStopping();
-    void closeBoxLetsARenumberingEnd();
-    void escDuringARenumberingSaysItWillFinish();
+    void renumberingRunsToItsEnd_data();
+    void renumberingRunsToItsEnd();
     void barCountsTheFiles();
     void autoCountsSets();
 };
@@ -1474,10 +1474,30 @@ void TestRename::closeBoxAsksBeforeStopping()
     QVERIFY(form.isVisible());
 }
 
-// A renumbering cannot stop halfway: the close box says so, and the files end as the preview
-// showed them.
-void TestRename::closeBoxLetsARenumberingEnd()
+void TestRename::renumberingRunsToItsEnd_data()
 {
+    QTest::addColumn<bool>("escape");
+    QTest::addColumn<QStringList>("boxes");
+    // What the line beside the bar says during the batch, after the stop was asked for.
+    QTest::addColumn<QString>("said");
+
+    QTest::addRow("close box") << false
+                               << QStringList{"Numerant: Renumbering cannot stop halfway. Close "
+                                              "the window when it has finished."}
+                               << QString();
+    // it did nothing visible
+    QTest::addRow("Esc") << true << QStringList{}
+                         << "Renumbering cannot stop halfway; it will finish.";
+}
+
+// A renumbering cannot stop halfway: asked to, it says so, and the files end as the preview
+// showed them.
+void TestRename::renumberingRunsToItsEnd()
+{
+    QFETCH(bool, escape);
+    QFETCH(QStringList, boxes);
+    QFETCH(QString, said);
+
     QTemporaryDir directory;
     QVERIFY(directory.isValid());
     const std::string path = bytes(directory.path());
@@ -1486,42 +1506,30 @@ void TestRename::closeBoxLetsARenumberingEnd()
     TForm1& form = windows.form;
     windows.readyToRename(directory.path());
     form.Options->RenumberAmongThemselvesEntry->trigger();
-    closeDuringTheBatch(form);
+    QString line;
+    slowBatch(form, [&form, &line, escape](int reading) {
+        if (reading == 3) {
+            if (escape) {
+                QCoreApplication::postEvent(
+                    form.ListBox1, new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+            } else {
+                QTimer::singleShot(0, &form, [&form] { form.close(); });
+            }
+        } else if (reading == 5) {
+            line = form.lblBatchEnd->isVisible() ? form.lblBatchEnd->text() : QString();
+        }
+    });
     MessageBox::clearAnswers();
     MessageBox::setNextAnswer(QMessageBox::Ok);
     QTest::mouseClick(form.Rea, Qt::LeftButton);
-    QCOMPARE(shownBoxes(), QStringList{"Numerant: Renumbering cannot stop halfway. Close the "
-                                       "window when it has finished."});
-    QCOMPARE(MessageBox::shown().first().icon, QMessageBox::Information);
-    QCOMPARE(printable(onDisk(path)), (QStringList{"p1.jpg", "p2.jpg", "p3.jpg", "p4.jpg"}));
-    QVERIFY(form.isVisible());
-}
-
-// Esc during a renumbering did nothing visible
-void TestRename::escDuringARenumberingSaysItWillFinish()
-{
-    QTemporaryDir directory;
-    QVERIFY(directory.isValid());
-    const std::string path = bytes(directory.path());
-    createFiles(path, {"a.jpg", "b.jpg", "p1.jpg", "p2.jpg"});
-    Windows windows;
-    TForm1& form = windows.form;
-    windows.readyToRename(directory.path());
-    form.Options->RenumberAmongThemselvesEntry->trigger();
-    QString said;
-    slowBatch(form, [&form, &said](int reading) {
-        if (reading == 3) {
-            QCoreApplication::postEvent(
-                form.ListBox1, new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
-        } else if (reading == 5) {
-            said = form.lblBatchEnd->isVisible() ? form.lblBatchEnd->text() : QString();
-        }
-    });
-    QTest::mouseClick(form.Rea, Qt::LeftButton);
-    QCOMPARE(said, "Renumbering cannot stop halfway; it will finish.");
-    QVERIFY(shownBoxes().isEmpty());
+    QCOMPARE(shownBoxes(), boxes);
+    if (!boxes.isEmpty()) {
+        QCOMPARE(MessageBox::shown().first().icon, QMessageBox::Information);
+    }
+    QCOMPARE(line, said);
     QCOMPARE(printable(onDisk(path)), (QStringList{"p1.jpg", "p2.jpg", "p3.jpg", "p4.jpg"}));
     QCOMPARE(form.lblBatchEnd->text(), "4 files got their new names.");
+    QVERIFY(form.isVisible());
 }
 
 // the bar had no count

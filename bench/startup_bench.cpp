@@ -1,7 +1,7 @@
 // Time from the start of the program to the first paint of its main window, started in an empty
-// directory and in one of a million files on tmpfs. Each start is a process of its own that
-// runs what main() runs and reports the moment its main window is first painted; best of the
-// runs.
+// directory, in English and in German (its catalogue and Qt's loaded), and in one of a million
+// files on tmpfs. Each start is a process of its own that runs what main() runs and reports the
+// moment its main window is first painted; best of the runs.
 //
 //   startup_bench [tmpfs directory]      (default /dev/shm)
 
@@ -11,6 +11,7 @@
 #include <QEvent>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstdio>
 #include <ctime>
 #include <fstream>
@@ -23,6 +24,13 @@
 namespace {
 
 constexpr int kRuns = 5;
+// The two languages differ by a few milliseconds at most: more runs, taken in turn.
+constexpr int kLanguageRuns = 15;
+
+const std::vector<std::string> English = {"QT_QPA_PLATFORM=offscreen", "LC_ALL=C.UTF-8",
+                                          "LANGUAGE="};
+const std::vector<std::string> German = {"QT_QPA_PLATFORM=offscreen", "LC_ALL=C.UTF-8",
+                                         "LANGUAGE=de"};
 
 double MonotonicSeconds()
 {
@@ -66,19 +74,24 @@ int Start(int argc, char** argv, const std::string& directory, const std::string
     return application.exec();
 }
 
-// The best time from spawning the program in directory to its first paint.
-double TimeToFirstPaint(const std::string& directory, const std::string& report)
+// The time from spawning the program in directory to its first paint.
+double TimeToFirstPaint(const std::string& directory, const std::string& report,
+                        const std::vector<std::string>& environment)
+{
+    const double started = MonotonicSeconds();
+    if (RunProgram({"/proc/self/exe", "--start", directory, report}, environment) != 0) {
+        throw std::runtime_error("the program failed to start in " + directory);
+    }
+    double painted = 0;
+    std::ifstream(report) >> painted;
+    return painted - started;
+}
+
+double BestTimeToFirstPaint(const std::string& directory, const std::string& report)
 {
     double best = 1e300;
     for (int run = 0; run < kRuns; ++run) {
-        const double started = MonotonicSeconds();
-        if (RunProgram({"/proc/self/exe", "--start", directory, report},
-                       {"QT_QPA_PLATFORM=offscreen"}) != 0) {
-            throw std::runtime_error("the program failed to start in " + directory);
-        }
-        double painted = 0;
-        std::ifstream(report) >> painted;
-        best = std::min(best, painted - started);
+        best = std::min(best, TimeToFirstPaint(directory, report, English));
     }
     return best;
 }
@@ -98,11 +111,20 @@ int main(int argc, char** argv)
         full.fill(NumberedNames("photo%07d.jpg", 0, 1'000'000));
         const std::string report =
             empty.path() + "/../" + empty.path().substr(empty.path().rfind('/') + 1) + ".time";
-        const double emptySeconds = TimeToFirstPaint(empty.path(), report);
-        const double fullSeconds = TimeToFirstPaint(full.path(), report);
+        double emptySeconds = 1e300;
+        double germanSeconds = 1e300;
+        for (int run = 0; run < kLanguageRuns; ++run) {
+            emptySeconds = std::min(emptySeconds, TimeToFirstPaint(empty.path(), report, English));
+            germanSeconds = std::min(germanSeconds, TimeToFirstPaint(empty.path(), report, German));
+        }
+        const double fullSeconds = BestTimeToFirstPaint(full.path(), report);
         std::remove(report.c_str());
-        std::printf("Start to first paint of the main window, best of %d\n", kRuns);
+        std::printf("Start to first paint of the main window, best of %d (empty directory: %d)\n",
+                    kRuns, kLanguageRuns);
         std::printf("  empty directory          %8.3f s\n", emptySeconds);
+        std::printf("  the same, in German      %8.3f s   %.2f x the English one (target: at "
+                    "most 1.05 x)\n",
+                    germanSeconds, germanSeconds / emptySeconds);
         std::printf("  1,000,000 files          %8.3f s   %.2f x the empty one (target: at "
                     "most 1.5 x)\n",
                     fullSeconds, fullSeconds / emptySeconds);

@@ -6,6 +6,7 @@ set -euo pipefail
 packages=(
     build-essential cmake ninja-build pkg-config ccache clang-14 libclang-rt-14-dev
     qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
+    qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
     libicu-dev libgtest-dev libgmock-dev libbenchmark-dev libexiv2-dev exiv2
     fontconfig fonts-dejavu-core fonts-liberation2 xvfb xauth locales
     rename

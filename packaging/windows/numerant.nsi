@@ -32,10 +32,14 @@ VIAddVersionKey /LANG=2057 "FileDescription" "${NAME} installer"
 VIAddVersionKey /LANG=2057 "FileVersion" "${VERSION}"
 VIAddVersionKey /LANG=2057 "LegalCopyright" "Copyright (c) 2026 ${PUBLISHER}"
 
-Page directory
-Page instfiles
-UninstPage uninstConfirm
-UninstPage instfiles
+!include MUI2.nsh
+!define MUI_ICON "${ICON}"
+!define MUI_UNICON "${ICON}"
+!insertmacro MUI_PAGE_DIRECTORY
+!insertmacro MUI_PAGE_INSTFILES
+!insertmacro MUI_UNPAGE_CONFIRM
+!insertmacro MUI_UNPAGE_INSTFILES
+!include "${__FILEDIR__}/languages.nsh"
 
 Section "Numerant"
     SetShellVarContext current
@@ -45,7 +49,7 @@ Section "Numerant"
     CreateShortCut "$SMPROGRAMS\Numerant.lnk" "$INSTDIR\numerant.exe"
 
     ; Explorer passes the folder as %1 (%V would be the folder for its background).
-    WriteRegStr HKCU "${MENU_KEY}" "" "Number files with Numerant"
+    WriteRegStr HKCU "${MENU_KEY}" "" "$(MenuEntry)"
     WriteRegStr HKCU "${MENU_KEY}" "Icon" "$INSTDIR\numerant.exe,0"
     WriteRegStr HKCU "${MENU_KEY}\command" "" '"$INSTDIR\numerant.exe" "%1"'
 

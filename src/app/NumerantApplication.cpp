@@ -4,6 +4,8 @@
 #include "platform/Heap.h"
 #include "ui/Pictures.h"
 
+#include <QLocale>
+
 #include <exception>
 
 NumerantApplication::NumerantApplication(int& argc, char** argv) : QApplication(argc, argv)
@@ -15,6 +17,7 @@ NumerantApplication::NumerantApplication(int& argc, char** argv) : QApplication(
     // Pairs the windows with the desktop entry (the Wayland application id).
     setDesktopFileName("com.example.numerant");
     setWindowIcon(ProgramIcon());
+    language_.Install(ProgramLanguage::Choose(QLocale().uiLanguages()));
 }
 
 bool NumerantApplication::notify(QObject* receiver, QEvent* event)

@@ -15,6 +15,7 @@
 #include "ui/InputListOrder.h"
 #include "ui/LinkedLists.h"
 #include "ui/MessageBox.h"
+#include "ui/MirroredPlacement.h"
 #include "ui/NameListModel.h"
 #include "ui/NameListView.h"
 #include "ui/PathText.h"
@@ -331,6 +332,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
     connect(UndoLastRename, &QAction::triggered, this, &TForm1::UndoLastRenameExecute);
 
     MakeReachable(*this);
+    new MirroredPlacement(*this);
     setAcceptDrops(true);
 }
 

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QHash>
+#include <QObject>
+
+class QWidget;
+
+// The fixed places of a window's controls, mirrored where the window runs right to left: each
+// control placed by coordinates on the window or in one of its group boxes keeps its designed
+// distance from the right edge instead of the left one (QStyle::visualRect), also when its
+// size changes later (a label that fits its text). Controls placed by their own widget (a list's
+// viewport, an up-down's arrows) follow their widget's direction. Left to right, nothing changes.
+// Owned by the window; set up once, after its controls exist.
+class MirroredPlacement : public QObject {
+public:
+    explicit MirroredPlacement(QWidget& window);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void place(QWidget& control);
+
+    // Each mirrored control's designed left edge in its container.
+    QHash<QWidget*, int> designedLeft_;
+};

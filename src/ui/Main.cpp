@@ -332,7 +332,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
     connect(UndoLastRename, &QAction::triggered, this, &TForm1::UndoLastRenameExecute);
 
     MakeReachable(*this);
-    new MirroredPlacement(*this);
+    Mirrored = new MirroredPlacement(*this);
     setAcceptDrops(true);
 }
 
@@ -382,15 +382,15 @@ void TForm1::PlaceSettingsRow()
     OrderButton->setText("Order: " + InputOrder->OrderText());
     // Right-aligned to the extension button's right edge, on the example's row; each control as
     // wide as its text in the window's font.
-    int right = SpeedButton5->geometry().right() + 1;
+    int right = 17 + SpeedButton5->width();
     for (QWidget* control : std::initializer_list<QWidget*>{RenumberBox, SetsBox, OrderButton}) {
         const QSize size = control->sizeHint();
         right -= size.width();
-        control->setGeometry(right, kSettingsRowTop, size.width(), size.height());
+        PlaceAt(control, {QPoint(right, kSettingsRowTop), size});
         right -= kSettingsRowGap;
     }
-    // A long example is cut where the row begins.
-    lblExampleFileName->setMaximumWidth(right - lblExampleFileName->x());
+    // A long example is cut where the row begins; 42 is its designed left edge.
+    lblExampleFileName->setMaximumWidth(right - 42);
 }
 
 void TForm1::setDialogs(TForm2* form2, TAboutBox* aboutBox)
@@ -478,17 +478,21 @@ void TForm1::resizeEvent(QResizeEvent* event)
     const int taller = std::max(0, height() - DesignedSize.height());
     const int left = wider / 2;
     const int right = wider - left;
-    GroupBox1->setGeometry(16, 76, 245 + left, 202 + taller);
-    ListBox1->setGeometry(15, 19, 215 + left, 169 + taller);
-    GroupBox2->setGeometry(357 + left, 76, 245 + right, 202 + taller);
-    ListBox2->setGeometry(15, 19, 215 + right, 169 + taller);
-    SpeedButton3->move(276 + left, 168 + taller / 2);
-    Rea->move(524 + wider, 44);
-    ProgressBar1->move(448 + wider, 17);
-    lblBatchEnd->move(ProgressBar1->x() - kBatchLineGap - lblBatchEnd->width(), 17);
-    GroupBox3->setGeometry(19, 287 + taller, 584 + wider, 105);
-    ExtnsHighLight->resize(554 + wider, 24);
-    SpeedButton5->resize(552 + wider, 22);
+    const auto at = [](QWidget* control, int x, int y) {
+        return QRect(QPoint(x, y), control->size());
+    };
+    // Containers first: their controls are placed within them.
+    PlaceAt(GroupBox1, {16, 76, 245 + left, 202 + taller});
+    PlaceAt(ListBox1, {15, 19, 215 + left, 169 + taller});
+    PlaceAt(GroupBox2, {357 + left, 76, 245 + right, 202 + taller});
+    PlaceAt(ListBox2, {15, 19, 215 + right, 169 + taller});
+    PlaceAt(SpeedButton3, at(SpeedButton3, 276 + left, 168 + taller / 2));
+    PlaceAt(Rea, at(Rea, 524 + wider, 44));
+    PlaceAt(ProgressBar1, at(ProgressBar1, 448 + wider, 17));
+    PlaceAt(lblBatchEnd, at(lblBatchEnd, 448 + wider - kBatchLineGap - lblBatchEnd->width(), 17));
+    PlaceAt(GroupBox3, {19, 287 + taller, 584 + wider, 105});
+    PlaceAt(ExtnsHighLight, {16, 71, 554 + wider, 24});
+    PlaceAt(SpeedButton5, {17, 72, 552 + wider, 22});
     PlaceSettingsRow();
 }
 
@@ -650,10 +654,19 @@ void TForm1::ShowBatchLine(const QString& text)
     lblBatchEnd->setAccessibleName(text);
     // Right-aligned to the bar: it grows to the left.
     const int width = lblBatchEnd->sizeHint().width();
-    lblBatchEnd->setGeometry(ProgressBar1->x() - kBatchLineGap - width, ProgressBar1->y(), width,
-                             ProgressBar1->height());
+    const int barLeft = 448 + std::max(0, this->width() - DesignedSize.width());
+    PlaceAt(lblBatchEnd, {barLeft - kBatchLineGap - width, 17, width, ProgressBar1->height()});
     lblBatchEnd->show();
     BatchEndTimer->start();
+}
+
+void TForm1::PlaceAt(QWidget* control, const QRect& leftToRight)
+{
+    if (Mirrored != nullptr) {
+        Mirrored->Place(*control, leftToRight);
+    } else {
+        control->setGeometry(leftToRight);
+    }
 }
 
 void TForm1::BatchEndTimerTimer()

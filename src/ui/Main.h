@@ -17,6 +17,7 @@ class ClickableImage;
 class QCheckBox;
 class InputListOrder;
 class LinkedLists;
+class MirroredPlacement;
 class NameListModel;
 class QAction;
 class QGroupBox;
@@ -206,6 +207,9 @@ private:
     void ShowBatchLine(const QString& text);
     // Links the two lists through the rows the preview named, when it named some.
     void LinkListsToThePreview();
+    // Places control at leftToRight, its place in its container as designed left to right,
+    // mirrored when the window runs right to left.
+    void PlaceAt(QWidget* control, const QRect& leftToRight);
     // Makes OrderButton, SetsBox and RenumberBox, once the order and the options exist.
     void AddSettingsRow();
     // Writes the order on its button and places the row again.
@@ -213,6 +217,8 @@ private:
 
     TForm2* Form2 = nullptr;
     TAboutBox* AboutBox = nullptr;
+    // The controls' places right to left; made once the controls exist.
+    MirroredPlacement* Mirrored = nullptr;
     bool shownBefore_ = false;
     ExtensionFilter filter_;
     // The preview's new names not yet shown in ListBox2, and the row where the batch would stop

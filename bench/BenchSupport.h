@@ -2,6 +2,7 @@
 
 #include "engine/EngineHost.h"
 #include "engine/ExtensionFilter.h"
+#include "engine/NameList.h"
 #include "platform/qt/ListedFolder.h"
 
 #include <algorithm>
@@ -13,6 +14,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <spawn.h>
 #include <stdexcept>
 #include <string>
@@ -162,33 +164,21 @@ private:
     std::string path_;
 };
 
-// Empty files of the given names in a fresh directory under base, for the directory reader. The
-// reader takes the process's current directory along: it is set back to where it was before
-// the directory is removed.
+// Empty files of the given names in a fresh directory under base, for the directory reader.
 class ScratchFiles {
 public:
     ScratchFiles(const std::string& base, const char* tag, const std::vector<std::string>& names)
         : directory_(base, tag)
     {
-        if (getcwd(start_, sizeof start_) == nullptr) {
-            FailWithErrno("getcwd");
-        }
         directory_.fill(names);
     }
     ScratchFiles(const ScratchFiles&) = delete;
     ScratchFiles& operator=(const ScratchFiles&) = delete;
-    ~ScratchFiles()
-    {
-        if (chdir(start_) != 0) {
-            std::perror("chdir");
-        }
-    }
 
     const std::string& path() const { return directory_.path(); }
 
 private:
     BenchDirectory directory_;
-    char start_[4096];
 };
 
 // The window side of the engine without a window, for timing the batch: all files, prefix p,
@@ -215,4 +205,23 @@ public:
 
 private:
     ExtensionFilter filter_ = ExtensionFilter::allFiles();
+};
+
+// The preview's host without a window: the folder's listing as the input list, numbers in
+// digits places, the names shown nowhere, the stopping row kept.
+class PreviewHost : public WindowFreeHostBase {
+public:
+    PreviewHost(ListedFolder& folder, int digits) : folder_(folder), digits_(digits) {}
+
+    std::string DigitsText() override { return std::to_string(digits_); }
+    const NameList& InputList() override { return folder_.reader().entries(); }
+    void RefreshListing() override { folder_.reader().ReadEntries(); }
+    void ClearOutputList() override { stoppingRow.reset(); }
+    void MarkStoppingRow(std::size_t row, const std::string&) override { stoppingRow = row; }
+
+    std::optional<std::size_t> stoppingRow;
+
+private:
+    ListedFolder& folder_;
+    int digits_;
 };

@@ -242,11 +242,6 @@ void Measure(const std::string& base, const char* place, int count, int runs,
     double prototypeSeconds = 1e300;
     for (int run = 0; run < runs; ++run) {
         readSeconds = std::min(readSeconds, BestSeconds(1, [&] {
-                                   // The reader starts at the current directory, and would not
-                                   // read it again.
-                                   if (chdir("/") != 0) {
-                                       std::perror("chdir");
-                                   }
                                    DirectoryReader reader;
                                    reader.OpenDirectory(directory.path());
                                    listed = reader.entries().size();

@@ -15,7 +15,6 @@
 
 #include <cstddef>
 #include <cstdio>
-#include <optional>
 #include <stdexcept>
 #include <string>
 #include <sys/stat.h>
@@ -25,23 +24,6 @@
 namespace {
 
 constexpr int kRounds = 3;
-
-// The preview's host: the folder's listing as the input list, the stopping row kept.
-class PreviewHost : public WindowFreeHostBase {
-public:
-    explicit PreviewHost(ListedFolder& folder) : folder_(folder) {}
-
-    std::string DigitsText() override { return "7"; }
-    const NameList& InputList() override { return folder_.reader().entries(); }
-    void RefreshListing() override { folder_.reader().ReadEntries(); }
-    void ClearOutputList() override { stoppingRow.reset(); }
-    void MarkStoppingRow(std::size_t row, const std::string&) override { stoppingRow = row; }
-
-    std::optional<std::size_t> stoppingRow;
-
-private:
-    ListedFolder& folder_;
-};
 
 void Measure(const std::string& base, int count, double target)
 {
@@ -53,7 +35,7 @@ void Measure(const std::string& base, int count, double target)
         FailWithErrno("mkdir " + holder);
     }
     ListedFolder folder;
-    PreviewHost host(folder);
+    PreviewHost host(folder, 7);
     const auto preview = [&] {
         RunPreview(host, folder);
         if (host.stoppingRow != std::size_t(held)) {
@@ -103,7 +85,7 @@ int main(int argc, char** argv)
         const std::string base = argc > 1 ? argv[1] : "/dev/shm";
         PrintLoad();
         Measure(base, 100'000, 0.040);
-        Measure(base, 1'000'000, 0.300);
+        Measure(base, 1'000'000, 0.150);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "preview_bench: %s\n", error.what());
         return 1;

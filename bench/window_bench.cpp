@@ -1,9 +1,10 @@
-// The real main window, offscreen, as the engine's host over 100,000 files in /dev/shm: the
-// preview through the window; the rename through ReaClick, with and without its passes over the
-// window's events, against RunRename with a window-free host on an identical directory in the
-// same run (that host re-reads its listing too, so the difference is what the window adds); and a
-// million progress positions on the shown bar, with
-// the number of times the bar was painted. Every directory made here is removed again.
+// The real main window, offscreen, as the engine's host over files in /dev/shm: a click on Preview
+// at 100,000 and a million names, until it returns and until the output list is painted, against
+// RunPreview with a window-free host on the same directory; the rename of 100,000 files through
+// ReaClick, with and without its passes over the window's events, against RunRename with a
+// window-free host on an identical directory in the same run (that host re-reads its listing too,
+// so the difference is what the window adds); and a million progress positions on the shown bar,
+// with the number of times the bar was painted. Every directory made here is removed again.
 
 #include "engine/BatchRename.h"
 #include "engine/ExtensionFilter.h"
@@ -17,10 +18,12 @@
 #include <QApplication>
 #include <QFile>
 #include <QLineEdit>
+#include <QListView>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
+#include <QToolButton>
 #include <QWindow>
 
 #include <algorithm>
@@ -29,6 +32,7 @@
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <sys/stat.h>
 #include <time.h>
 #include <vector>
 
@@ -95,34 +99,98 @@ protected:
     }
 };
 
-// Also sets up what the renames use: all files, prefix p, numbers from 0 in six places.
-void MeasurePreview(BenchWindows& windows)
+// The naming that the previews and the renames use: all files, prefix p, numbers from 0.
+void SetNaming(BenchWindows& windows, int digits)
 {
-    const ScratchFiles files = FilesWithOldNames();
-    windows.chooseDirectory(files.path());
-    ChooseAllFiles(windows.form, windows.form2);
     windows.form.Edit1->setText("p");
     windows.form.Edit2->setText("0");
-    windows.form.Edit3->setText("6");
-    double command = 1e9;
-    double commandProcessor = 1e9;
-    double shown = 1e9;
-    for (int run = 0; run < kRounds; ++run) {
+    windows.form.Edit3->setText(QString::number(digits));
+}
+
+// What a click on Preview costs the user, at count names: the time until the click returns,
+// the processor time of it, the time until the output list's first page is painted, and until
+// the list has laid out its last row (which it does a batch at a time after the paint); against
+// RunPreview with a window-free host over the same directory, rounds taken in turn, the best
+// of each. The new name of the file in the middle is a subdirectory's, so that the stopping row
+// is found (and checked) as well as timed. The index of the directory is read before.
+void MeasurePreview(BenchWindows& windows, int count, double windowTarget, double engineTarget)
+{
+    constexpr int kDigits = 7;
+    ScratchFiles files("/dev/shm", "window-bench-preview", NumberedNames("f%07d.jpg", 0, count));
+    const int held = count / 2;
+    const std::string holder = NumberedNames("p%07d.jpg", held, 1).front();
+    if (mkdir((files.path() + "/" + holder).c_str(), 0755) != 0) {
+        FailWithErrno("mkdir " + holder);
+    }
+    TForm1& form = windows.form;
+    windows.chooseDirectory(files.path());
+    ChooseAllFiles(form, windows.form2);
+    SetNaming(windows, kDigits);
+    ListedFolder folder;
+    folder.OpenDirectory(files.path());
+    PreviewHost host(folder, kDigits);
+    const auto stoppedAtHolder = [&] {
+        const QModelIndex row = form.ListBox2Items->index(held);
+        return form.ListBox2Items->rowCount() == count &&
+               form.ListBox2Items->names().back() == NumberedNames("p%07d.jpg", count - 1, 1)[0] &&
+               form.ListBox2Items->data(row, Qt::ForegroundRole).isValid();
+    };
+    // The first previews wait for the indices, read then.
+    form.SpeedButton3->click();
+    QApplication::processEvents();
+    RunPreview(host, folder);
+
+    QWidget& page = *form.ListBox2->viewport();
+    double returned = 1e9;
+    double processor = 1e9;
+    double painted = 1e9;
+    double everyRow = 1e9;
+    double engine = 1e9;
+    for (int round = 0; round < kRounds; ++round) {
+        PaintCounter counter;
+        page.installEventFilter(&counter);
         const double processorBefore = ThreadProcessorSeconds();
-        command = std::min(command, BestSeconds(1, [&] { windows.form.SpeedButton3Click(); }));
-        commandProcessor = std::min(commandProcessor, ThreadProcessorSeconds() - processorBefore);
-        shown = std::min(shown, BestSeconds(1, [] { QApplication::processEvents(); }));
+        const auto start = std::chrono::steady_clock::now();
+        form.SpeedButton3->click();
+        const std::chrono::duration<double> clicked = std::chrono::steady_clock::now() - start;
+        processor = std::min(processor, ThreadProcessorSeconds() - processorBefore);
+        const auto deadline = start + std::chrono::seconds(10);
+        while (counter.paints == 0 && std::chrono::steady_clock::now() < deadline) {
+            QApplication::processEvents();
+        }
+        const std::chrono::duration<double> shown = std::chrono::steady_clock::now() - start;
+        page.removeEventFilter(&counter);
+        // The last row has a place once the layout of every row is done.
+        const QModelIndex lastRow = form.ListBox2Items->index(count - 1);
+        while (!form.ListBox2->visualRect(lastRow).isValid() &&
+               std::chrono::steady_clock::now() < deadline) {
+            QApplication::processEvents();
+        }
+        const std::chrono::duration<double> laidOut = std::chrono::steady_clock::now() - start;
+        if (counter.paints == 0 || !form.ListBox2->visualRect(lastRow).isValid() ||
+            !stoppedAtHolder()) {
+            throw std::runtime_error("the window's preview did not show its names, stopping at " +
+                                     holder);
+        }
+        returned = std::min(returned, clicked.count());
+        painted = std::min(painted, shown.count());
+        everyRow = std::min(everyRow, laidOut.count());
+        engine = std::min(engine, BestSeconds(1, [&] { RunPreview(host, folder); }));
+        if (host.stoppingRow != std::size_t(held)) {
+            throw std::runtime_error("the window-free preview did not stop at " + holder);
+        }
     }
-    if (windows.form.ListBox2Items->rowCount() != kFiles ||
-        windows.form.ListBox2Items->names().back() != kNewNames.back()) {
-        throw std::runtime_error("the preview is incomplete");
-    }
-    std::printf("Preview of %d names, best of %d\n", kFiles, kRounds);
-    std::printf("  SpeedButton3Click          %8.3f s   (target: under 0.1 s)\n", command);
+    std::printf("Preview of %d names, best of %d\n", count, kRounds);
+    std::printf("  RunPreview, window-free host %7.3f s   (target: at most %.3f s)\n", engine,
+                engineTarget);
+    std::printf("  click on Preview, returned   %7.3f s\n", returned);
     // On a loaded machine the time the command had the processor says more than the clock.
-    std::printf("    of it on the processor   %8.3f s\n", commandProcessor);
-    std::printf("  then painting the window   %8.3f s\n", shown);
-    std::printf("  together                   %8.3f s   (target: under 0.5 s)\n", command + shown);
+    std::printf("    of it on the processor     %7.3f s\n", processor);
+    std::printf("  click until painted          %7.3f s   (target: at most %.3f s)\n", painted,
+                windowTarget);
+    std::printf("  painted / window-free        %7.2f x   (target under load: at most 1.30 x)\n",
+                painted / engine);
+    std::printf("  click until every row laid out %5.3f s\n", everyRow);
 }
 
 // The rename through ReaClick three ways, each on a directory of its own: as the window runs it,
@@ -237,7 +305,9 @@ int main(int argc, char** argv)
         const BenchDirectory stateHome("/dev/shm", "window-bench-state");
         qputenv("XDG_STATE_HOME", QByteArray::fromStdString(stateHome.path()));
         BenchWindows windows;
-        MeasurePreview(windows);
+        MeasurePreview(windows, 100'000, 0.030, 0.040);
+        MeasurePreview(windows, 1'000'000, 0.300, 0.150);
+        SetNaming(windows, 6);
         MeasureRename(windows);
         MeasureProgress(windows);
     } catch (const std::exception& error) {

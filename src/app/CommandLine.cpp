@@ -347,9 +347,22 @@ std::string OptionLines(std::initializer_list<const QCommandLineOption*> options
 
 } // namespace
 
+// "/?" asks for the help where it is the system's habit and can name no file: "?" is no character
+// of a Windows name. Elsewhere it is a path like any other.
+#ifdef _WIN32
+constexpr bool SlashQuestionAsksForHelp = true;
+#else
+constexpr bool SlashQuestionAsksForHelp = false;
+#endif
+
 CommandLine ParseCommandLine(const std::vector<std::string>& arguments)
 {
     QStringList carried = AsCarriedText(arguments);
+    for (qsizetype i = 1; SlashQuestionAsksForHelp && i < carried.size(); ++i) {
+        if (carried.at(i) == "/?") {
+            carried[i] = "--help";
+        }
+    }
     if (carried.size() >= 2 && (carried.at(1) == "rename" || carried.at(1) == "undo")) {
         const QString name = carried.takeAt(1);
         return name == "rename" ? ParseRename(carried) : ParseUndo(carried);

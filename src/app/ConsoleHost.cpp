@@ -6,6 +6,7 @@
 #include "engine/NamingRules.h"
 #include "engine/ScanExtensions.h"
 #include "engine/UndoRename.h"
+#include "platform/FilePath.h"
 #include "platform/exiv2/DateTaken.h"
 
 #include <QScopeGuard>
@@ -16,10 +17,12 @@
 #include <map>
 #include <memory>
 #include <new>
+#include <optional>
 #include <ostream>
 #include <stdexcept>
 #include <string_view>
 #include <system_error>
+#include <vector>
 
 namespace {
 
@@ -203,8 +206,8 @@ private:
 bool NamesNoDirectory(const std::string& path)
 {
     std::error_code error;
-    const std::filesystem::file_status status = std::filesystem::status(
-        std::filesystem::path(std::u8string(path.begin(), path.end())), error);
+    const std::filesystem::file_status status =
+        std::filesystem::status(FilesystemPath(path), error);
     return !error && std::filesystem::exists(status) && !std::filesystem::is_directory(status);
 }
 
@@ -244,6 +247,19 @@ template <typename Work> int Guarded(std::ostream& err, const std::string& direc
                 err << " (" << error.systemText() << ')';
             }
             err << '\n';
+            if (InOutErrorIsFileInUse(error.code())) {
+                err << Program << "'" << error.fileName() << "' is in use by ";
+                const std::vector<std::string>& programs = error.usedBy();
+                for (std::size_t i = 0; i < programs.size(); ++i) {
+                    err << (i == 0 ? "" : ", ") << programs[i];
+                }
+                err << (programs.empty() ? "another program\n" : "\n");
+            }
+            if (const std::optional<std::size_t> renamed = error.renamedBefore()) {
+                err << Program << "stopped: " << *renamed
+                    << (*renamed == 1 ? " file renamed" : " files renamed")
+                    << (*renamed == 0 ? "\n" : "; 'numerant undo' gives back the old names\n");
+            }
             if (!error.aftermath().empty()) {
                 err << Program << error.aftermath() << '\n';
             }

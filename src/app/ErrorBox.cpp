@@ -1,9 +1,11 @@
 #include "app/ErrorBox.h"
 
 #include "engine/Errors.h"
+#include "ui/BatchTexts.h"
 #include "ui/MessageBox.h"
 
 #include <QApplication>
+#include <QStringList>
 
 #include <exception>
 
@@ -28,6 +30,21 @@ QString ErrorBoxDetails(const std::exception& failure)
                           .arg(decoded(inOut->fileName()), decoded(inOut->newName()));
     if (!inOut->systemText().empty()) {
         details += '\n' + decoded(ErrorBoxText(inOut->systemText()));
+    }
+    if (InOutErrorIsFileInUse(inOut->code())) {
+        QStringList programs;
+        for (const std::string& program : inOut->usedBy()) {
+            programs << decoded(program);
+        }
+        details +=
+            '\n' +
+            (programs.isEmpty()
+                 ? QString("\"%1\" is in use by another program.").arg(decoded(inOut->fileName()))
+                 : QString("\"%1\" is in use by %2.")
+                       .arg(decoded(inOut->fileName()), programs.join(", ")));
+    }
+    if (inOut->renamedBefore()) {
+        details += '\n' + RenamedCountText(*inOut->renamedBefore());
     }
     if (!inOut->aftermath().empty()) {
         details += '\n' + decoded(inOut->aftermath());

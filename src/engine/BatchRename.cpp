@@ -4,6 +4,7 @@
 #include "engine/EngineHost.h"
 #include "engine/Errors.h"
 #include "engine/ExtensionFilter.h"
+#include "engine/FileInUse.h"
 #include "engine/Folder.h"
 #include "engine/NameSets.h"
 #include "engine/NamingRules.h"
@@ -18,13 +19,11 @@
 #include <random>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace {
-
-// With at least one digit place the counter is written as a whole number without a fraction,
-// so the decimal separator never shows; any text does.
-constexpr const char* kUnusedDecimalSeparator = ".";
 
 constexpr const char* kNoDirectoryText =
     "Error: No directory chosen. Choose the directory first with the [Directory:] button.";
@@ -116,48 +115,62 @@ std::size_t NumbersNeeded(const NameList& names, const std::optional<NameSets>& 
 // How a walk of the input list ended.
 enum class Walk { NoneEligible, Done, Stopped };
 
+// Forms the new name of every output row.
+struct EveryRow {
+    bool operator()(std::size_t) const { return true; }
+};
+
 // Walks the input list as the preview and the rename both do. The number text is formed for
 // every entry, eligible or not, so that too many digit places fail even with no eligible file;
 // only an eligible entry takes the counter and moves it on, after onEligible(index, newName) has
 // acted on it. With sets, the first eligible entry of a set takes the counter for the whole set,
 // and the set's later entries, wherever the walk meets them, take that number again.
 // afterEntry(index) follows every entry, and the walk stops when it returns false.
-template <typename OnEligible, typename AfterEntry>
+//
+// A walk that comes after one over every row may form only the rows (output rows, from 0) that
+// wanted(row) says: the others, and the number texts of the entries that are not eligible, which
+// the walk before has formed, are skipped.
+template <typename OnEligible, typename AfterEntry, typename RowWanted = EveryRow>
 Walk ForEachNewName(const NameList& names, const ExtensionFilter& filter,
                     const NamingSettings& settings, const std::optional<NameSets>& sets,
-                    OnEligible onEligible, AfterEntry afterEntry)
+                    OnEligible onEligible, AfterEntry afterEntry, RowWanted wanted = {})
 {
     std::int32_t counter = settings.start;
-    bool anyEligible = false;
+    std::size_t row = 0;
     std::string newName;
     // The number each set took, by set.
     std::vector<std::optional<std::int32_t>> setNumbers(sets ? sets->count() : 0);
     for (std::size_t i = 0; i < names.size(); ++i) {
         std::optional<std::int32_t>* setNumber = sets ? &setNumbers[sets->setOf(i)] : nullptr;
         const bool numbered = setNumber != nullptr && setNumber->has_value();
-        const std::string number = NumberText(
-            settings.digitPlaces, numbered ? **setNumber : counter, kUnusedDecimalSeparator);
+        const std::int32_t value = numbered ? **setNumber : counter;
         const std::string extension = ExtensionOf(names[i]);
         if (IsEligible(filter, extension)) {
-            if (sets) {
-                sets->composeNewName(newName, i, names[i], settings.prefix, number);
-            } else {
-                ComposeName(newName, settings.prefix, number, extension);
+            if (wanted(row)) {
+                const std::string number = NumberText(settings.digitPlaces, value);
+                if (sets) {
+                    sets->composeNewName(newName, i, names[i], settings.prefix, number);
+                } else {
+                    ComposeName(newName, settings.prefix, number, extension);
+                }
+                onEligible(i, newName);
             }
-            onEligible(i, newName);
             if (!numbered) {
                 if (setNumber != nullptr) {
                     *setNumber = counter;
                 }
                 counter = NextCounter(counter);
             }
-            anyEligible = true;
+            ++row;
+        } else if constexpr (std::is_same_v<RowWanted, EveryRow>) {
+            // Formed for its errors alone.
+            static_cast<void>(NumberText(settings.digitPlaces, value));
         }
         if (!afterEntry(i)) {
             return Walk::Stopped;
         }
     }
-    return anyEligible ? Walk::Done : Walk::NoneEligible;
+    return row > 0 ? Walk::Done : Walk::NoneEligible;
 }
 
 // The walk of the preview and the rename: when it finds no eligible entry at all, the extension
@@ -172,6 +185,36 @@ Walk WalkNewNames(EngineHost& host, const NameList& names, const ExtensionFilter
         host.FlashHighlight(EngineHost::Highlight::ExtnsHighLight);
     }
     return walk;
+}
+
+// The output row of the first move that would stop the batch, and its new name, once the preview's
+// walk has had its new names looked up: a second walk, as far as the last row that may stop,
+// settles each such row on the names.
+std::optional<std::pair<std::size_t, std::string>>
+FirstStoppingRow(StopFinder& stopFinder, const NameList& names, const ExtensionFilter& filter,
+                 const NamingSettings& settings, const std::optional<NameSets>& sets)
+{
+    const std::optional<std::size_t> last = stopFinder.lastRowThatMayStop();
+    std::optional<std::pair<std::size_t, std::string>> stop;
+    if (!last) {
+        return stop;
+    }
+    std::size_t row = 0;
+    bool atLast = false;
+    ForEachNewName(
+        names, filter, settings, sets,
+        [&](std::size_t i, const std::string& newName) {
+            if (stopFinder.stops(i, names[i], newName)) {
+                stop.emplace(row, newName);
+            }
+        },
+        [&](std::size_t) { return !stop && !atLast; },
+        [&](std::size_t next) {
+            row = next;
+            atLast = next == *last;
+            return stopFinder.mayStop(next);
+        });
+    return stop;
 }
 
 // Writes the journal of a batch ahead of its first move, in chunks so that a large batch never
@@ -264,30 +307,39 @@ Plan WriteBatchJournal(Folder& folder, const NameList& names, const ExtensionFil
 }
 
 // Whether the failed move of file from source to target left the disk as it was: the file still
-// under its name, and not under the new one (a move can take effect and still report failure).
+// under its name and not under the new one, or the new name holding what it held before the move
+// (nothing, or a file that the move, which never replaces one, cannot have put there). A move can
+// take effect and still report failure; the second look tells a file gone before the batch (a
+// list that still shows the names a stopped batch changed) from one that this move took away.
 bool MovedNothing(Folder& folder, const std::string& source, const std::string& target,
-                  const FileIdentity& file)
+                  const FileIdentity& file, const std::optional<FileIdentity>& targetBefore)
 {
-    return file != FileIdentity{} && folder.IdentityOf(source) == file &&
-           folder.IdentityOf(target) != file;
+    const std::optional<FileIdentity> targetAfter = folder.IdentityOf(target);
+    return targetAfter == targetBefore ||
+           (file != FileIdentity{} && folder.IdentityOf(source) == file && targetAfter != file);
 }
 
-// The error of a move of source that failed with code; target is the new name the user sees.
+// The error of a move of source that failed with code; target is the new name the user sees. A
+// file in use is told with the programs using it, where the system can say.
 EInOutError MoveError(Folder& folder, int code, const std::string& source,
                       const std::string& target)
 {
-    return EInOutError(code, source, target,
-                       InOutErrorHasOwnMessage(code) ? std::string()
-                                                     : folder.SystemErrorText(code));
+    EInOutError error(code, source, target,
+                      InOutErrorHasOwnMessage(code) ? std::string() : folder.SystemErrorText(code));
+    if (InOutErrorIsFileInUse(code)) {
+        error.setUsedBy(folder.ProgramsUsing(source));
+    }
+    return error;
 }
 
 // Ends the journal of a batch whose move number moveIndex (from 0) failed with code; firstFile:
-// the file of the batch's first move. A batch that moved nothing leaves no journal, so that the
-// undo still reaches the batch before it.
+// the file of the batch's first move, and firstTargetBefore what its new name held before it. A
+// batch that moved nothing leaves no journal, so that the undo still reaches the batch before it.
 void EndFailedBatch(Folder& folder, std::size_t moveIndex, int code, const std::string& source,
-                    const std::string& target, const FileIdentity& firstFile)
+                    const std::string& target, const FileIdentity& firstFile,
+                    const std::optional<FileIdentity>& firstTargetBefore)
 {
-    if (moveIndex == 0 && MovedNothing(folder, source, target, firstFile)) {
+    if (moveIndex == 0 && MovedNothing(folder, source, target, firstFile, firstTargetBefore)) {
         folder.DiscardJournal();
     } else {
         folder.FinishJournal(StoppedRecord(moveIndex, code));
@@ -478,11 +530,13 @@ std::size_t RenumberEligibleFiles(EngineHost& host, Folder& folder, const NameLi
         source.assign(names[entry]);
         const std::string& temporary = temporaries.name(k);
         newName.assign(renumbering.newNames[k]);
-        const int code = move < count ? folder.RenameOnDisk(source, temporary)
-                                      : folder.RenameOnDisk(temporary, newName);
+        // A temporary name is unique to the batch: nothing holds it before the first move.
+        const int code = move < count ? MoveRetryingWhileInUse(host, folder, source, temporary)
+                                      : MoveRetryingWhileInUse(host, folder, temporary, newName);
         if (code != 0) {
             // A batch that moved nothing leaves no journal, as the rename's.
-            if (move == 0 && MovedNothing(folder, source, temporary, renumbering.files.front())) {
+            if (move == 0 &&
+                MovedNothing(folder, source, temporary, renumbering.files.front(), std::nullopt)) {
                 folder.DiscardJournal();
                 throw MoveError(folder, code, source, newName);
             }
@@ -530,7 +584,7 @@ bool HoldsTemporaryNames(Folder& folder)
     }
     const DirectoryIndex entries = folder.IndexListedDirectory();
     return std::any_of(journal->moves.begin(), journal->moves.end(), [&](const JournalMove& move) {
-        const auto [first, last] = entries.find(NameHash(move.newName));
+        const auto [first, last] = entries.find(entries.hashOf(move.newName));
         return !move.fromTemporary && first != last && folder.IdentityOf(move.newName);
     });
 }
@@ -567,13 +621,20 @@ Outcome RenameEligibleFiles(EngineHost& host, Folder& folder)
     }
     const Plan plan = WriteBatchJournal(folder, names, filter, *settings, sets);
     std::size_t moveIndex = 0;
+    std::optional<FileIdentity> firstTargetBefore;
     const Walk walk = WalkNewNames(
         host, names, filter, *settings, sets,
         [&](std::size_t i, const std::string& newName) {
             const std::string source(names[i]);
-            if (const int code = folder.RenameOnDisk(source, newName); code != 0) {
-                EndFailedBatch(folder, moveIndex, code, source, newName, plan.first);
-                throw MoveError(folder, code, source, newName);
+            if (moveIndex == 0) {
+                firstTargetBefore = folder.IdentityOf(newName);
+            }
+            if (const int code = MoveRetryingWhileInUse(host, folder, source, newName); code != 0) {
+                EndFailedBatch(folder, moveIndex, code, source, newName, plan.first,
+                               firstTargetBefore);
+                EInOutError error = MoveError(folder, code, source, newName);
+                error.setRenamedBefore(moveIndex);
+                throw error;
             }
             ++moveIndex;
         },
@@ -631,22 +692,16 @@ void RunPreview(EngineHost& host, Folder& folder)
         [&](std::size_t i) { return IsEligible(filter, ExtensionOf(names[i])); },
         [&](const std::string& name) { return folder.IdentityOf(name).has_value(); },
         host.RenumberAmongThemselves());
-    std::size_t row = 0;
-    std::optional<std::size_t> stoppingRow;
-    std::string holder;
     WalkNewNames(
         host, names, filter, *settings, sets,
-        [&](std::size_t i, const std::string& newName) {
+        [&](std::size_t, const std::string& newName) {
             host.AddOutputName(newName);
-            if (!stoppingRow && stopFinder.stops(i, names[i], newName)) {
-                stoppingRow = row;
-                holder = newName;
-            }
-            ++row;
+            stopFinder.addTarget(newName);
         },
         [](std::size_t) { return true; });
-    if (stoppingRow) {
-        host.MarkStoppingRow(*stoppingRow, holder);
+    stopFinder.lookUpTargets();
+    if (const auto stop = FirstStoppingRow(stopFinder, names, filter, *settings, sets)) {
+        host.MarkStoppingRow(stop->first, stop->second);
     }
 }
 

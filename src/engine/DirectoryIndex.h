@@ -30,10 +30,18 @@ std::uint64_t NameHash(std::string_view name);
 // read after.
 class DirectoryIndex {
 public:
+    using Hash = std::uint64_t (*)(std::string_view name);
+
     // An index of names alone.
     DirectoryIndex() = default;
     // An index whose entries come with their inode numbers, the files' identities on device.
     explicit DirectoryIndex(std::uint64_t device) : device_(device) {}
+
+    // Keeps the names by hash instead of NameHash: a test's seam, to make names share a hash.
+    // Before the first add.
+    void hashNamesWith(Hash hash) { entries_->hash = hash; }
+    // The hash by which the index keeps name: what every lookup of a name asks for.
+    std::uint64_t hashOf(std::string_view name) const { return entries_->hash(name); }
 
     // Adds entries, with their inode numbers exactly when the index was made with a device; call
     // seal() once all are in, before the first lookup.
@@ -45,6 +53,14 @@ public:
     // The positions [first, last) of the entries whose names hash to hash; empty when no name
     // does. More than one position means different names that share a hash.
     std::pair<std::size_t, std::size_t> find(std::uint64_t hash) const;
+    // The same for the entries whose hashes agree with hash but for their low lowBits bits (at
+    // most 32): a group of entries that is never split between buckets.
+    std::pair<std::size_t, std::size_t> findGroup(std::uint64_t hash, unsigned lowBits) const;
+    // Puts 64-bit keys whose high bits are hashes (the low bits may carry anything) into the
+    // order of the buckets that the index keeps its hashes in (a radix sort of the buckets'
+    // bits), so that looking them up one after another reads the index once from its start to
+    // its end, not at a random place for each. Keys within one bucket stay in no order.
+    void sortInBucketOrder(std::vector<std::uint64_t>& keys) const;
     // The identity of the file that the entry name held when the directory was read: where the
     // index has identities and one entry alone has name's hash. Another name of the same hash
     // in name's place, one chance in 2^64 for each entry, would give that entry's file: this
@@ -62,6 +78,7 @@ private:
         // of hashes.
         std::vector<std::uint32_t> bucketStarts;
         unsigned shift = 63;
+        Hash hash = NameHash;
     };
 
     std::shared_ptr<Entries> entries_ = std::make_shared<Entries>();

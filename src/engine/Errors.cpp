@@ -35,6 +35,11 @@ std::string InOutErrorMessage(int code)
     return own != nullptr ? own : "I/O error " + std::to_string(code);
 }
 
+bool InOutErrorIsFileInUse(int code)
+{
+    return code == ErrorCode::SharingViolation || code == ErrorCode::LockViolation;
+}
+
 bool InOutErrorHasOwnMessage(int code)
 {
     return OwnMessage(code) != nullptr;

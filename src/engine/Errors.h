@@ -1,8 +1,11 @@
 #pragma once
 
+#include <cstddef>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <utility>
+#include <vector>
 
 // The failures of the program. Every one of them travels to the top-level error box, which
 // shows what() and nothing else.
@@ -25,12 +28,19 @@ inline constexpr int FileNotFound = 2;
 inline constexpr int PathNotFound = 3; // message "Invalid filename"
 inline constexpr int TooManyOpenFiles = 4;
 inline constexpr int AccessDenied = 5;
+// Another program has the file open in a way that forbids the move, or has locked a part of it:
+// often only for a moment (a scanner, an indexer, a thumbnailer).
+inline constexpr int SharingViolation = 32;
+inline constexpr int LockViolation = 33;
 inline constexpr int ReadBeyondEnd = 100;
 inline constexpr int DiskFull = 101;
 inline constexpr int InvalidNumericInput = 106;
 inline constexpr int InvalidName = 123;
 inline constexpr int AlreadyExists = 183;
 } // namespace ErrorCode
+
+// Whether the code says that another program is using the file.
+bool InOutErrorIsFileInUse(int code);
 
 // The message for a system error code: "File not found" for 2 ... "I/O error %d" otherwise.
 std::string InOutErrorMessage(int code);
@@ -40,6 +50,8 @@ bool InOutErrorHasOwnMessage(int code);
 // A file or directory operation failed; code() is the system error code and what() its message.
 // A failed move also names the file and the name it was to get (bytes as the file system holds
 // them) and, for a code without a message of its own, the system's description of the error.
+// A rename that stopped at it tells how many files it had given their new names before; a file
+// in use, the programs that the system says are using it (none where it cannot tell).
 class EInOutError : public std::runtime_error {
 public:
     explicit EInOutError(int code);
@@ -49,6 +61,11 @@ public:
     const std::string& fileName() const noexcept { return fileName_; }
     const std::string& newName() const noexcept { return newName_; }
     const std::string& systemText() const noexcept { return systemText_; }
+    const std::optional<std::size_t>& renamedBefore() const noexcept { return renamedBefore_; }
+    const std::vector<std::string>& usedBy() const noexcept { return usedBy_; }
+
+    void setRenamedBefore(std::size_t count) { renamedBefore_ = count; }
+    void setUsedBy(std::vector<std::string> programs) { usedBy_ = std::move(programs); }
     // What became of the batch's other files where the failure alone does not tell: a
     // renumbering taken back whole, or the files it left under temporary names. Often empty.
     const std::string& aftermath() const noexcept { return aftermath_; }
@@ -59,6 +76,8 @@ private:
     std::string fileName_;
     std::string newName_;
     std::string systemText_;
+    std::optional<std::size_t> renamedBefore_;
+    std::vector<std::string> usedBy_;
     std::string aftermath_;
 };
 

@@ -2,10 +2,12 @@
 
 #include "engine/DirectoryIndex.h"
 
+#include <chrono>
 #include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // The directory that the engine renames in, and everything else it asks of the file system:
 // RunPreview, RunRename and RunUndo touch files, journals and the system's rules only through
@@ -45,6 +47,11 @@ public:
     // a thread of its own begins now, so that it is read while the caller does other work. What
     // IndexListedDirectory then gives is as exact as ever. A folder that cannot does nothing.
     virtual void IndexSoon() {}
+    // Waits before a move that failed because another program used the file is tried again.
+    virtual void PauseBeforeRetry(std::chrono::milliseconds pause) = 0;
+    // The programs that the system says are using the entry name, as their users know them;
+    // none where it cannot tell.
+    virtual std::vector<std::string> ProgramsUsing(const std::string& name) = 0;
     // 0 when the mover can give a file name in the held directory: a plain name that the system
     // holds as written and no longer than its names may be; otherwise the code that a move to it
     // would fail with. Tells nothing of a file already under name.

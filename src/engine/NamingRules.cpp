@@ -222,6 +222,14 @@ std::string NumberText(int digitPlaces, long double value, std::string_view deci
     return GeneralText(decimal, decimalSeparator);
 }
 
+std::string NumberText(int digitPlaces, std::int32_t value)
+{
+    if (digitPlaces > MaxPatternLength) {
+        throw EConvertError("Format string too long");
+    }
+    return WholeText(value, digitPlaces);
+}
+
 int DigitsNeeded(int count)
 {
     int digits = 1;
@@ -234,7 +242,7 @@ int DigitsNeeded(int count)
 std::string NewName(std::string_view prefix, int digitPlaces, std::int32_t counter,
                     std::string_view extension)
 {
-    const std::string number = NumberText(digitPlaces, counter, ".");
+    const std::string number = NumberText(digitPlaces, counter);
     std::string name;
     name.reserve(prefix.size() + number.size() + 1 + extension.size());
     name += prefix;

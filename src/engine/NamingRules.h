@@ -22,6 +22,9 @@ std::string ZeroMask(int digitPlaces);
 // digits) when digitPlaces <= 0 or the value has more than 18 integer digits.
 // Throws EConvertError "Format string too long" when digitPlaces > 224.
 std::string NumberText(int digitPlaces, long double value, std::string_view decimalSeparator);
+// The same for a whole number, which needs no decimal separator: the walks' counter, formed
+// without the long double's checks.
+std::string NumberText(int digitPlaces, std::int32_t value);
 
 // The number of decimal digits of count; 1 for a count of 0 (zero is written with one digit).
 int DigitsNeeded(int count);

@@ -3,6 +3,7 @@
 #include "engine/BatchJournal.h"
 #include "engine/EngineHost.h"
 #include "engine/Errors.h"
+#include "engine/FileInUse.h"
 #include "engine/Folder.h"
 
 #include <algorithm>
@@ -91,7 +92,7 @@ Restoration MovedBack(Folder& folder, const JournalMove& move, int code)
 // Whether entries may hold name: a name whose hash none of them has is certainly not there.
 bool MayHold(const DirectoryIndex& entries, std::string_view name)
 {
-    const auto [first, last] = entries.find(NameHash(name));
+    const auto [first, last] = entries.find(entries.hashOf(name));
     return first != last;
 }
 
@@ -101,7 +102,9 @@ bool MayHold(const DirectoryIndex& entries, std::string_view name)
 // its files from the listing; and an old name that no entry bore needs no look of its own, since
 // the move never replaces a file. A move refused because the name was taken since, or a file that
 // the entries do not show under its new name, goes the whole way below, looking at both names.
-Restoration Restore(Folder& folder, const JournalMove& move, const DirectoryIndex& entries)
+// A file in use is tried again for a while, as the rename's moves are.
+Restoration Restore(EngineHost& host, Folder& folder, const JournalMove& move,
+                    const DirectoryIndex& entries)
 {
     if (!MayHold(entries, move.oldName)) {
         std::optional<FileIdentity> underNewName = entries.identityOf(move.newName);
@@ -109,7 +112,7 @@ Restoration Restore(Folder& folder, const JournalMove& move, const DirectoryInde
             underNewName = folder.IdentityOf(move.newName);
         }
         if (underNewName == move.file) {
-            if (const int code = folder.RenameOnDisk(move.newName, move.oldName);
+            if (const int code = MoveRetryingWhileInUse(host, folder, move.newName, move.oldName);
                 code != ErrorCode::AlreadyExists) {
                 return MovedBack(folder, move, code);
             }
@@ -137,7 +140,7 @@ Restoration Restore(Folder& folder, const JournalMove& move, const DirectoryInde
     if (folder.IdentityOf(move.newName) != move.file) {
         return {Restoration::Result::Failed, kChangedSinceText};
     }
-    int code = folder.RenameOnDisk(move.newName, move.oldName);
+    int code = MoveRetryingWhileInUse(host, folder, move.newName, move.oldName);
     // An undo's own move back, cut short the same way, left its placeholder under the old name.
     if (code == ErrorCode::AlreadyExists && folder.RemovePlaceholder(move.oldName) == 0) {
         code = folder.RenameOnDisk(move.newName, move.oldName);
@@ -300,7 +303,7 @@ MovesTakenBack TakeMovesBack(EngineHost& host, Folder& folder, const BatchJourna
     bool stopDeclined = false;
     for (std::size_t k = made; k-- > 0;) {
         const JournalMove& move = journal.moves[k];
-        const Restoration restoration = Restore(folder, move, entries);
+        const Restoration restoration = Restore(host, folder, move, entries);
         if (move.fromTemporary) {
             if (k >= steps) {
                 settles[k - steps] = restoration;

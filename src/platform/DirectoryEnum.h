@@ -9,10 +9,12 @@
 
 // What the directory reader needs from the system: one implementation per system.
 
-// Makes the directory the process's current directory. Throws EInOutError when it no longer
-// exists (FileNotFound, or PathNotFound when path, which named it, has lost a parent as well) or
-// may not be entered; the current directory is then unchanged.
-void EnterDirectory(const DirectoryHandle& directory, const std::string& path);
+// The full path of the opened directory, which path named, as the system spells it (on POSIX
+// systems without symbolic links). Throws EInOutError when it no longer exists (FileNotFound, or
+// PathNotFound when path has lost a parent as well). The process's current directory is never
+// made the directory: a current directory keeps other programs from moving, renaming or removing
+// its folder on Windows, and its disk from being ejected.
+std::string FullDirectoryPath(const DirectoryHandle& directory, const std::string& path);
 
 // The full path of the process's current directory as the system reports it; empty when the
 // system cannot name it (removed meanwhile).

@@ -6,7 +6,9 @@
 // An open directory: the identity of the directory a listing was read from, so that later
 // operations act on that very directory even when its path now names another one.
 // On Windows, where files are acted on by path, the operations refuse (FileNotFound) once the
-// path it was opened by leads to another directory. Move-only; closes on destruction.
+// path it was opened by leads to another directory; there no system handle is held between
+// operations, so that the folder can be renamed, moved or ejected meanwhile. Move-only; closes
+// on destruction.
 class DirectoryHandle {
 public:
     DirectoryHandle() = default;
@@ -32,6 +34,19 @@ public:
     }
     // Whether the open handle names this very directory (volume serial and file index).
     bool isSameAs(void* handle) const;
+    // The serial of the volume that holds it, the device of its files' identities.
+    unsigned long volumeSerial() const noexcept
+    {
+        return volumeSerial_;
+    }
+    // A handle on the directory held for the moves of a batch (HoldForMoves), shared in every
+    // way; nullptr outside a batch, or when the path no longer led to the directory.
+    void* heldForMoves() const noexcept
+    {
+        return held_;
+    }
+    void holdForMoves() const;
+    void letGoOfMoves() const noexcept;
 #else
     int fd() const noexcept
     {
@@ -51,7 +66,8 @@ public:
 private:
 #ifdef _WIN32
     std::wstring path_;
-    void* handle_ = nullptr;
+    bool open_ = false;
+    mutable void* held_ = nullptr;
     // Read once at opening (Wine reports serial 0 for a directory moved since).
     unsigned long volumeSerial_ = 0;
     unsigned long long fileIndex_ = 0;

@@ -5,6 +5,7 @@
 #include "platform/FileMover.h"
 #include "platform/SystemRules.h"
 
+#include <thread>
 #include <utility>
 
 DiskFolder::DiskFolder(std::filesystem::path journalDirectory)
@@ -25,6 +26,25 @@ std::optional<FileIdentity> DiskFolder::IdentityOf(const std::string& name)
 DirectoryIndex DiskFolder::IndexListedDirectory()
 {
     return IndexDirectory(handle());
+}
+
+void DiskFolder::PauseBeforeRetry(std::chrono::milliseconds pause)
+{
+    if (pause_) {
+        pause_(pause);
+    } else {
+        std::this_thread::sleep_for(pause);
+    }
+}
+
+void DiskFolder::setPause(std::function<void(std::chrono::milliseconds)> pause)
+{
+    pause_ = std::move(pause);
+}
+
+std::vector<std::string> DiskFolder::ProgramsUsing(const std::string& name)
+{
+    return ::ProgramsUsing(handle(), name);
 }
 
 int DiskFolder::NameRefused(const std::string& name)
@@ -58,11 +78,22 @@ void DiskFolder::SyncDirectory()
 void DiskFolder::LockBatches()
 {
     journals_.lock();
+    inBatch_ = true;
+    HoldForMoves(handle());
 }
 
 void DiskFolder::UnlockBatches() noexcept
 {
+    inBatch_ = false;
+    LetGoOfMoves(handle());
     journals_.unlock();
+}
+
+void DiskFolder::directoryChanged()
+{
+    if (inBatch_) {
+        HoldForMoves(handle());
+    }
 }
 
 void DiskFolder::CreateJournal()

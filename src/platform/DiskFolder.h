@@ -3,7 +3,11 @@
 #include "engine/Folder.h"
 #include "platform/JournalStore.h"
 
+#include <chrono>
 #include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
 
 class DirectoryHandle;
 
@@ -19,6 +23,8 @@ public:
     Directory ListedDirectory() override;
     std::optional<FileIdentity> IdentityOf(const std::string& name) override;
     DirectoryIndex IndexListedDirectory() override;
+    void PauseBeforeRetry(std::chrono::milliseconds pause) override;
+    std::vector<std::string> ProgramsUsing(const std::string& name) override;
     int NameRefused(const std::string& name) override;
     int RenameOnDisk(const std::string& sourceName, const std::string& targetName) override;
     int RemoveSecondLink(const std::string& name, const std::string& keptName,
@@ -37,11 +43,19 @@ public:
     bool MakesHiddenName(const std::string& prefix) override;
     std::string SystemErrorText(int code) override;
 
+    // How PauseBeforeRetry waits: by sleeping, unless a test has it do otherwise.
+    void setPause(std::function<void(std::chrono::milliseconds)> pause);
+
 protected:
+    // Tells that handle() names another directory now: within a batch (the undo's turn to the
+    // directory of its journal), its moves go through that one.
+    void directoryChanged();
     // The held directory as it was opened, and the full path it was chosen by.
     virtual const DirectoryHandle& handle() const = 0;
     virtual const std::string& path() const = 0;
 
 private:
     JournalStore journals_;
+    std::function<void(std::chrono::milliseconds)> pause_;
+    bool inBatch_ = false;
 };

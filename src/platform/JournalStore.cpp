@@ -1,6 +1,7 @@
 #include "platform/JournalStore.h"
 
 #include "engine/Errors.h"
+#include "platform/FilePath.h"
 
 #include <algorithm>
 #include <chrono>
@@ -16,12 +17,6 @@ constexpr std::size_t kNumberDigits = 20;
 constexpr std::string_view kSuffix = ".journal";
 // Before the number of a journal that is not on disk yet: a name no journal has, and hidden.
 constexpr std::string_view kTemporaryPrefix = ".";
-
-std::string PathText(const std::filesystem::path& path)
-{
-    const std::u8string text = path.u8string();
-    return {text.begin(), text.end()};
-}
 
 // The number of a file name made of prefix, 20 digits and the suffix; nothing for any other
 // name, and for a number beyond 64 bits, which no journal is given.
@@ -68,7 +63,7 @@ Numbers NumbersIn(const std::filesystem::path& directory)
     std::error_code& error = numbers.error;
     for (std::filesystem::directory_iterator entry(directory, error), end; !error && entry != end;
          entry.increment(error)) {
-        const std::string name = PathText(entry->path().filename());
+        const std::string name = BytesOfPath(entry->path().filename());
         if (const auto number = NumberOf(name, {})) {
             numbers.journals.push_back(*number);
         } else if (const auto temporary = NumberOf(name, kTemporaryPrefix)) {
@@ -103,8 +98,8 @@ std::uint64_t NextNumber(const Numbers& numbers)
 
 std::string WritingFailure(const std::filesystem::path& path, int code)
 {
-    return "The rename did not start: its journal " + PathText(path) + " could not be written (" +
-           InOutErrorMessage(code) + ").";
+    return "The rename did not start: its journal " + BytesOfPath(path) +
+           " could not be written (" + InOutErrorMessage(code) + ").";
 }
 
 std::string ReadingFailure(const std::filesystem::path& path, int code)
@@ -117,13 +112,13 @@ std::string ReadingFailure(const std::filesystem::path& path, int code)
     } else {
         reason = InOutErrorMessage(code);
     }
-    return "The journal " + PathText(path) + " could not be read (" + reason + ").";
+    return "The journal " + BytesOfPath(path) + " could not be read (" + reason + ").";
 }
 
 // A batch runs only while it holds the lock: one that cannot be taken refuses the batch.
 std::string LockFailure(const std::filesystem::path& path, const std::string& reason)
 {
-    return "Cannot lock the journal store: " + PathText(path) + " " + reason + ".";
+    return "Cannot lock the journal store: " + BytesOfPath(path) + " " + reason + ".";
 }
 
 // Why the lock's file at path could not be locked, FileLock::acquire having returned code: what
@@ -286,7 +281,7 @@ void JournalStore::record(std::string_view record)
         code = file_.flush();
     }
     if (code != 0) {
-        throw EJournalError("The journal " + PathText(current_) + " could not be written (" +
+        throw EJournalError("The journal " + BytesOfPath(current_) + " could not be written (" +
                             InOutErrorMessage(code) + ").");
     }
 }
@@ -320,7 +315,7 @@ std::optional<std::string> JournalStore::readLast()
     // with nothing said of it.
     const Numbers listed = NumbersIn(folder);
     if (listed.error) {
-        throw EJournalError("The journals in " + PathText(folder) + " could not be listed (" +
+        throw EJournalError("The journals in " + BytesOfPath(folder) + " could not be listed (" +
                             InOutErrorMessage(SystemErrorCode(listed.error)) + ").");
     }
     const std::vector<std::uint64_t>& numbers = listed.journals;

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <string>
+#include <vector>
+
+class DirectoryHandle;
 
 // What the running system itself decides about names and errors: one implementation per system.
 
@@ -15,3 +18,7 @@ int NameRefused(const std::string& name);
 // The system's own description of a system error code (ErrorCode in engine/Errors.h) that the
 // mover or the reader returned; empty when the system has none.
 std::string SystemErrorText(int code);
+
+// The programs that are using the file name in the directory, by the names their users know them
+// by (the window's title or the program's description); none where the system cannot tell.
+std::vector<std::string> ProgramsUsing(const DirectoryHandle& directory, const std::string& name);

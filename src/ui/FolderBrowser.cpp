@@ -1,5 +1,7 @@
 #include "ui/FolderBrowser.h"
 
+#include "platform/FilePath.h"
+
 #include <QDir>
 #include <QFileDialog>
 
@@ -55,7 +57,7 @@ std::string FolderBrowser::pathAsChosen(const std::string& path)
 {
     std::error_code noCurrentDirectory;
     std::filesystem::path chosen =
-        std::filesystem::absolute(path.empty() ? "." : path, noCurrentDirectory);
+        std::filesystem::absolute(FilesystemPath(path.empty() ? "." : path), noCurrentDirectory);
     if (chosen.empty()) {
         return path;
     }
@@ -64,5 +66,5 @@ std::string FolderBrowser::pathAsChosen(const std::string& path)
     if (!chosen.has_filename() && chosen.has_relative_path()) {
         chosen = chosen.parent_path();
     }
-    return chosen.make_preferred().string();
+    return BytesOfPath(chosen.make_preferred());
 }

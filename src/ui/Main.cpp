@@ -9,6 +9,7 @@
 #include "platform/qt/VersionMark.h"
 #include "ui/About.h"
 #include "ui/BatchOptions.h"
+#include "ui/BatchTexts.h"
 #include "ui/ClickableImage.h"
 #include "ui/DesignFont.h"
 #include "ui/FolderBrowser.h"
@@ -144,6 +145,10 @@ UpDown* upDown(QWidget* parent, const char* name, QRect geometry, QLineEdit* ass
     return arrows;
 }
 
+// The rows of ListBox2 laid out between two passes over the window's events: a fraction of a
+// millisecond's work.
+constexpr int kOutputLayoutBatch = 4096;
+
 // The tooltips of the row where the batch would stop and of the rows after it.
 QString StopTip(const std::string& holder, std::size_t moved)
 {
@@ -216,6 +221,10 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
     GroupBox2->setTitle("Output Filenames");
     ListBox2Items = new NameListModel(this);
     ListBox2 = listBox(GroupBox2, "ListBox2", ListBox2Items);
+    // A preview's rows are laid out a batch at a time between the window's events: the first
+    // page is painted at once, not after the layout of a million rows.
+    ListBox2->setLayoutMode(QListView::Batched);
+    ListBox2->setBatchSize(kOutputLayoutBatch);
 
     Rea = place<QPushButton>(this, "Rea", 524, 44, 74, 25);
     Rea->setText("Rename");
@@ -443,6 +452,7 @@ void TForm1::SpeedButton3Click()
         if (!pendingOutput_.empty()) {
             ListBox2Items->setNames(pendingOutput_.build());
         }
+        pendingOutput_.clear();
         if (pendingStop_) {
             const auto [row, holder] = *std::exchange(pendingStop_, std::nullopt);
             ListBox2Items->markStoppingRow(static_cast<int>(row), StopTip(holder, row),
@@ -683,17 +693,8 @@ void TForm1::StopDeclined()
 
 void TForm1::ShowStopped(Batch batch, std::size_t moved)
 {
-    const QString count = QString::number(moved);
-    QString text;
     if (batch == Batch::Rename) {
-        if (moved == 0) {
-            text = "No file got its new name.";
-        } else if (moved == 1) {
-            text = "1 file got its new name. Ctrl+Z gives it its old name back.";
-        } else {
-            text = count + " files got their new names. Ctrl+Z gives them their old names back.";
-        }
-        Running.ShowBox(QMessageBox::Information, "Renaming stopped", text);
+        Running.ShowBox(QMessageBox::Information, "Renaming stopped", RenamedCountText(moved));
         return;
     }
     Running.ShowBox(QMessageBox::Information, kUndoCaption,
@@ -790,9 +791,15 @@ bool TForm1::StopRequested()
 
 void TForm1::ClearOutputList()
 {
+    const std::size_t lastBytes = ListBox2Items->names().byteCount();
     ListBox2Items->clear();
     pendingOutput_.clear();
     pendingStop_.reset();
+    // Room for a new name a listed file, in as many bytes as the last preview's names took (the
+    // listing's at the first), so that a million names are not copied again each time their
+    // buffer grows. Room that is not written takes no memory.
+    const NameList& names = InputList();
+    pendingOutput_.reserve(names.size(), lastBytes > 0 ? lastBytes : names.byteCount());
 }
 
 void TForm1::AddOutputName(const std::string& name)

@@ -16,6 +16,14 @@ int NameListModel::rowCount(const QModelIndex& parent) const
     return parent.isValid() ? 0 : static_cast<int>(names_.size());
 }
 
+QModelIndex NameListModel::index(int row, int column, const QModelIndex& parent) const
+{
+    return row >= 0 && column == 0 && !parent.isValid() &&
+                   static_cast<std::size_t>(row) < names_.size()
+               ? createIndex(row, column)
+               : QModelIndex();
+}
+
 QVariant NameListModel::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid() || index.row() >= rowCount()) {

@@ -22,6 +22,10 @@ public:
     explicit NameListModel(QObject* parent = nullptr);
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    // The view asks for the index of every row at each layout of the list: checked against the
+    // names at hand, without the base class's calls of rowCount and columnCount.
+    QModelIndex index(int row, int column = 0,
+                      const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     // Rows can be dragged once setRowsDraggable(true); where they go is the view's owner's to say.
     Qt::ItemFlags flags(const QModelIndex& index) const override;

@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 
 #include "app/ConsoleHost.h"
+#include "platform/SystemRules.h"
 #include "ui/WindowKeys.h"
 
 #include <QDateTime>
@@ -179,6 +180,13 @@ INSTANTIATE_TEST_SUITE_P(
         ValidRow{"version", {"--version"}, Action::ShowVersion},
         ValidRow{"short_version", {"-v"}, Action::ShowVersion},
         ValidRow{"help_of_rename", {"rename", "--help"}, Action::ShowHelp},
+#ifdef _WIN32
+        // the Windows habit opened the window on a folder "/?": "I/O error 123"
+        ValidRow{"slash_question", {"/?"}, Action::ShowHelp},
+        ValidRow{"slash_question_of_rename", {"rename", "/?"}, Action::ShowHelp},
+#else
+        ValidRow{"slash_question_is_a_path", {"/?"}, Action::OpenWindow, "/?"},
+#endif
         ValidRow{"rename_with_defaults",
                  {"rename", "--prefix", "p", "d"},
                  Action::Rename,
@@ -452,7 +460,9 @@ INSTANTIATE_TEST_SUITE_P(
                [](RenameRequest& r) { r.start = "1"; },
                ExitStatus::OperationFailed,
                {{"p1.jpg", "a.jpg"}, {"b.jpg", "b.jpg"}, {"p2.jpg", "p2.jpg"}},
-               "'b.jpg' to 'p2.jpg'"},
+               "'b.jpg' to 'p2.jpg': I/O error 183 (" + SystemErrorText(183) +
+                   ")\nnumerant: stopped: 1 file renamed; 'numerant undo' gives back the old "
+                   "names\n"},
         RunRow{"too_few_digit_places", ElevenFiles, [](RenameRequest&) {}, ExitStatus::Refused,
                Untouched(ElevenFiles), "Error: More files than digit places for new name."},
         RunRow{"auto_digit_places",
@@ -1141,8 +1151,10 @@ ProgramRun RunProgram(const std::string& arguments)
 {
     std::string program = NUMERANT_PROGRAM;
     std::replace(program.begin(), program.end(), '/', '\\');
-    const std::string command = "\"" + Quoted(program) + " " + arguments + " 2>NUL\"";
-    FILE* pipe = ::_popen(command.c_str(), "rb");
+    // Wide, so that names beyond the ANSI code page reach the program as they are spelled.
+    const std::wstring command =
+        WideFromUtf8("\"" + Quoted(program) + " " + arguments + " 2>NUL\"").value();
+    FILE* pipe = ::_wpopen(command.c_str(), L"rb");
     if (pipe == nullptr) {
         return {-1, {}};
     }
@@ -1182,6 +1194,9 @@ TEST(Program, AnswersWithoutADisplay)
     const ProgramRun help = RunProgram("--help");
     EXPECT_EQ(help.status, 0);
     EXPECT_EQ(help.out, HelpText());
+#ifdef _WIN32
+    EXPECT_EQ(RunProgram("/?").out, HelpText());
+#endif
 
     EXPECT_EQ(RunProgram("--bogus").status, ExitStatus::Refused);
     EXPECT_EQ(RunProgram("rename --prefix p " + Quoted(NUMERANT_PROGRAM "-missing")).status,
@@ -1205,6 +1220,74 @@ TEST(Program, AnswersWithoutADisplay)
     EXPECT_EQ(RunProgram("rename --prefix p " + Quoted(root.path())).status, 0);
     EXPECT_EQ(ReadPlainFiles(root.path()), (Files{{"p0.jpg", "a"}}));
 }
+
+// Folders beyond ASCII, as Explorer hands them over: their names went through the ANSI code page
+// on Windows and named no folder ("File not found")
+TEST(Program, RenamesInFoldersNamedBeyondAscii)
+{
+    ScratchDirectory root;
+    ASSERT_TRUE(root.isValid());
+    for (const std::string folder : {"\xE5\xA4\x8F \xC3\xA9t\xC3\xA9", "No\xC3\xABl"}) {
+        root.makeDirectory(folder);
+        root.writeFile(folder + "/a.jpg", "a");
+        const std::string path = root / folder;
+        const ProgramRun dryRun = RunProgram("rename --prefix p --dry-run " + Quoted(path));
+        EXPECT_EQ(dryRun.status, 0) << folder;
+        EXPECT_EQ(dryRun.out, "a.jpg\tp0.jpg\n") << folder;
+        EXPECT_EQ(RunProgram("rename --prefix p " + Quoted(path)).status, 0) << folder;
+        EXPECT_EQ(ReadPlainFiles(path), (Files{{"p0.jpg", "a"}})) << folder;
+    }
+}
+
+// A folder deeper than the 260 characters of a plain Windows path: renamed and undone by the
+// program through the long forms of its paths.
+TEST(Program, RenamesAndUndoesInAFolderDeeperThanAPlainPathReaches)
+{
+    ScratchDirectory root;
+    ASSERT_TRUE(root.isValid());
+    std::string deep;
+    while (root.path().size() + deep.size() < 300) {
+        deep += (deep.empty() ? "" : "/") + std::string(40, 'd');
+    }
+    root.makeDirectory(deep);
+    root.writeFile(deep + "/a.jpg", "a");
+    const std::string path = root / deep;
+    ASSERT_GT(path.size(), 260U);
+
+    EXPECT_EQ(RunProgram("rename --prefix p " + Quoted(path)).status, 0);
+    EXPECT_EQ(ReadPlainFiles(path), (Files{{"p0.jpg", "a"}}));
+    EXPECT_EQ(RunProgram("undo").status, 0);
+    EXPECT_EQ(ReadPlainFiles(path), (Files{{"a.jpg", "a"}}));
+}
+
+#ifdef _WIN32
+// The program's manifest, as Windows reads it from its resources: long paths, the systems it
+// knows, and the scale of each monitor.
+TEST(Program, ManifestDeclaresLongPathsSystemsAndScaling)
+{
+    std::string program = NUMERANT_PROGRAM;
+    std::replace(program.begin(), program.end(), '/', '\\');
+    const HMODULE module =
+        LoadLibraryExW(WideFromUtf8(program).value().c_str(), nullptr,
+                       LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
+    ASSERT_NE(module, nullptr);
+    const HRSRC found = FindResourceW(module, MAKEINTRESOURCEW(1), MAKEINTRESOURCEW(24));
+    ASSERT_NE(found, nullptr);
+    const char* bytes = static_cast<const char*>(LockResource(LoadResource(module, found)));
+    const std::string manifest(bytes, SizeofResource(module, found));
+    FreeLibrary(module);
+    for (const char* entry :
+         {"<longPathAware xmlns=\"http://schemas.microsoft.com/SMI/2016/WindowsSettings\">true<",
+          "<supportedOS Id=\"{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}\"/>",
+          ">PerMonitorV2</dpiAwareness>", "level=\"asInvoker\""}) {
+        EXPECT_NE(manifest.find(entry), std::string::npos) << entry;
+    }
+    if (RunningUnderWine()) {
+        std::cout << "skipped: Wine has no 260-character limit on plain paths to lift, so what "
+                     "longPathAware changes is not seen here\n";
+    }
+}
+#endif
 
 // Every batch of these suites writes its journal into a directory of its own, never the user's.
 class ScratchStateHome : public testing::Environment {

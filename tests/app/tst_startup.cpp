@@ -225,13 +225,19 @@ void TestStartup::startDirectoryIsChosenAsTheBrowserWould_data()
                                                   << "photos" << QString();
     QTest::addRow("absolute, with dots") << "@/photos/../photos/."
                                          << "photos" << QString();
+    // through the ANSI code page on Windows they named no folder: "File not found"
+    QTest::addRow("CJK and accents") << "@/\u590F \u00E9t\u00E9"
+                                     << "\u590F \u00E9t\u00E9" << QString();
+    QTest::addRow("diaeresis") << "No\u00EBl"
+                               << "No\u00EBl" << QString();
     QTest::addRow("missing") << "gone"
                              << "gone"
                              << "File not found.";
 }
 
-// As if the folder browser had answered with the folder: label, listing and current directory;
-// a folder that cannot be read is reported in the error box, as a failed choice is.
+// As if the folder browser had answered with the folder: label and listing, the current directory
+// left where it was; a folder that cannot be read is reported in the error box, as a failed
+// choice is.
 void TestStartup::startDirectoryIsChosenAsTheBrowserWould()
 {
     QFETCH(QString, argument);
@@ -239,8 +245,10 @@ void TestStartup::startDirectoryIsChosenAsTheBrowserWould()
     QFETCH(QString, box);
     QTemporaryDir root;
     QVERIFY(root.isValid());
-    QVERIFY(QDir(root.path()).mkpath("photos"));
-    createFile(bytes(root.path() + "/photos"), "a.jpg");
+    if (box.isEmpty()) {
+        QVERIFY(QDir(root.path()).mkpath(chosen));
+        createFile(bytes(root.path() + "/" + chosen), "a.jpg");
+    }
     const QString start = QDir::currentPath();
     QDir::setCurrent(root.path());
     TForm1 form;
@@ -252,7 +260,7 @@ void TestStartup::startDirectoryIsChosenAsTheBrowserWould()
     if (box.isEmpty()) {
         QVERIFY(MessageBox::shown().isEmpty());
         QCOMPARE(form.ListBox1Items->names(), NameList({"a.jpg"}));
-        QCOMPARE(current, QDir(root.path() + "/photos").canonicalPath());
+        QCOMPARE(current, QDir(root.path()).canonicalPath());
     } else {
         QCOMPARE(MessageBox::shown().size(), 1);
         QCOMPARE(MessageBox::shown().first().text, box);

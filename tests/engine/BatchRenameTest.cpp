@@ -8,7 +8,9 @@
 #include "engine/UndoRename.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
+#include <cstdio>
 #include <deque>
 #include <functional>
 #include <gtest/gtest.h>
@@ -177,6 +179,8 @@ public:
     // Whether the index of the directory's entries tells the identities of their files (all on
     // device 7), as a reading on a local file system does.
     bool indexKnowsIdentities = false;
+    // The hash by which the index keeps names, where a test makes names share one.
+    DirectoryIndex::Hash indexHash = nullptr;
     // The journal operations made before the first move.
     std::optional<Calls> journalAtFirstMove;
     // Names whose removal as a second link fails, with the code it returns.
@@ -191,9 +195,28 @@ public:
 
     RecordingFolder(Calls& calls, const RecordingHost& host) : calls_(calls), host_(host) {}
 
+    // Source names that are in use by another program for this many tries, and the programs the
+    // system names for them.
+    std::map<std::string, int> inUseFor;
+    std::vector<std::string> users;
+
+    void PauseBeforeRetry(std::chrono::milliseconds pause) override
+    {
+        calls_.push_back("PauseBeforeRetry(" + std::to_string(pause.count()) + ")");
+    }
+    std::vector<std::string> ProgramsUsing(const std::string& name) override
+    {
+        calls_.push_back("read ProgramsUsing(" + name + ")");
+        return users;
+    }
     int RenameOnDisk(const std::string& sourceName, const std::string& targetName) override
     {
         needsLock("RenameOnDisk");
+        if (const auto inUse = inUseFor.find(sourceName);
+            inUse != inUseFor.end() && inUse->second-- > 0) {
+            calls_.push_back("RenameOnDisk(" + sourceName + "," + targetName + ") in use");
+            return ErrorCode::SharingViolation;
+        }
         if (!journalAtFirstMove) {
             journalAtFirstMove = journalCalls;
         }
@@ -249,6 +272,9 @@ public:
     {
         calls_.push_back("read IndexListedDirectory");
         DirectoryIndex index = indexKnowsIdentities ? DirectoryIndex(7) : DirectoryIndex();
+        if (indexHash != nullptr) {
+            index.hashNamesWith(indexHash);
+        }
         for (const auto& [name, identity] : diskEntries()) {
             if (indexKnowsIdentities) {
                 index.add(name, identity.inode);
@@ -442,6 +468,7 @@ TEST(RunRenameTest, MovesEligibleFilesInListOrderWithProgress)
                               "read InputList",
                               "read Filter",
                               "read ListedDirectory",
+                              "read IdentityOf(p01.jpg)",
                               "RenameOnDisk(a.jpg,p01.jpg)",
                               "Position(0)",
                               "read StopRequested",
@@ -490,11 +517,50 @@ TEST(RunRenameTest, FailedMoveStopsTheBatchAndSkipsTheRefresh)
         EXPECT_EQ(error.fileName(), "b.jpg");
         EXPECT_EQ(error.newName(), "p2.jpg");
         EXPECT_EQ(error.systemText(), "system text 183");
+        EXPECT_EQ(error.renamedBefore(), 1U);
+        EXPECT_TRUE(error.usedBy().empty());
     }
     EXPECT_EQ(p.actions(),
               (Calls{"SetSettingsEnabled(false)", "ResetProgress(2)", "ProcessPendingEvents",
                      "RenameOnDisk(a.jpg,p1.jpg)", "Position(0)", "RenameOnDisk(b.jpg,p2.jpg)",
                      "SetSettingsEnabled(true)"}));
+}
+
+// A file that another program holds for a moment is moved once it is free: every 100 ms for two
+// seconds, the window answering meanwhile; then the batch stops, naming the programs using it.
+TEST(RunRenameTest, FileInUseIsTriedAgainForTwoSeconds)
+{
+    for (const int busyTries : {3, 21}) {
+        SCOPED_TRACE(std::to_string(busyTries) + " tries in use");
+        Partners p;
+        p.folder.inUseFor["c.jpg"] = busyTries;
+        p.folder.users = {"Viewer"};
+        std::optional<EInOutError> failure;
+        try {
+            RunRename(p.host, p.folder);
+        } catch (const EInOutError& error) {
+            failure = error;
+        }
+        const auto count = [&](const std::string& call) {
+            return std::count(p.calls.begin(), p.calls.end(), call);
+        };
+        const auto pauses = std::min(busyTries, 20);
+        EXPECT_EQ(count("PauseBeforeRetry(100)"), pauses);
+        // Once after each pause, and once after each entry reached (a.jpg, b.png, c.jpg).
+        EXPECT_EQ(count("read StopRequested"), pauses + (failure ? 2 : 3));
+        if (busyTries <= 20) {
+            EXPECT_FALSE(failure);
+            EXPECT_EQ(p.folder.journalCalls.back(), "FinishJournal");
+            EXPECT_NE(p.folder.journal.find("end done"), std::string::npos);
+            continue;
+        }
+        ASSERT_TRUE(failure);
+        EXPECT_EQ(failure->code(), ErrorCode::SharingViolation);
+        EXPECT_EQ(failure->fileName(), "c.jpg");
+        EXPECT_EQ(failure->usedBy(), std::vector<std::string>{"Viewer"});
+        EXPECT_EQ(failure->renamedBefore(), 1U);
+        EXPECT_EQ(count("read ProgramsUsing(c.jpg)"), 1);
+    }
 }
 
 // a code with a message of its own needs no description from the system
@@ -718,17 +784,21 @@ struct StoppingRowRow {
 
 class StoppingRowTest : public testing::TestWithParam<StoppingRowRow> {};
 
-TEST_P(StoppingRowTest, Preview)
+// The MarkStoppingRow calls of a preview of listed: all files, prefix p; the directory holds the
+// listed files and extra, and its index keeps their names by hash (NameHash where null).
+Calls StoppingMarks(const std::vector<std::string>& listed, const std::vector<std::string>& extra,
+                    const std::string& start, const std::string& digits,
+                    DirectoryIndex::Hash hash = nullptr)
 {
-    const StoppingRowRow& row = GetParam();
     Partners p;
-    p.host.setList(row.listed);
+    p.host.setList(listed);
     p.host.filter = ExtensionFilter::allFiles();
-    p.host.digits = "1";
-    p.host.start = row.start;
+    p.host.digits = digits;
+    p.host.start = start;
+    p.folder.indexHash = hash;
     std::map<std::string, FileIdentity> disk;
     std::uint64_t inode = 1;
-    for (const auto* names : {&row.listed, &row.extra}) {
+    for (const auto* names : {&listed, &extra}) {
         for (const std::string& name : *names) {
             disk[name] = {1, inode++};
         }
@@ -738,7 +808,13 @@ TEST_P(StoppingRowTest, Preview)
     Calls marks;
     std::copy_if(p.calls.begin(), p.calls.end(), std::back_inserter(marks),
                  [](const std::string& call) { return call.starts_with("MarkStoppingRow"); });
-    EXPECT_EQ(marks, row.marks);
+    return marks;
+}
+
+TEST_P(StoppingRowTest, Preview)
+{
+    const StoppingRowRow& row = GetParam();
+    EXPECT_EQ(StoppingMarks(row.listed, row.extra, row.start, "1"), row.marks);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -761,6 +837,125 @@ INSTANTIATE_TEST_SUITE_P(
                        "1",
                        {"MarkStoppingRow(0,p1.jpg)"}},
         StoppingRowRow{"NoCollision", {"a.jpg", "b.jpg"}, {"p3.jpg", "q1.jpg"}, "1", {}}),
+    RowName());
+
+// The batch lookup of the preview's new names, under hashes that the index and the lookup share
+// with other names: the same stopping row as ever. Base: all files, prefix p; the directory
+// holds the listed files and `extra`.
+struct BatchLookupRow {
+    std::string name;
+    std::vector<std::string> listed;
+    std::vector<std::string> extra;
+    std::string start;
+    std::string digits;
+    DirectoryIndex::Hash hash;
+    Calls marks;
+
+    friend void PrintTo(const BatchLookupRow& row, std::ostream* os) { *os << row.name; }
+};
+
+class BatchLookupTest : public testing::TestWithParam<BatchLookupRow> {};
+
+TEST_P(BatchLookupTest, StopsWhereTheMoveWouldFail)
+{
+    const BatchLookupRow& row = GetParam();
+    EXPECT_EQ(StoppingMarks(row.listed, row.extra, row.start, row.digits, row.hash), row.marks);
+}
+
+// Every name shares one hash: each new name is a hit, settled on the names alone.
+std::uint64_t OneHash(std::string_view)
+{
+    return 42;
+}
+
+// Hashes that differ in their lowest 12 bits alone, where a key carries its row instead.
+std::uint64_t LowBitsAlone(std::string_view name)
+{
+    return 0xC0FFEE0000000000U | (NameHash(name) & 0xFFFU);
+}
+
+// The names with "48" after their first letter share one hash; the others keep their own.
+std::uint64_t FortyEightsShared(std::string_view name)
+{
+    return name.substr(1, 2) == "48" ? 48 : NameHash(name);
+}
+
+// p4801.jpg, then f0000.jpg to f4998.jpg: row r moves to p<r + 1>, and p4801.jpg, freed by the
+// first move, is free again when row 4800 takes it. Long enough for the lookups to sort and the
+// sources to be recorded as batches.
+std::vector<std::string> LongList()
+{
+    std::vector<std::string> names{"p4801.jpg"};
+    char name[16];
+    for (int i = 0; i < 4999; ++i) {
+        std::snprintf(name, sizeof name, "f%04d.jpg", i);
+        names.emplace_back(name);
+    }
+    return names;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BatchRename, BatchLookupTest,
+    testing::Values(
+        BatchLookupRow{"NameHeld",
+                       {"a.jpg", "b.jpg", "c.jpg"},
+                       {"p3.jpg"},
+                       "1",
+                       "1",
+                       OneHash,
+                       {"MarkStoppingRow(2,p3.jpg)"}},
+        BatchLookupRow{"LaterFileHoldsTheName",
+                       {"a.jpg", "p1.jpg"},
+                       {},
+                       "1",
+                       "1",
+                       OneHash,
+                       {"MarkStoppingRow(0,p1.jpg)"}},
+        // p1.jpg moves to p0.jpg first, so x.jpg may take its name
+        BatchLookupRow{
+            "NameFreedEarlierInTheBatch", {"p1.jpg", "x.jpg"}, {}, "0", "1", OneHash, {}},
+        BatchLookupRow{"OwnNames", {"p1.jpg", "p2.jpg"}, {}, "1", "1", OneHash, {}},
+        BatchLookupRow{"FreeNamesSharingAHash",
+                       {"a.jpg", "b.jpg"},
+                       {"q1.jpg", "p.jpg"},
+                       "1",
+                       "1",
+                       OneHash,
+                       {}},
+        BatchLookupRow{"HashesDifferingInTheLowBitsAlone",
+                       {"a.jpg", "b.jpg", "c.jpg"},
+                       {"p1.jpeg", "p3.jpg"},
+                       "1",
+                       "1",
+                       LowBitsAlone,
+                       {"MarkStoppingRow(2,p3.jpg)"}},
+        BatchLookupRow{"EmptyFolder", {}, {}, "1", "1", nullptr, {}},
+        BatchLookupRow{
+            "OneNameHeld", {"a.jpg"}, {"p1.jpg"}, "1", "1", nullptr, {"MarkStoppingRow(0,p1.jpg)"}},
+        BatchLookupRow{"OneNameFree", {"a.jpg"}, {"p2.jpg"}, "1", "1", nullptr, {}},
+        BatchLookupRow{"LongList",
+                       LongList(),
+                       {"p4851.jpg"},
+                       "1",
+                       "4",
+                       nullptr,
+                       {"MarkStoppingRow(4850,p4851.jpg)"}},
+        BatchLookupRow{"LongListSharingHashes",
+                       LongList(),
+                       {"p4851.jpg"},
+                       "1",
+                       "4",
+                       FortyEightsShared,
+                       {"MarkStoppingRow(4850,p4851.jpg)"}},
+        BatchLookupRow{"LongListAllOneHash",
+                       LongList(),
+                       {"p4851.jpg"},
+                       "1",
+                       "4",
+                       OneHash,
+                       {"MarkStoppingRow(4850,p4851.jpg)"}},
+        BatchLookupRow{
+            "LongListFree", LongList(), {"p5001.jpg", "q0001.jpg"}, "1", "4", LowBitsAlone, {}}),
     RowName());
 
 // Base: a.jpg b.txt c.jpg, filter jpg, p, 1, two places; each listed name has identity 7:100+i.
@@ -805,16 +1000,17 @@ INSTANTIATE_TEST_SUITE_P(
         JournalRow{"Stopped",
                    [](Partners& p) { p.folder.failingMoves["c.jpg"] = ErrorCode::AccessDenied; },
                    kPlan + "end stopped 1 5\n", kWritten},
-        // a file that is gone since the listing: its identity is unknown, and its move fails
+        // a file that is gone since the listing, its identity unknown, is moved by nothing: its
+        // journal hid the batch before from undo (a list showing the names a stopped batch
+        // changed, renamed again)
         JournalRow{"ListedFileGone",
                    [](Partners& p) {
                        p.folder.listingKnowsIdentities = false;
                        p.folder.disk = std::map<std::string, FileIdentity>{{"c.jpg", {7, 102}}};
                        p.folder.failingMoves["a.jpg"] = ErrorCode::FileNotFound;
                    },
-                   "numerant-journal 1\ndirectory 1 2 /listed\nmove 0 0 a.jpg p01.jpg\n"
-                   "move 7 102 c.jpg p02.jpg\nend stopped 0 2\n",
-                   kWritten},
+                   "",
+                   {"CreateJournal", "AppendJournal", "SyncJournal", "DiscardJournal"}},
         // a batch that moved nothing became the last rename and hid the one before from undo
         JournalRow{"FirstMoveMadeNothing",
                    [](Partners& p) { p.folder.failingMoves["a.jpg"] = ErrorCode::AlreadyExists; },
@@ -856,6 +1052,21 @@ TEST(RunUndoTest, FlushesTheDirectoryAfterTheMovesAndBeforeTheUndoneRecord)
     RunUndo(p.host, p.folder);
     EXPECT_EQ(p.effects(), kUndoneBoth);
     EXPECT_EQ(p.folder.journalCalls, (Calls{"SyncDirectory", "FinishJournal"}));
+    EXPECT_TRUE(p.folder.journal.ends_with("end done\nundone\n"));
+}
+
+// A file that another program holds for a moment is moved back once it is free, as the rename's
+// moves are.
+TEST(RunUndoTest, FileInUseIsTriedAgain)
+{
+    Partners p;
+    p.folder.journal = kPlan + "end done\n";
+    p.folder.disk =
+        std::map<std::string, FileIdentity>{{"p01.jpg", {7, 100}}, {"p02.jpg", {7, 102}}};
+    p.folder.inUseFor["p02.jpg"] = 3;
+    RunUndo(p.host, p.folder);
+    EXPECT_EQ(std::count(p.calls.begin(), p.calls.end(), "PauseBeforeRetry(100)"), 3);
+    EXPECT_EQ(std::count(p.calls.begin(), p.calls.end(), "RenameOnDisk(p02.jpg,c.jpg)"), 1);
     EXPECT_TRUE(p.folder.journal.ends_with("end done\nundone\n"));
 }
 

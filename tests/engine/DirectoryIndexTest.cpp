@@ -1,5 +1,7 @@
 #include "engine/DirectoryIndex.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -63,6 +65,39 @@ TEST(DirectoryIndex, SharedHashesAndNamesAlone)
     EXPECT_EQ(to - from, 1U);
     EXPECT_EQ(namesAlone.identityOf("a.jpg"), std::nullopt);
     EXPECT_EQ(DirectoryIndex().find(NameHash("a.jpg")).second, 0U);
+}
+
+// Keys put in bucket order are the same keys, and looking them up one after another goes through
+// the index from its start to its end, whatever their low bits carry (back only within a bucket,
+// a handful of entries); few keys and many alike.
+TEST(DirectoryIndex, SortsKeysIntoItsOrder)
+{
+    const std::vector<std::string> names = Names(70000);
+    DirectoryIndex index;
+    for (const std::string& name : names) {
+        index.add(name);
+    }
+    index.seal();
+    for (const std::size_t count : {std::size_t{0}, std::size_t{7}, std::size_t{20000}}) {
+        std::vector<std::uint64_t> keys;
+        for (std::size_t i = 0; i < count; ++i) {
+            // Every third one is in the index; the low 16 bits carry i.
+            const std::string name =
+                i % 3 == 0 ? names[(i * 7919) % names.size()] : "absent" + std::to_string(i);
+            keys.push_back((NameHash(name) & ~std::uint64_t{0xFFFF}) | (i & 0xFFFF));
+        }
+        std::vector<std::uint64_t> sorted = keys;
+        index.sortInBucketOrder(sorted);
+        std::size_t furthest = 0;
+        for (const std::uint64_t key : sorted) {
+            const std::size_t at = index.findGroup(key, 16).first;
+            ASSERT_GE(at + 32, furthest) << count;
+            furthest = std::max(furthest, at);
+        }
+        std::sort(keys.begin(), keys.end());
+        std::sort(sorted.begin(), sorted.end());
+        EXPECT_EQ(sorted, keys) << count;
+    }
 }
 
 } // namespace

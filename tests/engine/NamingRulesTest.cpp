@@ -122,6 +122,18 @@ TEST(NumberTextPlaces, MostPlacesGiveThatManyCharacters)
     EXPECT_EQ(NumberText(224, 1, "."), std::string(223, '0') + "1");
 }
 
+// The counter's own form writes what the general one writes, at both ends of its range too.
+TEST(NumberTextWhole, AgreesWithTheGeneralForm)
+{
+    for (const int places : {-4, 0, 1, 3, 11, 224}) {
+        for (const std::int32_t value :
+             {std::numeric_limits<std::int32_t>::min(), -1000, -1, 0, 1, 99, 2147483647}) {
+            EXPECT_EQ(NumberText(places, value), NumberText(places, value, "."))
+                << places << " " << value;
+        }
+    }
+}
+
 // ---- Conversion errors -------------------------------------------------------------------
 
 struct RefusalRow {
@@ -158,6 +170,8 @@ INSTANTIATE_TEST_SUITE_P(
     Patterns, ConversionRefusalTest,
     testing::Values(RefusalRow{"TooManyPlaces", [] { NumberText(225, 1, "."); },
                                "Format string too long"},
+                    RefusalRow{"TooManyPlacesForAWholeNumber",
+                               [] { NumberText(225, std::int32_t{1}); }, "Format string too long"},
                     RefusalRow{"TooManyPlacesForNewName", [] { NewName("a", 225, 1, "txt"); },
                                "Format string too long"}),
     RowName());

@@ -95,7 +95,7 @@ TEST_P(HeldDirectory, IsNeverTakenForAnotherOfTheSameName)
     }
 
     EXPECT_TRUE(Listed(directory).empty());
-    EXPECT_EQ(InOutErrorCode([&] { EnterDirectory(directory, scratch / "chosen"); }),
+    EXPECT_EQ(InOutErrorCode([&] { FullDirectoryPath(directory, scratch / "chosen"); }),
               ErrorCode::FileNotFound);
     EXPECT_EQ(RenameNoReplace(directory, "stranger.txt", "p1.txt"), ErrorCode::FileNotFound);
     EXPECT_EQ(RenameNoReplace(directory, "mine.txt", "p1.txt"), ErrorCode::FileNotFound);
@@ -112,16 +112,21 @@ INSTANTIATE_TEST_SUITE_P(Rows, HeldDirectory,
                          testing::Values(GoneRow{"Moved", true}, GoneRow{"Removed", false}),
                          RowName());
 
-TEST(DirectoryEnumWindows, EntersTheHeldDirectory)
+// the chosen folder was the current directory, which no other program could rename, move or
+// remove ("Sharing violation"), nor eject its disk
+TEST(DirectoryEnumWindows, HeldDirectoryIsNeitherEnteredNorLocked)
 {
     ScratchDirectory scratch;
     ASSERT_TRUE(scratch.isValid());
     scratch.makeDirectory("chosen");
+    const std::string start = CurrentDirectoryPath();
     const DirectoryHandle directory = DirectoryHandle::open(scratch / "chosen/");
 
-    EnterDirectory(directory, scratch / "chosen");
-
-    EXPECT_TRUE(DirectoryHandle::open(CurrentDirectoryPath()).sameDirectoryAs(directory));
+    EXPECT_EQ(FullDirectoryPath(directory, scratch / "chosen"), scratch / "chosen");
+    EXPECT_EQ(CurrentDirectoryPath(), start);
+    EXPECT_TRUE(MoveFileExW(LongTestPath(scratch / "chosen").c_str(),
+                            LongTestPath(scratch / "renamed").c_str(), 0))
+        << GetLastError();
 }
 
 TEST(DirectoryEnumWindows, MissingDirectoryCodes)

@@ -302,20 +302,22 @@ TEST_F(DirectoryReaderTest, ReadingStartedAheadIsWaitedFor)
     EXPECT_EQ(Entries(reader), (Names{"A.txt", "b.txt", "c.txt"}));
 }
 
-TEST_F(DirectoryReaderTest, CurrentDirectoryFollowsTheReader)
+// the reader made the chosen directory the current one, which keeps a disk from being ejected (and
+// on Windows the folder from being renamed or moved)
+TEST_F(DirectoryReaderTest, CurrentDirectoryStaysWhereItIs)
 {
     const std::string first = directoryWith("first", {"1.txt"});
     const std::string second = directoryWith("second", {"2.txt"});
+    const std::string start = CurrentDirectory();
     DirectoryReader reader;
 
     reader.OpenDirectory(first);
-    EXPECT_EQ(CurrentDirectory(), RealPath(first));
+    EXPECT_EQ(CurrentDirectory(), start);
     EXPECT_EQ(reader.directory(), RealPath(first));
-    ASSERT_EQ(::chdir(second.c_str()), 0);
     reader.ReadEntries();
-    EXPECT_EQ(CurrentDirectory(), RealPath(first));
     reader.OpenDirectory(second);
-    EXPECT_EQ(CurrentDirectory(), RealPath(second));
+    EXPECT_EQ(CurrentDirectory(), start);
+    EXPECT_EQ(reader.directory(), RealPath(second));
     EXPECT_EQ(Entries(reader), Names{"2.txt"});
 }
 
@@ -462,23 +464,21 @@ TEST_F(DirectoryReaderTest, PermissionsOfTheChosenDirectory)
     ::chmod(enterOnly.c_str(), 0111);
     ::chmod(closed.c_str(), 0);
 
-    // The error code with the reader and the current directory unchanged; 1: something else.
-    // A directory that may be entered but not read listed empty, and a rename of it did nothing.
+    // The error code with the reader unchanged; 1: something else. A directory that may be
+    // entered but not read listed empty, and a rename of it did nothing.
     const int enterOnlyResult = ExitStatusUnprivileged([&] {
         DirectoryReader reader;
         reader.OpenDirectory(open);
         const int code = InOutErrorCode([&] { reader.OpenDirectory(enterOnly); });
-        const bool unchanged = Entries(reader) == Names{"a.txt"} &&
-                               reader.directory() == RealPath(open) &&
-                               CurrentDirectory() == RealPath(open);
+        const bool unchanged =
+            Entries(reader) == Names{"a.txt"} && reader.directory() == RealPath(open);
         return unchanged ? code : 1;
     });
     const int closedResult = ExitStatusUnprivileged([&] {
         DirectoryReader reader;
         reader.OpenDirectory(open);
         const int code = InOutErrorCode([&] { reader.OpenDirectory(closed); });
-        const bool unchanged =
-            Entries(reader) == Names{"a.txt"} && CurrentDirectory() == RealPath(open);
+        const bool unchanged = Entries(reader) == Names{"a.txt"};
         return unchanged ? code : 1;
     });
     ::chmod(enterOnly.c_str(), 0755);

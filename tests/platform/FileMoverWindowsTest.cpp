@@ -1,11 +1,13 @@
 #include "engine/Errors.h"
 #include "platform/DirectoryHandle.h"
 #include "platform/FileMover.h"
+#include "platform/SystemRules.h"
 
 #include <gtest/gtest.h>
 #include <map>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "ScratchDirectory.h"
 
@@ -141,6 +143,61 @@ TEST_F(FileMoverWindows, MissingSourceIsFileNotFound)
 {
     EXPECT_EQ(RenameNoReplace(directory(), "absent.txt", "b.txt"), ErrorCode::FileNotFound);
     EXPECT_EQ(ReadPlainFiles(scratch.path()), (Files{{"a.txt", "a"}}));
+}
+
+// The moves of a batch go through one handle of the directory: names are taken as they are, a
+// taken name is never replaced, and another program may rename the directory meanwhile, the moves
+// following it there.
+TEST_F(FileMoverWindows, MovesOfABatchGoThroughTheDirectorysHeldHandle)
+{
+    scratch.makeDirectory("d");
+    scratch.writeFile("d/dot.", "with dot");
+    scratch.writeFile("d/dot", "plain");
+    scratch.writeFile("d/b.txt", "b");
+    const DirectoryHandle held = DirectoryHandle::open(scratch / "d");
+    HoldForMoves(held);
+
+    EXPECT_EQ(RenameNoReplace(held, "dot.", "p1.txt"), 0);
+    EXPECT_EQ(RenameNoReplace(held, "dot", "B.TXT"), ErrorCode::AlreadyExists);
+    EXPECT_EQ(RenameNoReplace(held, "absent", "p2.txt"), ErrorCode::FileNotFound);
+    EXPECT_EQ(RenameNoReplace(held, "dot", "nul.txt"), ErrorCode::InvalidName);
+    ASSERT_TRUE(MoveFileExW(LongTestPath(scratch / "d").c_str(),
+                            LongTestPath(scratch / "moved").c_str(), 0))
+        << GetLastError();
+    const int afterMove = RenameNoReplace(held, "b.txt", "p2.txt");
+    LetGoOfMoves(held);
+    // Let go of, the directory is reached by its path again, which now leads nowhere.
+    EXPECT_EQ(RenameNoReplace(held, "dot", "p3.txt"), ErrorCode::FileNotFound);
+
+    if (afterMove == ERROR_INVALID_HANDLE && RunningUnderWine()) {
+        GTEST_SKIP() << "skipped: Wine loses a directory's handle once the directory is moved; "
+                        "the move fails, and lands nowhere else";
+    }
+    EXPECT_EQ(afterMove, 0);
+    EXPECT_EQ(ReadPlainFiles(scratch / "moved"),
+              (Files{{"dot", "plain"}, {"p1.txt", "with dot"}, {"p2.txt", "b"}}));
+}
+
+// A file that a program holds open without sharing deletion cannot be moved, and the Restart
+// Manager names that program: this one.
+TEST_F(FileMoverWindows, FileInUseNamesTheProgramUsingIt)
+{
+    const HANDLE held =
+        CreateFileW(LongTestPath(scratch / "a.txt").c_str(), GENERIC_READ,
+                    FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(held, INVALID_HANDLE_VALUE);
+    const int code = RenameNoReplace(directory(), "a.txt", "p1.txt");
+    const std::vector<std::string> programs = ProgramsUsing(directory(), "a.txt");
+    CloseHandle(held);
+
+    EXPECT_EQ(code, ErrorCode::SharingViolation);
+    EXPECT_EQ(ReadPlainFiles(scratch.path()), (Files{{"a.txt", "a"}}));
+    EXPECT_TRUE(ProgramsUsing(directory(), "a.txt").empty());
+    if (programs.empty() && RunningUnderWine()) {
+        GTEST_SKIP() << "skipped: Wine's Restart Manager names no program that uses a file";
+    }
+    ASSERT_EQ(programs.size(), 1U);
+    EXPECT_FALSE(programs.front().empty());
 }
 
 // Past the 260 characters of a plain path the long form still reaches the file.

@@ -166,8 +166,8 @@ inline void resetMessageBoxes()
 }
 
 // Each test starts with a fixed locale (the listing's order and the decimal separator follow
-// it), no box shown, the current directory the suite started in (the reader takes the process's
-// current directory with it) and a state directory of its own, empty, for the batches' journals.
+// it), no box shown, the current directory the suite started in (a test may start the reader
+// elsewhere) and a state directory of its own, empty, for the batches' journals.
 class WindowTestCase : public QObject {
     Q_OBJECT
 

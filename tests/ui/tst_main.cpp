@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QMap>
+#include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -72,6 +73,7 @@ private slots:
 
     void startUpDirectoryIsReadButNotListed();
     void chooseDirectoryListsSortedNames();
+    void shownFolderIsNotLocked();
     void cancelledChoiceChangesNothing();
     void sameDirectoryAgainKeepsLastReading();
     void removedDirectoryIsReported();
@@ -649,7 +651,36 @@ void TestMain::chooseDirectoryListsSortedNames()
     QCOMPARE(listed(form), QStringList({"a.txt", "B.txt", "c.txt", "IMG10.jpg", "IMG2.jpg"}));
     QCOMPARE(form.ListBox1->model()->index(1, 0).data().toString(), "B.txt");
     QCOMPARE(form.ListBox2Items->names(), NameList({"kept.txt"}));
-    QCOMPARE(QDir::currentPath(), QDir(directory.path()).canonicalPath());
+    // The chosen folder is never made the current directory, which would lock it.
+    QVERIFY(QDir::currentPath() != QDir(directory.path()).canonicalPath());
+    QVERIFY(MessageBox::shown().isEmpty());
+}
+
+// the shown folder was the current directory: no other program could rename or move it
+// ("Sharing violation" on Windows), nor eject its disk
+void TestMain::shownFolderIsNotLocked()
+{
+    QTemporaryDir root;
+    QVERIFY(root.isValid());
+    QVERIFY(QDir(root.path()).mkdir("shown"));
+    createFiles(bytes(root.path() + "/shown"), {"a.jpg"});
+    TForm1 form;
+    form.show();
+    FolderBrowser::setNextDirectory(root.path() + "/shown");
+    QTest::mouseClick(form.SpeedButton4, Qt::LeftButton);
+    QCOMPARE(listed(form), QStringList{"a.jpg"});
+
+    QProcess mover;
+#ifdef Q_OS_WIN
+    mover.start("cmd.exe", {"/c", "move", QDir::toNativeSeparators(root.path() + "/shown"),
+                            QDir::toNativeSeparators(root.path() + "/moved")});
+#else
+    mover.start("mv", {root.path() + "/shown", root.path() + "/moved"});
+#endif
+    QVERIFY(mover.waitForFinished(30000));
+    QCOMPARE(mover.exitCode(), 0);
+    QVERIFY(!QDir(root.path() + "/shown").exists());
+    QVERIFY(QFile::exists(root.path() + "/moved/a.jpg"));
     QVERIFY(MessageBox::shown().isEmpty());
 }
 

@@ -223,7 +223,7 @@ void TestReach::droppedFolderIsChosen()
     if (chosen) {
         QCOMPARE(form.lblDirectory->text(), QDir::toNativeSeparators(folder));
         QCOMPARE(form.ListBox1Items->names(), NameList({"a.txt"}));
-        QCOMPARE(QDir::currentPath(), QDir(folder).canonicalPath());
+        QVERIFY(QDir::currentPath() != QDir(folder).canonicalPath());
     } else {
         QCOMPARE(form.lblDirectory->text(), QString(19, ' '));
     }

@@ -8,8 +8,10 @@
 #include "ui/NameListModel.h"
 #include "ui/SelectExtn.h"
 #include "ui/Shape.h"
+#include "ui/StopMark.h"
 #include "ui/UpDown.h"
 
+#include <QAbstractItemModelTester>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -26,6 +28,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -285,6 +288,10 @@ private slots:
     void tooFewDigitPlaces();
     void failedMove_data();
     void failedMove();
+    void failedRenameAgainLeavesTheStoppedOneToUndo_data();
+    void failedRenameAgainLeavesTheStoppedOneToUndo();
+    void fileInUse_data();
+    void fileInUse();
     void longBatchBar_data();
     void longBatchBar();
     void settingsDisabledDuringTheBatch();
@@ -299,6 +306,7 @@ private slots:
     void settingsShownInTheWindow();
     void stoppingRowInThePreview_data();
     void stoppingRowInThePreview();
+    void previewOfMoreRowsThanALayoutBatch();
     void undoInANewRun_data();
     void undoInANewRun();
     void undoInBothListsContextMenus();
@@ -651,34 +659,38 @@ void TestRename::failedMove_data()
     QTest::addColumn<Names>("left");
     QTest::addColumn<Names>("listed");
     // The box's second line: the file, its new name and the system's word where the message
-    // is a bare number.
+    // is a bare number; then how many files got their new names.
     QTest::addColumn<QString>("details");
 
     const QString exists = FileExistsText();
     QTest::addRow("target exists")
         << Names{"a.jpg", "p1.jpg"} << QString() << "p"
         << "I/O error 183." << Names{"a.jpg", "p1.jpg"} << Names{"a.jpg", "p1.jpg"}
-        << "Stopped at \"a.jpg\", to be renamed \"p1.jpg\".\n" + exists;
+        << "Stopped at \"a.jpg\", to be renamed \"p1.jpg\".\n" + exists +
+               "\nNo file got its new name.";
     // Earlier files keep their new names; the listing is not read again.
     QTest::addRow("stops at the failing file")
         << Names{"a.jpg", "b.jpg", "p2.jpg"} << QString() << "p"
         << "I/O error 183." << Names{"b.jpg", "p1.jpg", "p2.jpg"}
         << Names{"a.jpg", "b.jpg", "p2.jpg"}
-        << "Stopped at \"b.jpg\", to be renamed \"p2.jpg\".\n" + exists;
+        << "Stopped at \"b.jpg\", to be renamed \"p2.jpg\".\n" + exists +
+               "\n1 file got its new name. Ctrl+Z gives it its old name back.";
 #ifdef Q_OS_WIN
     // names of characters beyond ASCII are shown as they are
     QTest::addRow("name of wide characters")
         << Names{"\xE6\x97\xA5.jpg"} << "p1.jpg"
         << "p"
         << "I/O error 183." << Names{"p1.jpg", "\xE6\x97\xA5.jpg"} << Names{"\xE6\x97\xA5.jpg"}
-        << "Stopped at \"\u65E5.jpg\", to be renamed \"p1.jpg\".\n" + exists;
+        << "Stopped at \"\u65E5.jpg\", to be renamed \"p1.jpg\".\n" + exists +
+               "\nNo file got its new name.";
 #else
     // names that are not UTF-8 are shown with replacement characters
     QTest::addRow("name that is not UTF-8")
         << Names{"\xff.jpg"} << "p1.jpg"
         << "p"
         << "I/O error 183." << Names{"p1.jpg", "\xff.jpg"} << Names{"\xff.jpg"}
-        << "Stopped at \"\uFFFD.jpg\", to be renamed \"p1.jpg\".\n" + exists;
+        << "Stopped at \"\uFFFD.jpg\", to be renamed \"p1.jpg\".\n" + exists +
+               "\nNo file got its new name.";
 #endif
 }
 
@@ -716,6 +728,118 @@ void TestRename::failedMove()
     }
     QCOMPARE(printable(form.ListBox1Items->names()), printable(listed));
     QCOMPARE(settingsEnabled(form), AllEnabled);
+}
+
+void TestRename::failedRenameAgainLeavesTheStoppedOneToUndo_data()
+{
+    QTest::addColumn<bool>("held");
+    QTest::addColumn<QString>("box");
+    QTest::addRow("by a taken name") << false << "Numerant: I/O error 183.";
+#ifdef Q_OS_WIN
+    QTest::addRow("by a file in use") << true << "Numerant: I/O error 32.";
+#endif
+}
+
+// A rename stopped partway (at a taken name; on Windows at a file that another program holds),
+// then Rename again on the list that still shows the old names: its first move fails at once,
+// and its journal hid the stopped rename from the undo, which said "There is no rename to undo"
+// with the first files left renamed.
+void TestRename::failedRenameAgainLeavesTheStoppedOneToUndo()
+{
+    QFETCH(bool, held);
+    QFETCH(QString, box);
+    QTemporaryDir scratch;
+    const Names files = held ? Names{"a.jpg", "b.jpg", "c.jpg", "d.jpg"}
+                             : Names{"a.jpg", "b.jpg", "c.jpg", "d.jpg", "p3.jpg"};
+    const QString work = WorkDirectory(scratch, files);
+    QVERIFY(!work.isEmpty());
+    // Qt opens a file on Windows sharing reading and writing, not the deletion that a move needs.
+    QFile holder(work + "/c.jpg");
+    QVERIFY(!held || holder.open(QIODevice::ReadOnly));
+    Windows windows;
+    TForm1& form = windows.form;
+    form.Files.setPause([](std::chrono::milliseconds) {});
+    windows.readyToRename(work);
+    form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+
+    QTest::mouseClick(form.Rea, Qt::LeftButton);
+    QCOMPARE(shownBoxes(), QStringList{box});
+    Names left = {"c.jpg", "d.jpg", "p1.jpg", "p2.jpg"};
+    if (!held) {
+        left.push_back("p3.jpg");
+    }
+    QCOMPARE(printable(onDisk(bytes(work))), printable(left));
+    QCOMPARE(printable(form.ListBox1Items->names()), printable(files));
+
+    resetMessageBoxes();
+    QTest::mouseClick(form.Rea, Qt::LeftButton);
+    QCOMPARE(shownBoxes(), QStringList{"Numerant: File not found."});
+    QCOMPARE(QDir(journalDirectory()).entryList({"*.journal"}).size(), 1);
+
+    resetMessageBoxes();
+    QTest::keyClick(form.ListBox1, Qt::Key_Z, Qt::ControlModifier);
+    QVERIFY(shownBoxes().isEmpty());
+    QCOMPARE(form.lblBatchEnd->text(), "2 files got their old names back.");
+    QCOMPARE(printable(onDisk(bytes(work))), printable(files));
+}
+
+void TestRename::fileInUse_data()
+{
+    QTest::addColumn<int>("heldForPauses");
+    QTest::addColumn<QStringList>("boxes");
+    QTest::addColumn<Names>("left");
+    QTest::addRow("let go of meanwhile")
+        << 3 << QStringList() << Names{"p1.jpg", "p2.jpg", "p3.jpg", "p4.jpg"};
+    QTest::addRow("held throughout") << 100 << QStringList{"Numerant: I/O error 32."}
+                                     << Names{"c.jpg", "d.jpg", "p1.jpg", "p2.jpg"};
+}
+
+// Another program holds a file open for a moment, as a scanner or a thumbnailer does: the move is
+// tried again for about two seconds, through the folder's pause, which sleeps nowhere here. A
+// file held beyond that stops the batch with the file named in words.
+void TestRename::fileInUse()
+{
+#ifndef Q_OS_WIN
+    QSKIP("skipped: a file that a program holds open is moved all the same on Linux");
+#else
+    QFETCH(int, heldForPauses);
+    QFETCH(QStringList, boxes);
+    QFETCH(Names, left);
+    QTemporaryDir scratch;
+    const QString work = WorkDirectory(scratch, {"a.jpg", "b.jpg", "c.jpg", "d.jpg"});
+    QVERIFY(!work.isEmpty());
+    // Qt opens a file on Windows sharing reading and writing, not the deletion that a move needs.
+    QFile held(work + "/c.jpg");
+    QVERIFY(held.open(QIODevice::ReadOnly));
+    Windows windows;
+    TForm1& form = windows.form;
+    int pauses = 0;
+    std::chrono::milliseconds waited(0);
+    form.Files.setPause([&](std::chrono::milliseconds pause) {
+        waited += pause;
+        if (++pauses == heldForPauses) {
+            held.close();
+        }
+    });
+    windows.readyToRename(work);
+
+    QTest::mouseClick(form.Rea, Qt::LeftButton);
+    QCOMPARE(shownBoxes(), boxes);
+    QCOMPARE(printable(onDisk(bytes(work))), printable(left));
+    if (boxes.isEmpty()) {
+        QCOMPARE(pauses, heldForPauses);
+        return;
+    }
+    QCOMPARE(waited, std::chrono::milliseconds(2000));
+    const QStringList details = MessageBox::shown().first().informativeText.split('\n');
+    QCOMPARE(details.first(), "Stopped at \"c.jpg\", to be renamed \"p3.jpg\".");
+    QCOMPARE(details.last(),
+             "2 files got their new names. Ctrl+Z gives them their old names back.");
+    QVERIFY2(details.contains("\"c.jpg\" is in use by another program.") ||
+                 details.filter(QRegularExpression("^\"c.jpg\" is in use by .+\\.$")).size() == 1,
+             qPrintable(details.join(" | ")));
+#endif
 }
 
 void TestRename::longBatchBar_data()
@@ -1158,6 +1282,39 @@ void TestRename::stoppingRowInThePreview()
     for (int row = 0; row < rows->rowCount(); ++row) {
         QVERIFY(!tip(row).isValid() && !colour(row).isValid() && !sign(row).isValid());
     }
+}
+
+// The output list lays out its rows a batch at a time between passes over the window's events:
+// the model answers as a model must throughout, and the last row is reached in the end.
+void TestRename::previewOfMoreRowsThanALayoutBatch()
+{
+    QTemporaryDir directory;
+    QVERIFY(directory.isValid());
+    std::vector<std::string> names;
+    for (int i = 0; i < 10000; ++i) {
+        names.push_back(QString("a%1.jpg").arg(i, 5, 10, QChar('0')).toStdString());
+    }
+    names.push_back("p09000.jpg");
+    createFiles(bytes(directory.path()), names);
+    Windows windows;
+    TForm1& form = windows.form;
+    windows.chooseDirectory(directory.path());
+    windows.chooseFilter(everything());
+    windows.setSettings("p", "0", "5");
+    const QAbstractItemModelTester tester(form.ListBox2Items,
+                                          QAbstractItemModelTester::FailureReportingMode::QtTest);
+
+    QTest::mouseClick(form.SpeedButton3, Qt::LeftButton);
+    const QModelIndex last = form.ListBox2Items->index(10000);
+    for (int pass = 0; pass < 100 && !form.ListBox2->visualRect(last).isValid(); ++pass) {
+        QCoreApplication::processEvents();
+    }
+    QCOMPARE(form.ListBox2Items->rowCount(), 10001);
+    QCOMPARE(form.ListBox2Items->index(9000).data(Qt::ForegroundRole).value<QColor>(),
+             StopMarkFor(form.ListBox2->palette()).colour);
+    form.ListBox2->scrollToBottom();
+    QVERIFY(form.ListBox2->viewport()->rect().contains(form.ListBox2->visualRect(last)));
+    QCOMPARE(form.ListBox2->indexAt(form.ListBox2->visualRect(last).center()), last);
 }
 
 void TestRename::undoInANewRun_data()

@@ -4,9 +4,11 @@
 #include "platform/windows/WindowsText.h"
 
 #include <windows.h>
+// After windows.h, which it needs.
+#include <winternl.h>
 
-// Files are opened by their wide names under the directory's long path, so that any name Windows
-// holds is read, and never through the library's own narrow (ANSI code page) file functions.
+// Files are opened by their wide names within the directory, so that any name Windows holds is
+// read, and never through the library's own narrow (ANSI code page) file functions.
 
 std::optional<DateTaken> DateTakenAt(const DirectoryHandle& directory, const std::string& name)
 {
@@ -14,17 +16,17 @@ std::optional<DateTaken> DateTakenAt(const DirectoryHandle& directory, const std
     if (!wide) {
         return std::nullopt;
     }
-    // Pinned while the file is opened, so that it is the file of this very directory.
-    const PinnedDirectory pinned(directory);
-    if (pinned.error() != 0) {
+    // Opened within this very directory, and shared in every way, so that reading stops no one
+    // from writing, renaming or deleting the file.
+    const OpenedDirectory opened(directory);
+    if (opened.error() != 0) {
         return std::nullopt;
     }
-    // Shared in every way, so that reading stops no one from writing, renaming or deleting the
-    // file; a directory does not open without FILE_FLAG_BACKUP_SEMANTICS.
-    const HANDLE file = CreateFileW(PathIn(directory, *wide).c_str(), GENERIC_READ,
-                                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                                    OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
-    if (file == INVALID_HANDLE_VALUE) {
+    int code = 0;
+    const HANDLE file = opened.openEntry(*wide, GENERIC_READ,
+                                         FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                         FILE_NON_DIRECTORY_FILE | FILE_SEQUENTIAL_ONLY, code);
+    if (file == nullptr) {
         return std::nullopt;
     }
     const std::optional<DateTaken> taken =

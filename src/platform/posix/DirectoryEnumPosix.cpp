@@ -10,9 +10,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-void EnterDirectory(const DirectoryHandle& directory, const std::string& path)
+std::string FullDirectoryPath(const DirectoryHandle& directory, const std::string& path)
 {
-    // A removed directory can still be entered through an open handle; its link count tells.
+    // A removed directory can still be reached through an open handle; its link count tells.
     struct stat status {};
     if (::fstat(directory.fd(), &status) != 0) {
         throw EInOutError(ErrorCodeFromErrno(errno));
@@ -20,9 +20,13 @@ void EnterDirectory(const DirectoryHandle& directory, const std::string& path)
     if (status.st_nlink == 0) {
         throw EInOutError(MissingDirectoryCode(path));
     }
-    if (::fchdir(directory.fd()) != 0) {
-        throw EInOutError(ErrorCodeFromErrno(errno));
+    const std::unique_ptr<char, decltype(&std::free)> full(::realpath(path.c_str(), nullptr),
+                                                           &std::free);
+    if (!full) {
+        const int error = errno;
+        throw EInOutError(error == ENOENT ? MissingDirectoryCode(path) : ErrorCodeFromErrno(error));
     }
+    return full.get();
 }
 
 std::string CurrentDirectoryPath()

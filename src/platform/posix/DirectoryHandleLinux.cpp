@@ -39,9 +39,8 @@ std::uint64_t PlaceFingerprint(int fd, const std::string& path)
 
 } // namespace
 
-// O_PATH: the handle names the directory without the right to read it, so that a directory that
-// may be entered but not listed can still be chosen (it lists empty) and one that may not be
-// entered fails where it is entered, with AccessDenied.
+// O_PATH: the handle names the directory without the right to read it, so that one that may not
+// be read fails where it is read, with AccessDenied.
 DirectoryHandle DirectoryHandle::open(const std::string& path)
 {
     DirectoryHandle handle;

@@ -292,3 +292,7 @@ int RenameNoReplace(const DirectoryHandle& directory, const std::string& oldName
     return MoveNoReplaceAt(directory.fd(), oldName.c_str(), newName.c_str(),
                            SystemFileSystemCalls());
 }
+
+void HoldForMoves(const DirectoryHandle&) {}
+
+void LetGoOfMoves(const DirectoryHandle&) noexcept {}

@@ -34,7 +34,7 @@ int ErrorCodeFromErrno(int errnoValue)
         return 17; // ERROR_NOT_SAME_DEVICE
     case EBUSY:
     case ETXTBSY:
-        return 32; // ERROR_SHARING_VIOLATION
+        return ErrorCode::SharingViolation;
     case ELOOP:
         return 1921; // ERROR_CANT_RESOLVE_FILENAME
     case EISDIR:

@@ -37,3 +37,10 @@ std::string SystemErrorText(int code)
     }
     return {};
 }
+
+// A file in use is moved all the same here; EBUSY comes from a mount point, which no program
+// holds as a file.
+std::vector<std::string> ProgramsUsing(const DirectoryHandle&, const std::string&)
+{
+    return {};
+}

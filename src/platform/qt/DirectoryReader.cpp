@@ -99,12 +99,11 @@ void DirectoryReader::OpenDirectory(const std::string& path)
         opened_ = true;
         return;
     }
-    // Read through the handle first, enter last: a directory that cannot be entered then leaves
-    // the reader and the current directory as they were, with nothing to undo.
+    // Read through the handle first, its path last: a directory that cannot be read then leaves
+    // the reader as it was, with nothing to undo.
     letGoOfInodesAndIndex();
     Reading reading = ReadNames(chosen, CollationLocaleName(), digits_, {}, busy_, done_);
-    EnterDirectory(chosen, path);
-    directory_ = CurrentDirectoryPath();
+    directory_ = FullDirectoryPath(chosen, path);
     take(std::move(reading));
     handle_ = std::move(chosen);
     opened_ = true;
@@ -116,7 +115,8 @@ void DirectoryReader::ReadEntries()
     finishReading();
     letGoOfInodesAndIndex();
     Reading reading = ReadNames(handle_, CollationLocaleName(), digits_, entries_, busy_, done_);
-    EnterDirectory(handle_, directory_);
+    // A removed directory still reads, empty, through the handle on POSIX systems.
+    FullDirectoryPath(handle_, directory_);
     take(std::move(reading));
     startIndexing();
 }
@@ -177,7 +177,7 @@ std::optional<FileIdentity> DirectoryReader::identityOf(std::size_t index,
 void DirectoryReader::StartReadingEntries()
 {
     finishReading();
-    EnterDirectory(handle_, directory_);
+    FullDirectoryPath(handle_, directory_);
     // The locale is asked here, on the caller's thread; the handle is not replaced before the
     // reading has been waited for.
     // A start-up directory that cannot be listed is left unread, as nothing has been asked of

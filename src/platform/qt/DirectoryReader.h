@@ -36,13 +36,13 @@ public:
 
     // Reads path, unless it names the directory already held (by identity, not spelling) and
     // read, in which case the last reading stays. Throws EInOutError with the reader unchanged.
-    // The process's current directory follows the reader.
+    // The process's current directory stays where it is.
     void OpenDirectory(const std::string& path);
     // Reads the held directory again: the very directory that was chosen, also after it has been
     // moved. Throws EInOutError with the entries unchanged, also when it has been removed.
     void ReadEntries();
     // ReadEntries with the reading on a thread of its own, for a reading that nobody waits for
-    // (the start-up's), so that the caller goes on at once. The directory is entered now
+    // (the start-up's), so that the caller goes on at once. The directory is checked now
     // (EInOutError as ReadEntries); the busy hooks are not called. Every operation of the reader
     // that reads or replaces the entries first waits for that reading to end.
     void StartReadingEntries();

@@ -13,6 +13,7 @@ void ListedFolder::OpenDirectory(const std::string& path)
         choosing_(path);
     }
     reader_.OpenDirectory(path);
+    directoryChanged();
     if (chosen_) {
         chosen_();
     }

@@ -3,30 +3,15 @@
 #include "platform/windows/WindowsFileSystem.h"
 #include "platform/windows/WindowsText.h"
 
-namespace {
-
-// The plain form of a long path, for the functions that keep it (the current directory).
-std::wstring PlainPath(const std::wstring& longPath)
-{
-    if (longPath.starts_with(L"\\\\?\\UNC\\")) {
-        return L"\\\\" + longPath.substr(8);
-    }
-    return longPath.substr(4);
-}
-
-} // namespace
-
 // The system's own codes: a removed directory gives 2, or 3 when its parent is gone as well; a
-// directory that the path no longer leads to gives 2.
-void EnterDirectory(const DirectoryHandle& directory, const std::string&)
+// directory that the path no longer leads to gives 2. The full path is the one it was opened by.
+std::string FullDirectoryPath(const DirectoryHandle& directory, const std::string&)
 {
-    const PinnedDirectory pinned(directory);
-    if (pinned.error() != 0) {
-        throw EInOutError(pinned.error());
+    const OpenedDirectory opened(directory);
+    if (opened.error() != 0) {
+        throw EInOutError(opened.error());
     }
-    if (!SetCurrentDirectoryW(PlainPath(directory.path()).c_str())) {
-        throw EInOutError(static_cast<int>(GetLastError()));
-    }
+    return Utf8FromWide(PlainPath(directory.path()));
 }
 
 std::string CurrentDirectoryPath()
@@ -46,9 +31,10 @@ int ListPlainFiles(const DirectoryHandle& directory,
 {
     constexpr unsigned long NotListed =
         FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_DIRECTORY;
-    return ForEachEntry(directory, [&](const wchar_t* name, unsigned long attributes) {
-        if ((attributes & NotListed) == 0) {
-            onName(Utf8FromWide(name), 0);
-        }
-    });
+    return ForEachEntry(
+        directory, [&](std::wstring_view name, unsigned long attributes, std::uint64_t fileId) {
+            if ((attributes & NotListed) == 0) {
+                onName(Utf8FromWide(name), fileId);
+            }
+        });
 }

@@ -31,11 +31,12 @@ bool IdentityOf(HANDLE handle, Identity& identity, bool& isDirectory)
 
 } // namespace
 
-// The handle keeps the directory's identity, volume serial and file index, read once here. Held
-// open, the directory keeps its index: no other one can take it meanwhile. The full path, in its
-// long form, is kept for the functions that take a path. Opened for nothing but its attributes,
-// shared in every way, so that holding it does not stop other programs from using, moving or
-// removing the directory.
+// The directory's identity, volume serial and file index, is read once here, through a handle
+// that is closed again at once: a handle held on the directory would keep its disk from being
+// ejected (one is held only during a batch's moves). NTFS never gives a removed directory's index
+// to another one; FAT numbers a directory by its entry's place, which one made later in its place
+// may take (its creation time is no help: Wine's follows every change of the directory). The full
+// path, in its long form, is kept for the functions that take a path.
 DirectoryHandle DirectoryHandle::open(const std::string& path)
 {
     const auto wide = WideFromUtf8(path);
@@ -61,34 +62,37 @@ DirectoryHandle DirectoryHandle::open(const std::string& path)
     if (opened == INVALID_HANDLE_VALUE) {
         throw EInOutError(static_cast<int>(GetLastError()));
     }
-    handle.handle_ = opened;
     Identity identity;
     bool isDirectory = false;
-    if (!IdentityOf(opened, identity, isDirectory)) {
-        throw EInOutError(static_cast<int>(GetLastError()));
+    const bool known = IdentityOf(opened, identity, isDirectory);
+    const DWORD error = GetLastError();
+    CloseHandle(opened);
+    if (!known) {
+        throw EInOutError(static_cast<int>(error));
     }
     if (!isDirectory) {
         throw EInOutError(ErrorCode::PathNotFound);
     }
+    handle.open_ = true;
     handle.volumeSerial_ = identity.volumeSerial;
     handle.fileIndex_ = identity.fileIndex;
     return handle;
 }
 
 DirectoryHandle::DirectoryHandle(DirectoryHandle&& other) noexcept
-    : path_(std::move(other.path_)), handle_(std::exchange(other.handle_, nullptr)),
-      volumeSerial_(other.volumeSerial_), fileIndex_(other.fileIndex_)
+    : path_(std::move(other.path_)), open_(std::exchange(other.open_, false)),
+      held_(std::exchange(other.held_, nullptr)), volumeSerial_(other.volumeSerial_),
+      fileIndex_(other.fileIndex_)
 {
 }
 
 DirectoryHandle& DirectoryHandle::operator=(DirectoryHandle&& other) noexcept
 {
     if (this != &other) {
-        if (handle_ != nullptr) {
-            CloseHandle(handle_);
-        }
+        letGoOfMoves();
         path_ = std::move(other.path_);
-        handle_ = std::exchange(other.handle_, nullptr);
+        open_ = std::exchange(other.open_, false);
+        held_ = std::exchange(other.held_, nullptr);
         volumeSerial_ = other.volumeSerial_;
         fileIndex_ = other.fileIndex_;
     }
@@ -97,26 +101,49 @@ DirectoryHandle& DirectoryHandle::operator=(DirectoryHandle&& other) noexcept
 
 DirectoryHandle::~DirectoryHandle()
 {
-    if (handle_ != nullptr) {
-        CloseHandle(handle_);
+    letGoOfMoves();
+}
+
+// Opened to traverse it, which opening its files by their names within it needs.
+void DirectoryHandle::holdForMoves() const
+{
+    letGoOfMoves();
+    const HANDLE opened =
+        CreateFileW(path_.c_str(), FILE_TRAVERSE | FILE_READ_ATTRIBUTES | SYNCHRONIZE,
+                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                    FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (opened == INVALID_HANDLE_VALUE) {
+        return;
+    }
+    if (!isSameAs(opened)) {
+        CloseHandle(opened);
+        return;
+    }
+    held_ = opened;
+}
+
+void DirectoryHandle::letGoOfMoves() const noexcept
+{
+    if (held_ != nullptr) {
+        CloseHandle(std::exchange(held_, nullptr));
     }
 }
 
 bool DirectoryHandle::isOpen() const noexcept
 {
-    return handle_ != nullptr;
+    return open_;
 }
 
 bool DirectoryHandle::isSameAs(void* handle) const
 {
     Identity identity;
     bool isDirectory = false;
-    return handle_ != nullptr && IdentityOf(handle, identity, isDirectory) &&
+    return open_ && IdentityOf(handle, identity, isDirectory) &&
            identity.volumeSerial == volumeSerial_ && identity.fileIndex == fileIndex_;
 }
 
 bool DirectoryHandle::sameDirectoryAs(const DirectoryHandle& other) const
 {
-    return handle_ != nullptr && other.handle_ != nullptr && volumeSerial_ == other.volumeSerial_ &&
+    return open_ && other.open_ && volumeSerial_ == other.volumeSerial_ &&
            fileIndex_ == other.fileIndex_;
 }

@@ -1,9 +1,13 @@
 #include "engine/Errors.h"
+#include "platform/DirectoryHandle.h"
 #include "platform/SystemRules.h"
 #include "platform/windows/WindowsFileSystem.h"
 #include "platform/windows/WindowsText.h"
 
+#include <vector>
 #include <windows.h>
+// After windows.h, which it needs.
+#include <restartmanager.h>
 
 // A file is hidden by its attribute, never by its name.
 bool MakesHiddenName(const std::string&)
@@ -35,4 +39,42 @@ std::string SystemErrorText(int code)
         description.pop_back();
     }
     return description;
+}
+
+// The Restart Manager asks every process of the session; its own sessions, begun and ended here,
+// restart nothing and ask no user.
+std::vector<std::string> ProgramsUsing(const DirectoryHandle& directory, const std::string& name)
+{
+    const std::optional<std::wstring> wide = PlainName(name);
+    if (!wide) {
+        return {};
+    }
+    DWORD session = 0;
+    WCHAR key[CCH_RM_SESSION_KEY + 1] = {};
+    if (RmStartSession(&session, 0, key) != ERROR_SUCCESS) {
+        return {};
+    }
+    std::vector<std::string> programs;
+    const std::wstring path = PlainPath(PathIn(directory, *wide));
+    LPCWSTR files[] = {path.c_str()};
+    if (RmRegisterResources(session, 1, files, 0, nullptr, 0, nullptr) == ERROR_SUCCESS) {
+        std::vector<RM_PROCESS_INFO> found;
+        DWORD result = ERROR_MORE_DATA;
+        UINT count = 0;
+        // The list may grow between the two calls.
+        while (result == ERROR_MORE_DATA) {
+            UINT needed = 0;
+            DWORD reasons = 0;
+            count = static_cast<UINT>(found.size());
+            result = RmGetList(session, &needed, &count, found.data(), &reasons);
+            if (result == ERROR_MORE_DATA) {
+                found.resize(needed);
+            }
+        }
+        for (UINT i = 0; result == ERROR_SUCCESS && i < count; ++i) {
+            programs.push_back(Utf8FromWide(found[i].strAppName));
+        }
+    }
+    RmEndSession(session);
+    return programs;
 }

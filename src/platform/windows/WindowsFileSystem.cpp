@@ -7,7 +7,10 @@
 #include <array>
 #include <cwctype>
 #include <string_view>
+#include <vector>
 #include <windows.h>
+// After windows.h, which it needs.
+#include <winternl.h>
 
 std::wstring LongPath(const std::wstring& fullPath)
 {
@@ -22,6 +25,14 @@ std::wstring LongPath(const std::wstring& fullPath)
         return L"\\\\?\\UNC\\" + fullPath.substr(2);
     }
     return L"\\\\?\\" + fullPath;
+}
+
+std::wstring PlainPath(const std::wstring& longPath)
+{
+    if (longPath.starts_with(L"\\\\?\\UNC\\")) {
+        return L"\\\\" + longPath.substr(8);
+    }
+    return longPath.starts_with(L"\\\\?\\") ? longPath.substr(4) : longPath;
 }
 
 std::optional<std::wstring> PlainName(const std::string& name)
@@ -63,26 +74,53 @@ bool WindowsHoldsName(const std::wstring& name)
                             std::wstring_view::npos;
 }
 
-PinnedDirectory::PinnedDirectory(const DirectoryHandle& directory)
+OpenedDirectory::OpenedDirectory(const DirectoryHandle& directory)
 {
-    const HANDLE opened = CreateFileW(directory.path().c_str(), FILE_READ_ATTRIBUTES,
-                                      FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
-                                      FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (directory.heldForMoves() != nullptr) {
+        handle_ = directory.heldForMoves();
+        return;
+    }
+    const HANDLE opened =
+        CreateFileW(directory.path().c_str(), FILE_TRAVERSE | FILE_READ_ATTRIBUTES | SYNCHRONIZE,
+                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                    FILE_FLAG_BACKUP_SEMANTICS, nullptr);
     if (opened == INVALID_HANDLE_VALUE) {
         error_ = static_cast<int>(GetLastError());
         return;
     }
-    handle_ = opened;
-    if (!directory.isSameAs(handle_)) {
+    if (!directory.isSameAs(opened)) {
+        CloseHandle(opened);
         error_ = ErrorCode::FileNotFound;
+        return;
+    }
+    handle_ = opened;
+    owned_ = true;
+}
+
+OpenedDirectory::~OpenedDirectory()
+{
+    if (owned_) {
+        CloseHandle(handle_);
     }
 }
 
-PinnedDirectory::~PinnedDirectory()
+void* OpenedDirectory::openEntry(const std::wstring& name, unsigned long access,
+                                 unsigned long share, unsigned long options, int& code) const
 {
-    if (handle_ != nullptr) {
-        CloseHandle(handle_);
+    const auto bytes = static_cast<USHORT>(name.size() * sizeof(wchar_t));
+    UNICODE_STRING spelled{bytes, bytes, const_cast<wchar_t*>(name.c_str())};
+    OBJECT_ATTRIBUTES attributes;
+    InitializeObjectAttributes(&attributes, &spelled, OBJ_CASE_INSENSITIVE, handle_, nullptr);
+    IO_STATUS_BLOCK status{};
+    HANDLE opened = nullptr;
+    const NTSTATUS result = NtOpenFile(&opened, access | SYNCHRONIZE, &attributes, &status, share,
+                                       options | FILE_SYNCHRONOUS_IO_NONALERT);
+    if (result < 0) {
+        code = static_cast<int>(RtlNtStatusToDosError(result));
+        return nullptr;
     }
+    code = 0;
+    return opened;
 }
 
 std::wstring PathIn(const DirectoryHandle& directory, const std::wstring& name)
@@ -94,26 +132,75 @@ std::wstring PathIn(const DirectoryHandle& directory, const std::wstring& name)
     return path + name;
 }
 
-int ForEachEntry(const DirectoryHandle& directory,
-                 const std::function<void(const wchar_t* name, unsigned long attributes)>& onEntry)
+namespace {
+
+// The directory at its path, open to be listed, when it is the opened one; nullptr with code.
+HANDLE OpenToList(const DirectoryHandle& directory, int& code)
 {
-    const PinnedDirectory pinned(directory);
-    if (pinned.error() != 0) {
-        return pinned.error();
+    const HANDLE opened = CreateFileW(directory.path().c_str(), FILE_LIST_DIRECTORY | SYNCHRONIZE,
+                                      FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                      nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (opened == INVALID_HANDLE_VALUE) {
+        code = static_cast<int>(GetLastError());
+        return nullptr;
     }
-    WIN32_FIND_DATAW found{};
-    const HANDLE search =
-        FindFirstFileExW(PathIn(directory, L"*").c_str(), FindExInfoBasic, &found,
-                         FindExSearchNameMatch, nullptr, FIND_FIRST_EX_LARGE_FETCH);
-    if (search == INVALID_HANDLE_VALUE) {
-        // A drive's empty root has not even "." and "..".
-        const DWORD error = GetLastError();
-        return error == ERROR_FILE_NOT_FOUND ? 0 : static_cast<int>(error);
+    if (!directory.isSameAs(opened)) {
+        CloseHandle(opened);
+        code = ErrorCode::FileNotFound;
+        return nullptr;
     }
-    do {
-        onEntry(found.cFileName, found.dwFileAttributes);
-    } while (FindNextFileW(search, &found));
-    const DWORD error = GetLastError();
-    FindClose(search);
-    return error == ERROR_NO_MORE_FILES ? 0 : static_cast<int>(error);
+    code = 0;
+    return opened;
+}
+
+} // namespace
+
+// The entries come many to a call, each with its file id, which a search by name does not give.
+int ForEachEntry(const DirectoryHandle& directory,
+                 const std::function<void(std::wstring_view name, unsigned long attributes,
+                                          std::uint64_t fileId)>& onEntry)
+{
+    int code = 0;
+    const HANDLE opened = OpenToList(directory, code);
+    if (opened == nullptr) {
+        return code;
+    }
+    // Aligned as the entries' 64-bit fields need.
+    std::vector<std::uint64_t> buffer(64 * 1024 / sizeof(std::uint64_t));
+    const auto bufferBytes = static_cast<DWORD>(buffer.size() * sizeof(std::uint64_t));
+    for (FILE_INFO_BY_HANDLE_CLASS asked = FileIdBothDirectoryRestartInfo;;
+         asked = FileIdBothDirectoryInfo) {
+        if (!GetFileInformationByHandleEx(opened, asked, buffer.data(), bufferBytes)) {
+            const DWORD error = GetLastError();
+            code = error == ERROR_NO_MORE_FILES ? 0 : static_cast<int>(error);
+            break;
+        }
+        const auto* bytes = reinterpret_cast<const unsigned char*>(buffer.data());
+        for (;;) {
+            const auto* entry = reinterpret_cast<const FILE_ID_BOTH_DIR_INFO*>(bytes);
+            onEntry(std::wstring_view(entry->FileName, entry->FileNameLength / sizeof(wchar_t)),
+                    entry->FileAttributes, static_cast<std::uint64_t>(entry->FileId.QuadPart));
+            if (entry->NextEntryOffset == 0) {
+                break;
+            }
+            bytes += entry->NextEntryOffset;
+        }
+    }
+    CloseHandle(opened);
+    return code;
+}
+
+bool FileIdsAreIdentities(const DirectoryHandle& directory)
+{
+    int code = 0;
+    const HANDLE opened = OpenToList(directory, code);
+    if (opened == nullptr) {
+        return false;
+    }
+    wchar_t fileSystem[MAX_PATH + 1] = {};
+    const bool known = GetVolumeInformationByHandleW(opened, nullptr, 0, nullptr, nullptr, nullptr,
+                                                     fileSystem, MAX_PATH + 1) != 0;
+    CloseHandle(opened);
+    const std::wstring_view name = fileSystem;
+    return known && (name == L"NTFS" || name == L"ReFS");
 }

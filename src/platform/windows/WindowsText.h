@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <windows.h>
 
 // UTF-8 names and paths to and from the wide form that the system's file functions take.
@@ -25,7 +26,7 @@ inline std::optional<std::wstring> WideFromUtf8(const std::string& text)
 }
 
 // A name that is no valid UTF-16 (a lone surrogate) comes out with replacement characters.
-inline std::string Utf8FromWide(const std::wstring& wide)
+inline std::string Utf8FromWide(std::wstring_view wide)
 {
     if (wide.empty()) {
         return {};

@@ -202,6 +202,7 @@ public:
     void ClearOutputList() override {}
     void AddOutputName(const std::string&) override {}
     void MarkStoppingRow(std::size_t, const std::string&) override {}
+    void MarkRefusedRow(std::size_t, const std::string&) override {}
 
 private:
     ExtensionFilter filter_ = ExtensionFilter::allFiles();
@@ -218,6 +219,7 @@ public:
     void RefreshListing() override { folder_.reader().ReadEntries(); }
     void ClearOutputList() override { stoppingRow.reset(); }
     void MarkStoppingRow(std::size_t row, const std::string&) override { stoppingRow = row; }
+    void MarkRefusedRow(std::size_t row, const std::string&) override { stoppingRow = row; }
 
     std::optional<std::size_t> stoppingRow;
 

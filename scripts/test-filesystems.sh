@@ -91,7 +91,8 @@ filter_rename='BatchRenameDiskTest.*:*EscapingPrefixTest*:UndoRenameDiskTest.*:*
 filter_listing='DirectoryReaderTest.FilesMarkedHiddenOrSystemAreNotListed:DirectoryReaderTest.DirectoryWithoutPlainFilesListsEmpty'
 run() {
     local name=$1 suite=$2 filter=$3
-    if ! NUMERANT_TEST_ROOT="$work/$name" timeout -s KILL 300 \
+    # Both images keep names as Windows does, and the rename must refuse what Windows refuses.
+    if ! NUMERANT_TEST_ROOT="$work/$name" NUMERANT_TEST_WINDOWS_NAMES=1 timeout -s KILL 300 \
         "$build/tests/platform/$suite" --gtest_brief=1 --gtest_filter="$filter"; then
         failed=1
         exit 1

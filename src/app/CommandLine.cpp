@@ -36,10 +36,28 @@ std::string AsBytes(const QString& carried)
 
 const QCommandLineOption HelpOption({"h", "help"}, "Show this help and exit.");
 const QCommandLineOption VersionOption({"v", "version"}, "Show the version and exit.");
-const QCommandLineOption PrefixOption("prefix", "The first part of every new name (required).",
+const QCommandLineOption PrefixOption("prefix",
+                                      "The first part of every new name, {prefix} in a format "
+                                      "(required where the format has it).",
                                       "P");
 const QCommandLineOption StartOption("start", "The first number (default 0).", "N");
 const QCommandLineOption DigitsOption("digits", "The digit places (default 1).", "D");
+const QCommandLineOption FormatOption(
+    "format",
+    "The new name before its extension, with fields in braces: {prefix} (the prefix), {n} (the "
+    "number), {name} (the old name without its extension), {date} or {date:FORMAT} (the date "
+    "taken, or the date modified of a file without one; FORMAT of yyyy, yy, MM, dd, HH, mm, ss "
+    "and other text, yyyy-MM-dd by default); {{ and }} for braces. Default {prefix}{n}.",
+    "TEXT");
+const QCommandLineOption StepOption("step",
+                                    "The step from one number to the next; negative counts "
+                                    "down (default 1).",
+                                    "N");
+const QCommandLineOption
+    RestartOption("restart",
+                  "day: the number starts again at the first number on each new date, with {date} "
+                  "in the format.",
+                  "WHEN");
 const QCommandLineOption AutoOption("auto", "The digit places that the window's Auto button "
                                             "proposes for the prefix and the files.");
 const QCommandLineOption ExtOption("ext",
@@ -74,8 +92,9 @@ const QCommandLineOption UndoDryRunOption("dry-run",
                                           "run prints its names, and move nothing.");
 
 const std::initializer_list<const QCommandLineOption*> RenameOptions = {
-    &PrefixOption,     &StartOption, &DigitsOption,       &AutoOption, &ExtOption,
-    &ExtAnyCaseOption, &AllOption,   &RenameDryRunOption, &NullOption};
+    &PrefixOption,     &FormatOption, &StartOption,        &StepOption,
+    &RestartOption,    &DigitsOption, &AutoOption,         &ExtOption,
+    &ExtAnyCaseOption, &AllOption,    &RenameDryRunOption, &NullOption};
 
 // The order of the numbering, in a block of its own beside the rename's other options.
 const QCommandLineOption OrderOption(
@@ -191,6 +210,23 @@ CommandLine ParseRename(const QStringList& arguments)
     RenameRequest& request = command.rename;
     request.directory = *directory;
     request.prefix = AsBytes(parser.value(PrefixOption));
+    if (parser.isSet(FormatOption)) {
+        request.format = AsBytes(parser.value(FormatOption));
+    }
+    if (parser.isSet(StepOption)) {
+        request.step = AsBytes(parser.value(StepOption));
+    }
+    if (parser.isSet(RestartOption)) {
+        const QString when = parser.value(RestartOption);
+        if (when == "day") {
+            request.restartDaily = true;
+        } else if (when != "never") {
+            return Refusal("--restart takes day or never, not '" + when + "'.");
+        }
+        if (request.restartDaily && request.format.find("{date") == std::string::npos) {
+            return Refusal("--restart day needs {date} in the --format.");
+        }
+    }
     if (parser.isSet(StartOption)) {
         request.start = AsBytes(parser.value(StartOption));
     }
@@ -374,7 +410,8 @@ std::string HelpText()
 {
     std::string text =
         "Usage: numerant [DIR]\n"
-        "       numerant rename [--prefix P] [--start N] [--digits D | --auto]\n"
+        "       numerant rename [--prefix P] [--format TEXT] [--start N] [--step N]\n"
+        "                       [--restart day] [--digits D | --auto]\n"
         "                       [--ext LIST [--ext-any-case] | --all]\n"
         "                       [--order name|natural|taken|modified] [--reverse]\n"
         "                       [--sets] [--renumber] [--dry-run [--null]] DIR\n"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/NameFormat.h"
 #include "platform/qt/NumberingOrder.h"
 
 #include <optional>
@@ -24,6 +25,11 @@ struct RenameRequest {
     bool dryRun = false;
     // The dry run's names each end in a NUL byte instead of a tab or a line break.
     bool nullSeparated = false;
+    // The name format, the step between numbers and the daily restart: the designed names
+    // unless asked.
+    std::string format = NameFormat::Default;
+    std::string step = "1";
+    bool restartDaily = false;
     // The order in which the files are numbered: the listing's unless asked.
     OrderChoice order;
     // The batch's options: a photo's files numbered together, and renumbering among themselves.

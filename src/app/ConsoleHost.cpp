@@ -22,6 +22,7 @@
 #include <stdexcept>
 #include <string_view>
 #include <system_error>
+#include <unordered_map>
 #include <vector>
 
 namespace {
@@ -372,6 +373,57 @@ bool ConsoleHost::RenumberAmongThemselves()
     return request_.renumber;
 }
 
+std::string ConsoleHost::FormatText()
+{
+    return request_.format;
+}
+
+std::string ConsoleHost::StepText()
+{
+    return request_.step;
+}
+
+bool ConsoleHost::RestartsEachDay()
+{
+    return request_.restartDaily;
+}
+
+std::optional<LocalDate> ConsoleHost::DateOf(std::size_t index)
+{
+    if (!dates_) {
+        const DirectoryHandle& directory = folder_.reader().handle();
+        const std::vector<std::optional<FileTime>> times =
+            DatesTakenOrModified(directory, inputList_, InputDatesTaken());
+        dates_.emplace();
+        dates_->reserve(times.size());
+        for (const std::optional<FileTime>& time : times) {
+            dates_->push_back(time ? std::optional(LocalDateOf(*time)) : std::nullopt);
+        }
+    }
+    return index < dates_->size() ? (*dates_)[index] : std::nullopt;
+}
+
+std::vector<std::optional<FileTime>> ConsoleHost::InputDatesTaken() const
+{
+    if (listingTaken_.empty()) {
+        return DatesTakenReading(folder_.reader().handle(), inputList_).take();
+    }
+    // The listing's names are unique: each name of the list finds its own.
+    const NameList& listing = folder_.reader().entries();
+    std::unordered_map<std::string_view, std::size_t> listed;
+    listed.reserve(listing.size());
+    for (std::size_t at = 0; at < listing.size(); ++at) {
+        listed.emplace(listing[at], at);
+    }
+    std::vector<std::optional<FileTime>> taken;
+    taken.reserve(inputList_.size());
+    for (const std::string_view name : inputList_) {
+        const auto found = listed.find(name);
+        taken.push_back(found == listed.end() ? std::nullopt : listingTaken_[found->second]);
+    }
+    return taken;
+}
+
 const NameList& ConsoleHost::InputList()
 {
     return inputList_;
@@ -380,11 +432,13 @@ const NameList& ConsoleHost::InputList()
 void ConsoleHost::OrderInputList()
 {
     filter_ = RequestedFilter(request_, folder_.reader().entries());
-    std::vector<std::optional<FileTime>> taken;
+    listingTaken_.clear();
     if (request_.order.order == NumberingOrder::DateTaken) {
-        taken = DatesTakenReading(folder_.reader().handle(), folder_.reader().entries()).take();
+        listingTaken_ =
+            DatesTakenReading(folder_.reader().handle(), folder_.reader().entries()).take();
     }
-    inputList_ = ListingInOrder(folder_.reader(), request_.order, taken);
+    inputList_ = ListingInOrder(folder_.reader(), request_.order, listingTaken_);
+    dates_.reset();
 }
 
 const ExtensionFilter& ConsoleHost::Filter()
@@ -540,6 +594,8 @@ void ConsoleHost::MarkStoppingRow(std::size_t row, const std::string& holder)
     stoppingRow_.emplace(row, holder);
 }
 
+void ConsoleHost::MarkRefusedRow(std::size_t, const std::string&) {}
+
 int RunRenameCommand(const RenameRequest& request, ListedFolder& folder, std::ostream& out,
                      std::ostream& err, bool progressShown)
 {
@@ -554,7 +610,7 @@ int RunRenameCommand(const RenameRequest& request, ListedFolder& folder, std::os
             // Refused as the rename would refuse, and then without its lines; the preview's own
             // refusals (digit places, an empty prefix) come first, as in the rename.
             RunPreview(host, folder);
-            if (!host.refused() && !RefusesPrefix(host, folder, request.prefix)) {
+            if (!host.refused() && !RefusesBatch(host, folder)) {
                 host.WriteOutputLines();
             }
         } else {

@@ -49,6 +49,13 @@ public:
     // --sets and --renumber.
     bool NumberSetsTogether() override;
     bool RenumberAmongThemselves() override;
+    // --format, --step and --restart day.
+    std::string FormatText() override;
+    std::string StepText() override;
+    bool RestartsEachDay() override;
+    // Read for the whole input list at the first call: the dates taken, and the dates modified
+    // of the files without one.
+    std::optional<LocalDate> DateOf(std::size_t index) override;
     void ShowWarning(const std::string& text, const std::string& caption) override;
     // Says nothing: the count of files a rename or an undo moved.
     void ShowInformation(const std::string& text, const std::string& caption) override;
@@ -73,11 +80,15 @@ public:
     void OrderInputList();
     // Adds a third column to the dry run's lines from that row on.
     void MarkStoppingRow(std::size_t row, const std::string& holder) override;
+    // Nothing to show: the dry run then refuses the batch with the reason (RefusesBatch).
+    void MarkRefusedRow(std::size_t row, const std::string& reason) override;
 
 private:
     // Why nothing was renamed: with other spellings of the extensions asked for, how many files
     // have each.
     std::string NothingEligibleText() const;
+    // The dates taken of the input list: those the order read, where it read them; else read now.
+    std::vector<std::optional<FileTime>> InputDatesTaken() const;
 
     const RenameRequest& request_;
     ListedFolder& folder_;
@@ -87,6 +98,10 @@ private:
     ExtensionFilter filter_;
     // The input list: the listing in the request's order.
     NameList inputList_;
+    // The dates taken that the order read, in the listing's order; empty for another order.
+    std::vector<std::optional<FileTime>> listingTaken_;
+    // The input list's dates, once DateOf was asked.
+    std::optional<std::vector<std::optional<LocalDate>>> dates_;
     bool refused_ = false;
     bool stopped_ = false;
     // The next entry AddOutputName may pair with.

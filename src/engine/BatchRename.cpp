@@ -6,6 +6,8 @@
 #include "engine/ExtensionFilter.h"
 #include "engine/FileInUse.h"
 #include "engine/Folder.h"
+#include "engine/NameChecks.h"
+#include "engine/NameFormat.h"
 #include "engine/NameSets.h"
 #include "engine/NamingRules.h"
 #include "engine/StopFinder.h"
@@ -14,6 +16,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdint>
+#include <functional>
 #include <iterator>
 #include <optional>
 #include <random>
@@ -47,10 +50,14 @@ constexpr const char* kSeparatorPrefixText =
     "without \"/\".";
 
 // Refuses a run whose digit places cannot write the number of listed files (of sets, when a
-// photo's files are numbered together); true when it may go on. Counts files, not numbers: the
+// photo's files are numbered together); true when it may go on, also for a format without a
+// number. Counts files, not numbers: the
 // start value and the filter play no part.
 bool DigitPlacesSuffice(EngineHost& host, std::size_t fileCount)
 {
+    if (!NameFormat(host.FormatText()).usesNumber()) {
+        return true;
+    }
     const int needed = DigitsNeeded(static_cast<int>(fileCount));
     if (ParseInteger(host.DigitsText()) >= needed) {
         return true;
@@ -60,42 +67,88 @@ bool DigitPlacesSuffice(EngineHost& host, std::size_t fileCount)
     return false;
 }
 
-// The largest value goes on to the smallest; done in unsigned arithmetic, where wrapping is
-// defined.
-std::int32_t NextCounter(std::int32_t counter)
-{
-    return static_cast<std::int32_t>(static_cast<std::uint32_t>(counter) + 1U);
-}
-
-// Writes prefix + number + "." + extension into name, reusing its storage.
-void ComposeName(std::string& name, const std::string& prefix, const std::string& number,
-                 const std::string& extension)
-{
-    name.assign(prefix);
-    name += number;
-    name += '.';
-    name += extension;
-}
-
-// The naming settings, read in this order: the digit places, the prefix, the first number.
+// The naming settings, read in this order: the format, the digit places, the prefix, the first
+// number, the step and the restart.
 struct NamingSettings {
+    NameFormat format;
     int digitPlaces;
     std::string prefix;
     std::int32_t start;
+    std::int32_t step;
+    // Only with a date in the format.
+    bool restartsEachDay;
 };
 
-// The settings, or nothing when the prefix is empty: then the prefix field's highlight flashes
-// and the first number is not read.
-std::optional<NamingSettings> ReadNamingSettings(EngineHost& host)
+// The settings, or nothing when the format uses the prefix and it is empty; then the first number
+// is not read.
+std::optional<NamingSettings> ReadSettingsQuietly(EngineHost& host)
 {
+    NameFormat format(host.FormatText());
     const int digitPlaces = ParseInteger(host.DigitsText());
     std::string prefix = host.PrefixText();
-    if (prefix.empty()) {
-        host.FlashHighlight(EngineHost::Highlight::FilenameHighlight);
+    if (prefix.empty() && format.usesPrefix()) {
         return std::nullopt;
     }
-    return NamingSettings{digitPlaces, std::move(prefix), ParseInteger(host.StartText())};
+    const std::int32_t start = ParseInteger(host.StartText());
+    const std::int32_t step = ParseInteger(host.StepText());
+    const bool restartsEachDay = format.usesDate() && host.RestartsEachDay();
+    return NamingSettings{std::move(format), digitPlaces, std::move(prefix), start, step,
+                          restartsEachDay};
 }
+
+// The same, and for an empty prefix the prefix field's highlight flashes.
+std::optional<NamingSettings> ReadNamingSettings(EngineHost& host)
+{
+    std::optional<NamingSettings> settings = ReadSettingsQuietly(host);
+    if (!settings) {
+        host.FlashHighlight(EngineHost::Highlight::FilenameHighlight);
+    }
+    return settings;
+}
+
+// Whether two files of a walk may get one new name: no number tells them apart.
+bool NamesMayRepeat(const NamingSettings& settings)
+{
+    return !settings.format.numberTellsApart() || settings.step == 0 || settings.restartsEachDay;
+}
+
+// The counter of a walk. With the step 1 the largest value goes on to the smallest; done in
+// unsigned arithmetic, where wrapping is defined. Any other step is counted beyond the 32-bit
+// range, and a number taken out there is refused.
+class Counter {
+public:
+    explicit Counter(const NamingSettings& settings)
+        : start_(settings.start), step_(settings.step), value_(settings.start)
+    {
+    }
+
+    std::int64_t value() const { return value_; }
+    void restart() { value_ = start_; }
+    // The value for the file name, which takes it; then the counter moves on.
+    std::int32_t take(std::string_view name)
+    {
+        if (value_ < INT32_MIN || value_ > INT32_MAX) {
+            refuse(name);
+        }
+        const auto taken = static_cast<std::int32_t>(value_);
+        value_ = step_ == 1 ? static_cast<std::int32_t>(static_cast<std::uint32_t>(taken) + 1U)
+                            : value_ + step_;
+        return taken;
+    }
+
+private:
+    [[noreturn]] void refuse(std::string_view name) const
+    {
+        throw EConvertError("Counting from " + std::to_string(start_) + " in steps of " +
+                            std::to_string(step_) + ", the number of \"" + std::string(name) +
+                            "\" would be " + std::to_string(value_) +
+                            ", outside the range from -2147483648 to 2147483647");
+    }
+
+    std::int64_t start_;
+    std::int64_t step_;
+    std::int64_t value_;
+};
 
 // The sets of names when the host numbers a photo's files together; nothing otherwise.
 std::optional<NameSets> SetsOf(EngineHost& host, const NameList& names)
@@ -112,6 +165,29 @@ std::size_t NumbersNeeded(const NameList& names, const std::optional<NameSets>& 
     return sets ? sets->count() : names.size();
 }
 
+// The old name without its extension, as {name} writes it: empty for a name without a dot,
+// whose whole name is kept as its extension.
+std::string_view NameWithoutExtension(std::string_view name, std::string_view extension)
+{
+    return name.find('.') == std::string_view::npos
+               ? std::string_view()
+               : name.substr(0, name.size() - extension.size() - 1);
+}
+
+// Whether date falls on the day of last: both on one day, or both without a date.
+bool OnDayOf(const std::optional<LocalDate>& last, const std::optional<LocalDate>& date)
+{
+    return last && date ? last->sameDay(*date) : !last && !date;
+}
+
+// An entry's date for {date}, by its index in the input list.
+using DateOf = std::function<std::optional<LocalDate>(std::size_t index)>;
+
+DateOf DatesOf(EngineHost& host)
+{
+    return [&host](std::size_t index) { return host.DateOf(index); };
+}
+
 // How a walk of the input list ended.
 enum class Walk { NoneEligible, Done, Stopped };
 
@@ -120,11 +196,14 @@ struct EveryRow {
     bool operator()(std::size_t) const { return true; }
 };
 
-// Walks the input list as the preview and the rename both do. The number text is formed for
-// every entry, eligible or not, so that too many digit places fail even with no eligible file;
-// only an eligible entry takes the counter and moves it on, after onEligible(index, newName) has
-// acted on it. With sets, the first eligible entry of a set takes the counter for the whole set,
-// and the set's later entries, wherever the walk meets them, take that number again.
+// Walks the input list as the preview and the rename both do. With {n} in the format the number
+// text is formed for every entry, eligible or not, so that too many digit places fail even with
+// no eligible file; only an eligible entry takes the counter (refused beyond its range, before
+// its name is formed) and moves it on, then onEligible(index, newName) acts on it. With sets, the
+// first eligible entry of a set takes the counter (and the date) for the whole set, and the set's
+// later entries, wherever the walk meets them, take that number again. With the daily restart, an
+// entry that takes a number on another day than the entry that took the one before starts again
+// from the first number. dateOf(index) gives an entry's date, asked only for a format with a date.
 // afterEntry(index) follows every entry, and the walk stops when it returns false.
 //
 // A walk that comes after one over every row may form only the rows (output rows, from 0) that
@@ -133,38 +212,72 @@ struct EveryRow {
 template <typename OnEligible, typename AfterEntry, typename RowWanted = EveryRow>
 Walk ForEachNewName(const NameList& names, const ExtensionFilter& filter,
                     const NamingSettings& settings, const std::optional<NameSets>& sets,
-                    OnEligible onEligible, AfterEntry afterEntry, RowWanted wanted = {})
+                    const DateOf& dateOf, OnEligible onEligible, AfterEntry afterEntry,
+                    RowWanted wanted = {})
 {
-    std::int32_t counter = settings.start;
+    const NameFormat& format = settings.format;
+    Counter counter(settings);
     std::size_t row = 0;
     std::string newName;
-    // The number each set took, by set.
+    // The number each set took, and its date, by set.
     std::vector<std::optional<std::int32_t>> setNumbers(sets ? sets->count() : 0);
+    std::vector<std::optional<LocalDate>> setDates(sets && format.usesDate() ? sets->count() : 0);
+    std::optional<LocalDate> date;
+    // The date of the entry that took the last number, once one did.
+    std::optional<std::optional<LocalDate>> lastDate;
     for (std::size_t i = 0; i < names.size(); ++i) {
+        const std::string_view name = names[i];
         std::optional<std::int32_t>* setNumber = sets ? &setNumbers[sets->setOf(i)] : nullptr;
         const bool numbered = setNumber != nullptr && setNumber->has_value();
-        const std::int32_t value = numbered ? **setNumber : counter;
-        const std::string extension = ExtensionOf(names[i]);
+        const std::string extension = ExtensionOf(name);
         if (IsEligible(filter, extension)) {
+            if (format.usesDate()) {
+                date = numbered ? setDates[sets->setOf(i)] : dateOf(i);
+                if (settings.restartsEachDay && !numbered && lastDate &&
+                    !OnDayOf(*lastDate, date)) {
+                    counter.restart();
+                }
+            }
+            // Taken before the name is formed: a number beyond the 32-bit range is refused.
+            const std::int32_t value = numbered ? **setNumber : counter.take(name);
+            if (!numbered) {
+                if (setNumber != nullptr) {
+                    *setNumber = value;
+                    if (format.usesDate()) {
+                        setDates[sets->setOf(i)] = date;
+                    }
+                }
+                lastDate = date;
+            }
             if (wanted(row)) {
-                const std::string number = NumberText(settings.digitPlaces, value);
-                if (sets) {
-                    sets->composeNewName(newName, i, names[i], settings.prefix, number);
+                const std::string number =
+                    format.usesNumber() ? NumberText(settings.digitPlaces, value) : std::string();
+                const std::string_view oldName = !format.usesName() ? std::string_view()
+                                                 : sets             ? sets->sharedPart(i, name)
+                                                        : NameWithoutExtension(name, extension);
+                if (format.isDefault()) {
+                    newName.assign(settings.prefix);
+                    newName += number;
                 } else {
-                    ComposeName(newName, settings.prefix, number, extension);
+                    newName.clear();
+                    format.appendTo(newName, {settings.prefix, number, oldName, &date});
+                }
+                if (sets) {
+                    sets->appendKeptPart(newName, i, name);
+                } else {
+                    newName += '.';
+                    newName += extension;
                 }
                 onEligible(i, newName);
             }
-            if (!numbered) {
-                if (setNumber != nullptr) {
-                    *setNumber = counter;
-                }
-                counter = NextCounter(counter);
-            }
             ++row;
         } else if constexpr (std::is_same_v<RowWanted, EveryRow>) {
-            // Formed for its errors alone.
-            static_cast<void>(NumberText(settings.digitPlaces, value));
+            if (format.usesNumber()) {
+                // Formed for its errors alone; a value beyond the range, which no entry takes,
+                // writes no name.
+                static_cast<void>(
+                    NumberText(settings.digitPlaces, static_cast<std::int32_t>(counter.value())));
+            }
         }
         if (!afterEntry(i)) {
             return Walk::Stopped;
@@ -180,19 +293,141 @@ Walk WalkNewNames(EngineHost& host, const NameList& names, const ExtensionFilter
                   const NamingSettings& settings, const std::optional<NameSets>& sets,
                   OnEligible onEligible, AfterEntry afterEntry)
 {
-    const Walk walk = ForEachNewName(names, filter, settings, sets, onEligible, afterEntry);
+    const Walk walk =
+        ForEachNewName(names, filter, settings, sets, DatesOf(host), onEligible, afterEntry);
     if (walk == Walk::NoneEligible) {
         host.FlashHighlight(EngineHost::Highlight::ExtnsHighLight);
     }
     return walk;
 }
 
+// The checks of every new name before a batch moves anything: the name itself, under the rules
+// of the folder's file system, and (where the settings can give one name twice) the hashes of
+// the names, to find a name that an earlier file of the batch gets too once the walk is done.
+class NewNameScreen {
+public:
+    // count: how many names the batch has at most.
+    NewNameScreen(Folder& folder, const NamingSettings& settings, std::size_t count)
+        : rules_(folder.NewNameRules())
+    {
+        if (NamesMayRepeat(settings)) {
+            hashes_.emplace(count);
+        }
+        // A designed name is the prefix, the digits and what the old name keeps: where the
+        // system takes any byte but "/", only the prefix can hold a "/" or hide the name, and
+        // only the length is left to look at for each name.
+        const std::string& prefix = settings.prefix;
+        onlyLength_ = settings.format.isDefault() && !rules_.windowsNames &&
+                      prefix.find('/') == std::string::npos &&
+                      !(rules_.leadingDotHides && prefix.starts_with('.'));
+    }
+
+    // Why newName cannot be made; nothing when it can.
+    std::optional<NameProblem> problem(const std::string& newName)
+    {
+        if (hashes_) {
+            hashes_->add(newName);
+        }
+        if (onlyLength_ && (rules_.maxBytes == 0 || newName.size() <= rules_.maxBytes)) {
+            return std::nullopt;
+        }
+        return CheckNewName(newName, rules_);
+    }
+    // The hashes that more than one of the names had, once all are in.
+    std::vector<std::uint64_t> repeatedHashes()
+    {
+        return hashes_ ? hashes_->repeated() : std::vector<std::uint64_t>();
+    }
+
+private:
+    NameRules rules_;
+    bool onlyLength_;
+    std::optional<NameHashes> hashes_;
+};
+
+// A new name that the rename refuses: of list entry `entry`, in output row `row`.
+struct RefusedName {
+    std::size_t entry;
+    std::size_t row;
+    NameProblem problem;
+};
+
+// The first entry that would get the new name of an earlier one, among the names whose hashes
+// repeat: a second walk, made only when some do.
+std::optional<RefusedName> FirstRepeatedName(EngineHost& host, const NameList& names,
+                                             const ExtensionFilter& filter,
+                                             const NamingSettings& settings,
+                                             const std::optional<NameSets>& sets,
+                                             const std::vector<std::uint64_t>& repeated)
+{
+    if (repeated.empty()) {
+        return std::nullopt;
+    }
+    NewNamesSeen seen;
+    std::optional<RefusedName> found;
+    std::size_t row = 0;
+    ForEachNewName(
+        names, filter, settings, sets, DatesOf(host),
+        [&](std::size_t i, const std::string& newName) {
+            if (std::binary_search(repeated.begin(), repeated.end(), NameHash(newName))) {
+                if (const std::optional<std::size_t> earlier = seen.add(newName, i)) {
+                    found = RefusedName{i, row,
+                                        NameProblem{"\"" + newName + "\" is the new name of \"" +
+                                                    std::string(names[*earlier]) + "\" too"}};
+                }
+            }
+            ++row;
+        },
+        [&](std::size_t) { return !found; });
+    return found;
+}
+
+// The first of two refused names in walk order.
+void KeepFirst(std::optional<RefusedName>& first, std::optional<RefusedName> other)
+{
+    if (other && (!first || other->row < first->row)) {
+        first = std::move(other);
+    }
+}
+
+// The rename's refusal of a batch with a new name that cannot be made, before its journal: shows
+// the warning and returns true.
+bool RefusesNewNames(EngineHost& host, Folder& folder, const NameList& names,
+                     const ExtensionFilter& filter, const NamingSettings& settings,
+                     const std::optional<NameSets>& sets)
+{
+    NewNameScreen screen(folder, settings, names.size());
+    std::optional<RefusedName> refused;
+    std::size_t row = 0;
+    ForEachNewName(
+        names, filter, settings, sets, DatesOf(host),
+        [&](std::size_t i, const std::string& newName) {
+            if (std::optional<NameProblem> problem = screen.problem(newName)) {
+                refused = RefusedName{i, row, std::move(*problem)};
+            }
+            ++row;
+        },
+        [&](std::size_t) { return !refused; });
+    KeepFirst(refused,
+              FirstRepeatedName(host, names, filter, settings, sets, screen.repeatedHashes()));
+    if (!refused) {
+        return false;
+    }
+    host.ShowWarning("Error: The new name of \"" + std::string(names[refused->entry]) +
+                         "\" cannot be made: " + refused->problem.reason +
+                         ". Change the settings so that every file gets a name of its own "
+                         "that this folder can hold.",
+                     "Error");
+    return true;
+}
+
 // The output row of the first move that would stop the batch, and its new name, once the preview's
 // walk has had its new names looked up: a second walk, as far as the last row that may stop,
 // settles each such row on the names.
 std::optional<std::pair<std::size_t, std::string>>
-FirstStoppingRow(StopFinder& stopFinder, const NameList& names, const ExtensionFilter& filter,
-                 const NamingSettings& settings, const std::optional<NameSets>& sets)
+FirstStoppingRow(EngineHost& host, StopFinder& stopFinder, const NameList& names,
+                 const ExtensionFilter& filter, const NamingSettings& settings,
+                 const std::optional<NameSets>& sets)
 {
     const std::optional<std::size_t> last = stopFinder.lastRowThatMayStop();
     std::optional<std::pair<std::size_t, std::string>> stop;
@@ -202,7 +437,7 @@ FirstStoppingRow(StopFinder& stopFinder, const NameList& names, const ExtensionF
     std::size_t row = 0;
     bool atLast = false;
     ForEachNewName(
-        names, filter, settings, sets,
+        names, filter, settings, sets, DatesOf(host),
         [&](std::size_t i, const std::string& newName) {
             if (stopFinder.stops(i, names[i], newName)) {
                 stop.emplace(row, newName);
@@ -284,13 +519,14 @@ FileIdentity IdentityForJournal(Folder& folder, const NameList& names, std::size
 // move with the file's identity, flushed to disk. A batch without a move writes no journal.
 // Throws EJournalError when it cannot be written.
 Plan WriteBatchJournal(Folder& folder, const NameList& names, const ExtensionFilter& filter,
-                       const NamingSettings& settings, const std::optional<NameSets>& sets)
+                       const NamingSettings& settings, const std::optional<NameSets>& sets,
+                       const DateOf& dateOf)
 {
     JournalWriter journal(folder);
     const Folder::Directory directory = folder.ListedDirectory();
     Plan plan;
     ForEachNewName(
-        names, filter, settings, sets,
+        names, filter, settings, sets, dateOf,
         [&](std::size_t i, const std::string& newName) {
             const std::string_view source = names[i];
             const FileIdentity identity = IdentityForJournal(folder, names, i);
@@ -394,7 +630,8 @@ struct Renumbering {
 // the batch holds or the system cannot give (too long, against its rules): it would stop the
 // batch between its two phases. Throws the error of the move that would have failed.
 Renumbering PlanRenumbering(Folder& folder, const NameList& names, const ExtensionFilter& filter,
-                            const NamingSettings& settings, const std::optional<NameSets>& sets)
+                            const NamingSettings& settings, const std::optional<NameSets>& sets,
+                            const DateOf& dateOf)
 {
     StopFinder stopFinder(
         folder.IndexListedDirectory(), names,
@@ -402,7 +639,7 @@ Renumbering PlanRenumbering(Folder& folder, const NameList& names, const Extensi
         [&](const std::string& name) { return folder.IdentityOf(name).has_value(); }, true);
     Renumbering renumbering;
     const Walk walk = ForEachNewName(
-        names, filter, settings, sets,
+        names, filter, settings, sets, dateOf,
         [&](std::size_t i, const std::string& newName) {
             if (stopFinder.stops(i, names[i], newName)) {
                 throw MoveError(folder, ErrorCode::AlreadyExists, std::string(names[i]), newName);
@@ -499,7 +736,8 @@ std::size_t RenumberEligibleFiles(EngineHost& host, Folder& folder, const NameLi
                                   const ExtensionFilter& filter, const NamingSettings& settings,
                                   const std::optional<NameSets>& sets)
 {
-    const Renumbering renumbering = PlanRenumbering(folder, names, filter, settings, sets);
+    const Renumbering renumbering =
+        PlanRenumbering(folder, names, filter, settings, sets, DatesOf(host));
     if (!renumbering.anyEligible) {
         host.FlashHighlight(EngineHost::Highlight::ExtnsHighLight);
     }
@@ -603,13 +841,16 @@ Outcome RenameEligibleFiles(EngineHost& host, Folder& folder)
     if (!settings) {
         return {Outcome::End::Refused};
     }
-    if (RefusesPrefix(host, folder, settings->prefix)) {
+    if (settings->format.isDefault() && RefusesPrefix(host, folder, settings->prefix)) {
         return {Outcome::End::Refused};
     }
     // Read only now: the event processing before this may have changed the list or the filter.
     const NameList& names = host.InputList();
     const ExtensionFilter& filter = host.Filter();
     const std::optional<NameSets> sets = SetsOf(host, names);
+    if (RefusesNewNames(host, folder, names, filter, *settings, sets)) {
+        return {Outcome::End::Refused};
+    }
     const BatchLock lock(folder);
     if (HoldsTemporaryNames(folder)) {
         host.ShowWarning(kTemporaryNamesLeftText, "Error");
@@ -619,7 +860,7 @@ Outcome RenameEligibleFiles(EngineHost& host, Folder& folder)
         return {Outcome::End::Finished,
                 RenumberEligibleFiles(host, folder, names, filter, *settings, sets)};
     }
-    const Plan plan = WriteBatchJournal(folder, names, filter, *settings, sets);
+    const Plan plan = WriteBatchJournal(folder, names, filter, *settings, sets, DatesOf(host));
     std::size_t moveIndex = 0;
     std::optional<FileIdentity> firstTargetBefore;
     const Walk walk = WalkNewNames(
@@ -674,6 +915,34 @@ bool RefusesPrefix(EngineHost& host, Folder& folder, const std::string& prefix)
     return false;
 }
 
+std::optional<std::string> FirstNewName(EngineHost& host)
+{
+    const std::optional<NamingSettings> settings = ReadSettingsQuietly(host);
+    if (!settings) {
+        return std::nullopt;
+    }
+    const NameList& names = host.InputList();
+    std::optional<std::string> first;
+    ForEachNewName(
+        names, host.Filter(), *settings, SetsOf(host, names), DatesOf(host),
+        [&first](std::size_t, const std::string& newName) { first = newName; },
+        [&first](std::size_t) { return !first; });
+    return first;
+}
+
+bool RefusesBatch(EngineHost& host, Folder& folder)
+{
+    const std::optional<NamingSettings> settings = ReadNamingSettings(host);
+    if (!settings) {
+        return true;
+    }
+    if (settings->format.isDefault() && RefusesPrefix(host, folder, settings->prefix)) {
+        return true;
+    }
+    const NameList& names = host.InputList();
+    return RefusesNewNames(host, folder, names, host.Filter(), *settings, SetsOf(host, names));
+}
+
 void RunPreview(EngineHost& host, Folder& folder)
 {
     const NameList& names = host.InputList();
@@ -692,15 +961,31 @@ void RunPreview(EngineHost& host, Folder& folder)
         [&](std::size_t i) { return IsEligible(filter, ExtensionOf(names[i])); },
         [&](const std::string& name) { return folder.IdentityOf(name).has_value(); },
         host.RenumberAmongThemselves());
+    NewNameScreen screen(folder, *settings, names.size());
+    std::size_t row = 0;
+    // A refused name refuses the whole batch, which then moves nothing: it is marked in place of
+    // any row where the batch would stop.
+    std::optional<RefusedName> refused;
     WalkNewNames(
         host, names, filter, *settings, sets,
-        [&](std::size_t, const std::string& newName) {
+        [&](std::size_t i, const std::string& newName) {
             host.AddOutputName(newName);
             stopFinder.addTarget(newName);
+            std::optional<NameProblem> problem = screen.problem(newName);
+            if (!refused && problem) {
+                refused = RefusedName{i, row, std::move(*problem)};
+            }
+            ++row;
         },
         [](std::size_t) { return true; });
+    KeepFirst(refused,
+              FirstRepeatedName(host, names, filter, *settings, sets, screen.repeatedHashes()));
+    if (refused) {
+        host.MarkRefusedRow(refused->row, refused->problem.reason);
+        return;
+    }
     stopFinder.lookUpTargets();
-    if (const auto stop = FirstStoppingRow(stopFinder, names, filter, *settings, sets)) {
+    if (const auto stop = FirstStoppingRow(host, stopFinder, names, filter, *settings, sets)) {
         host.MarkStoppingRow(stop->first, stop->second);
     }
 }

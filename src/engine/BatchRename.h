@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 
 class EngineHost;
@@ -15,7 +16,9 @@ inline constexpr const char* TooFewDigitPlacesText = "Error: More files than dig
                                                      "new name. Increase digit places, or click "
                                                      "the [Auto] button.";
 
-// Shows in the output list the new name of every eligible file of the input list. With the
+// Shows in the output list the new name of every eligible file of the input list, made by the
+// host's name format, and marks the first row whose name the rename would refuse (MarkRefusedRow)
+// or else where it would stop (MarkStoppingRow). With the
 // host's NumberSetsTogether, the files of a photo take one number (NameSets), and the digit places
 // need to write the number of sets; with RenumberAmongThemselves, only a new name held by a file
 // outside the batch is marked.
@@ -24,12 +27,13 @@ void RunPreview(EngineHost& host, Folder& folder);
 
 // Moves every eligible file to its new name, in list order, with progress; then re-reads the
 // listing, and a batch that moved files to its end says how many (ShowInformation, RenamedText).
-// Refused with a warning, nothing moved, before a directory has been chosen and for a prefix that
-// makes hidden files. Throws EConvertError as RunPreview, EJournalError when its journal cannot be
-// written or another batch runs (the batch lock is held from the journal's creation to its last
-// record), and EInOutError naming the file and its new name when a move fails (the batch stops at
-// that file). The user may stop it after any file: the journal records how many moves were made,
-// and the host shows it. The settings controls are enabled again on every way out.
+// Refused with a warning, nothing moved, before a directory has been chosen, for a
+// prefix that makes hidden files, and for new names that RefusesBatch refuses. Throws EConvertError
+// as RunPreview, EJournalError when its journal cannot be written or another batch runs (the batch
+// lock is held from the journal's creation to its last record), and EInOutError naming the file and
+// its new name when a move fails (the batch stops at that file). The user may stop it after any
+// file: the journal records how many moves were made, and the host shows it. The settings controls
+// are enabled again on every way out.
 //
 // With the host's RenumberAmongThemselves, a new name held by another file of the batch is no
 // obstacle: every file that changes its name moves to a hidden temporary name first, then on to
@@ -43,9 +47,20 @@ void RunPreview(EngineHost& host, Folder& folder);
 void RunRename(EngineHost& host, Folder& folder);
 
 // The rename's refusal of a prefix whose new names it would not make: hidden files, or names
-// that lead out of the directory. Shows the warning and returns true for such a prefix; a dry run
-// asks it to refuse what the rename would.
+// that lead out of the directory. Shows the warning and returns true for such a prefix.
 bool RefusesPrefix(EngineHost& host, Folder& folder, const std::string& prefix);
 
 // "1 file got its new name.", "2 files got their new names.": how many files a rename moved.
 std::string RenamedText(std::size_t moved);
+
+// The rename's refusals before its journal, of the settings as they stand: the prefix as
+// RefusesPrefix (with the designed format), then every new name that the folder's file system
+// would not take (NameChecks) or that two files would get. Shows the warning, or flashes the
+// prefix field's highlight for an empty prefix, and returns true; a dry run asks it to refuse
+// what the rename would.
+bool RefusesBatch(EngineHost& host, Folder& folder);
+
+// The new name of the first eligible file of the input list with the settings as they stand, as
+// the preview would show it; nothing when no file is eligible, or when the format uses the prefix
+// and it is empty. Shows nothing. Throws EConvertError as RunPreview.
+std::optional<std::string> FirstNewName(EngineHost& host);

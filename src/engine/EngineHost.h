@@ -1,8 +1,10 @@
 #pragma once
 
+#include "engine/NameFormat.h"
 #include "engine/NameList.h"
 
 #include <cstddef>
+#include <optional>
 #include <string>
 
 class ExtensionFilter;
@@ -30,6 +32,16 @@ public:
     // names, so that a new name held by another file of the batch does not stop it.
     virtual bool NumberSetsTogether() { return false; }
     virtual bool RenumberAmongThemselves() { return false; }
+    // The name format (NameFormat), the step from one number to the next (read as the start
+    // text), and whether the numbers start again each day of a format with a date; a host that
+    // does not offer them gives the designed names.
+    virtual std::string FormatText() { return NameFormat::Default; }
+    virtual std::string StepText() { return "1"; }
+    virtual bool RestartsEachDay() { return false; }
+    // The date of input list entry index that {date} writes: its date taken, or its date
+    // modified where it has none, in local time; nothing when neither can be read. Asked only
+    // with a date in the format, of eligible entries, in list order.
+    virtual std::optional<LocalDate> DateOf(std::size_t) { return std::nullopt; }
 
     // A modal box with the warning icon and an OK button.
     virtual void ShowWarning(const std::string& text, const std::string& caption) = 0;
@@ -65,6 +77,11 @@ public:
     // and the rows after it would not be reached. Comes after the last AddOutputName; a preview
     // without it has no such row.
     virtual void MarkStoppingRow(std::size_t row, const std::string& holder) = 0;
+    // The preview found that the new name of output row `row` cannot be made, or that an earlier
+    // row gets it too (reason: why, in a clause such as "COM1 is a device name on Windows"): the
+    // rename would refuse the whole batch and move nothing. Comes after the last AddOutputName,
+    // in place of MarkStoppingRow.
+    virtual void MarkRefusedRow(std::size_t row, const std::string& reason) = 0;
 };
 
 // Disables the settings controls for its lifetime, and enables them again however the batch

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/DirectoryIndex.h"
+#include "engine/NameChecks.h"
 
 #include <chrono>
 #include <cstddef>
@@ -116,6 +117,8 @@ public:
 
     // Whether every name that begins with prefix is a hidden file on this system.
     virtual bool MakesHiddenName(const std::string& prefix) = 0;
+    // The rules for new names in the held directory: its system's, and its file system's.
+    virtual NameRules NewNameRules() = 0;
     // The system's own description of an error code, or an empty text.
     virtual std::string SystemErrorText(int code) = 0;
 };

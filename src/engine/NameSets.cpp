@@ -196,11 +196,8 @@ std::size_t NumbersTaken(const NameList& names, bool setsTogether)
     return setsTogether ? NameSets(names).count() : names.size();
 }
 
-void NameSets::composeNewName(std::string& newName, std::size_t index, std::string_view name,
-                              std::string_view prefix, std::string_view number) const
+void NameSets::appendKeptPart(std::string& newName, std::size_t index, std::string_view name) const
 {
-    newName.assign(prefix);
-    newName += number;
     if (sharedLength_[index] == kNoDot) {
         newName += '.';
         newName += name;

@@ -26,9 +26,16 @@ public:
     std::size_t count() const { return count_; }
     // The set of list entry index, numbered from 0 in list order of each set's first name.
     std::uint32_t setOf(std::size_t index) const { return setOf_[index]; }
-    // Writes into newName the new name of list entry index, name, in a set numbered number.
-    void composeNewName(std::string& newName, std::size_t index, std::string_view name,
-                        std::string_view prefix, std::string_view number) const;
+    // Appends to newName, which holds the set's formatted part, what list entry index, name,
+    // keeps of its own: everything after the set's shared part.
+    void appendKeptPart(std::string& newName, std::size_t index, std::string_view name) const;
+    // The part that list entry index, name, shares with its set, which {name} writes; empty for a
+    // name without a dot, whose whole name is kept as its extension.
+    std::string_view sharedPart(std::size_t index, std::string_view name) const
+    {
+        return sharedLength_[index] == kNoDot ? std::string_view()
+                                              : name.substr(0, sharedLength_[index]);
+    }
 
 private:
     // The shared part's length of a name without a dot: its new name is made as every name's

@@ -227,7 +227,12 @@ std::string NumberText(int digitPlaces, std::int32_t value)
     if (digitPlaces > MaxPatternLength) {
         throw EConvertError("Format string too long");
     }
-    return WholeText(value, digitPlaces);
+    // In integers, without the real type's steps: the same text.
+    const std::uint64_t magnitude = value < 0 ? std::uint64_t(0) - static_cast<std::uint64_t>(value)
+                                              : static_cast<std::uint64_t>(value);
+    char buffer[24];
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, magnitude).ptr;
+    return PaddedDigits(std::string_view(buffer, end - buffer), digitPlaces, value < 0);
 }
 
 int DigitsNeeded(int count)

@@ -136,6 +136,11 @@ bool DiskFolder::MakesHiddenName(const std::string& prefix)
     return ::MakesHiddenName(prefix);
 }
 
+NameRules DiskFolder::NewNameRules()
+{
+    return NameRulesOf(handle());
+}
+
 std::string DiskFolder::SystemErrorText(int code)
 {
     return ::SystemErrorText(code);

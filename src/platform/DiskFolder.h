@@ -41,6 +41,7 @@ public:
     void DiscardJournal() override;
     std::optional<std::string> ReadLastJournal() override;
     bool MakesHiddenName(const std::string& prefix) override;
+    NameRules NewNameRules() override;
     std::string SystemErrorText(int code) override;
 
     // How PauseBeforeRetry waits: by sleeping, unless a test has it do otherwise.

@@ -1,9 +1,10 @@
 #pragma once
 
+#include "engine/NameChecks.h"
+#include "platform/DirectoryHandle.h"
+
 #include <string>
 #include <vector>
-
-class DirectoryHandle;
 
 // What the running system itself decides about names and errors: one implementation per system.
 
@@ -22,3 +23,6 @@ std::string SystemErrorText(int code);
 // The programs that are using the file name in the directory, by the names their users know them
 // by (the window's title or the program's description); none where the system cannot tell.
 std::vector<std::string> ProgramsUsing(const DirectoryHandle& directory, const std::string& name);
+
+// The rules for new names in directory: its system's, and its file system's.
+NameRules NameRulesOf(const DirectoryHandle& directory);

@@ -19,6 +19,7 @@
 #include <cstdint>
 #include <limits>
 #include <numeric>
+#include <unordered_map>
 #include <utility>
 
 InputListOrder::InputListOrder(QListView* list, NameListModel* items, DirectoryReader& reader,
@@ -115,6 +116,30 @@ void InputListOrder::ShowListing()
     items_->setNames(ListingInOrder(reader_, order_));
 }
 
+std::optional<std::vector<std::optional<FileTime>>>
+InputListOrder::PlacingDates(const NameList& names) const
+{
+    if (datedNames_.empty()) {
+        return std::nullopt;
+    }
+    // The listing's names are unique: each name finds its own.
+    std::unordered_map<std::string_view, std::size_t> dated;
+    dated.reserve(datedNames_.size());
+    for (std::size_t at = 0; at < datedNames_.size(); ++at) {
+        dated.emplace(datedNames_[at], at);
+    }
+    std::vector<std::optional<FileTime>> dates;
+    dates.reserve(names.size());
+    for (const std::string_view name : names) {
+        const auto found = dated.find(name);
+        if (found == dated.end()) {
+            return std::nullopt;
+        }
+        dates.push_back(placingDates_[found->second]);
+    }
+    return dates;
+}
+
 void InputListOrder::StartDatesReading()
 {
     // The listing by name, its digits as characters, as the dates are read in its order.
@@ -134,6 +159,8 @@ void InputListOrder::StartDatesReading()
 
 void InputListOrder::StopDatesReading()
 {
+    datedNames_ = NameList();
+    placingDates_.clear();
     if (!datesReading_) {
         return;
     }
@@ -168,6 +195,8 @@ void InputListOrder::ShowDatesTaken()
     datesModified_.clear();
     PreferDatesTaken(dates, taken);
     const std::vector<std::uint32_t> order = DateOrder(dates, order_.reverse);
+    datedNames_ = listing;
+    placingDates_ = dates;
     // What placed each row, for its tooltip, in 8 bytes: the date in milliseconds, twice over,
     // plus 1 when it was taken; NoDate when the file has neither date.
     constexpr std::int64_t NoDate = std::numeric_limits<std::int64_t>::min();

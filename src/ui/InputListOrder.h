@@ -63,6 +63,9 @@ public:
     // Leaves the reading in progress, if any, at once, and takes the busy cursor away: its dates
     // are dropped, and its thread ends by itself after the file it is on, however slow that is.
     void StopDatesReading();
+    // The dates by which the last reading of dates taken placed names (taken, else modified),
+    // for {date}; nothing when a name was not placed by it, and its dates must be read.
+    std::optional<std::vector<std::optional<FileTime>>> PlacingDates(const NameList& names) const;
     // Reads the dates taken through dateOf instead of from the listed files, from the next
     // reading on; nothing goes back to the files. A seam for a test that holds a reading.
     void setDateReader(DatesTakenReading::DateReader dateOf);
@@ -103,4 +106,8 @@ private:
     // The dates modified of the files being read, in the listing's order: the order shown during
     // the reading, and afterwards the place of each file without a date taken.
     std::vector<std::optional<FileTime>> datesModified_;
+    // The names of the reading that ended, and the date that placed each; only while the listing
+    // they were read from is the one shown.
+    NameList datedNames_;
+    std::vector<std::optional<FileTime>> placingDates_;
 };

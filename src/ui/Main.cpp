@@ -1,6 +1,8 @@
 #include "ui/Main.h"
 
 #include "engine/BatchRename.h"
+#include "engine/Errors.h"
+#include "engine/NameFormat.h"
 #include "engine/NameSets.h"
 #include "engine/NamingRules.h"
 #include "engine/ScanExtensions.h"
@@ -17,6 +19,7 @@
 #include "ui/LinkedLists.h"
 #include "ui/MessageBox.h"
 #include "ui/MirroredPlacement.h"
+#include "ui/NameFormatChoice.h"
 #include "ui/NameListModel.h"
 #include "ui/NameListView.h"
 #include "ui/PathText.h"
@@ -166,6 +169,17 @@ QString LaterTip(const std::string& holder)
         .arg(QString::fromUtf8(holder.data(), static_cast<qsizetype>(holder.size())));
 }
 
+// The tooltips of the row whose new name the rename would refuse, and of the rows after it.
+QString RefusalTip(const std::string& reason)
+{
+    return QString::fromUtf8(reason.data(), static_cast<qsizetype>(reason.size())) + ".";
+}
+
+QString RefusedLaterTip()
+{
+    return QString("Not renamed: the rename refuses the whole batch for the name marked above.");
+}
+
 QTimer* timer(QObject* owner, const char* name, int interval)
 {
     auto* ticker = new QTimer(owner);
@@ -248,6 +262,8 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
                                        "(Type some text to see an example)");
     SpeedButton2 =
         speedButton(GroupBox3, "SpeedButton2", {521, 21, 23, 22}, QString(), "Auto", "formpen");
+    NameFormatButton =
+        speedButton(GroupBox3, "NameFormatButton", {547, 21, 23, 22}, "{ }", "Name format");
     SpeedButton5 = speedButton(GroupBox3, "SpeedButton5", {17, 72, 552, 22},
                                "Click to choose affected extensions", QString());
     Edit1 = edit(GroupBox3, "Edit1", {77, 22, 113, 21}, QString(),
@@ -306,6 +322,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
     connect(InputOrder, &InputListOrder::datesReadingStopped, this, &TForm1::EndProgressCount);
     AddSettingsRow();
     Lists = new LinkedLists(ListBox1, ListBox2, this);
+    Format = new NameFormatChoice(NameFormatButton, this, [this] { UpdateExample(); });
 
     FileListBox1.setBusyHooks([] { QGuiApplication::setOverrideCursor(Qt::WaitCursor); },
                               [] { QGuiApplication::restoreOverrideCursor(); });
@@ -321,7 +338,10 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
             InputOrder->StopDatesReading();
             ListBox1Items->clear();
         },
-        [this] { InputOrder->ShowListing(); });
+        [this] {
+            InputOrder->ShowListing();
+            ShowFirstNewName();
+        });
 
     connect(Image1, &ClickableImage::clicked, this, &TForm1::Image1Click);
     connect(SpeedButton1, &QToolButton::clicked, this, &TForm1::SpeedButton1Click);
@@ -419,6 +439,26 @@ bool TForm1::RenumberAmongThemselves()
     return Options->RenumberAmongThemselvesEntry->isChecked();
 }
 
+std::string TForm1::FormatText()
+{
+    return Format->FormatText();
+}
+
+std::string TForm1::StepText()
+{
+    return Format->StepText();
+}
+
+bool TForm1::RestartsEachDay()
+{
+    return Format->RestartsEachDay();
+}
+
+std::optional<LocalDate> TForm1::DateOf(std::size_t index)
+{
+    return Format->DateOf(FileListBox1.handle(), InputList(), index);
+}
+
 void TForm1::FormCreate()
 {
     WriteVersionMark(ProgramVersionText(UserDecimalSeparator()));
@@ -453,6 +493,11 @@ void TForm1::SpeedButton3Click()
             ListBox2Items->setNames(pendingOutput_.build());
         }
         pendingOutput_.clear();
+        if (pendingRefusal_) {
+            const auto [row, reason] = *std::exchange(pendingRefusal_, std::nullopt);
+            ListBox2Items->markStoppingRow(static_cast<int>(row), RefusalTip(reason),
+                                           RefusedLaterTip());
+        }
         if (pendingStop_) {
             const auto [row, holder] = *std::exchange(pendingStop_, std::nullopt);
             ListBox2Items->markStoppingRow(static_cast<int>(row), StopTip(holder, row),
@@ -460,6 +505,7 @@ void TForm1::SpeedButton3Click()
         }
         LinkListsToThePreview();
     });
+    Format->ReadDates(FileListBox1.handle(), InputList(), InputOrder->PlacingDates(InputList()));
     RunPreview(*this, Files);
 }
 
@@ -554,6 +600,7 @@ void TForm1::SpeedButton5Click()
         filter_ = ExtensionFilter::allFiles();
     }
     SpeedButton5->setText(QString::fromStdString(FilterCaption(filter_)));
+    ShowFirstNewName();
 }
 
 void TForm1::ReaClick()
@@ -563,6 +610,7 @@ void TForm1::ReaClick()
     const auto showPosition = qScopeGuard([this] { EndProgressCount(); });
     // A renumbering runs to its end: stopped halfway, files would be left under hidden names.
     const RunningBatch::Scope batch(Running, Batch::Rename, !RenumberAmongThemselves());
+    Format->ReadDates(FileListBox1.handle(), InputList(), InputOrder->PlacingDates(InputList()));
     RunRename(*this, Files);
 }
 
@@ -723,6 +771,8 @@ void TForm1::SetSettingsEnabled(bool enabled)
          std::initializer_list<QWidget*>{Edit1, Edit2, Edit3, SpeedButton5, SpeedButton2, Rea}) {
         control->setEnabled(enabled);
     }
+    // After the designed six: the format is a setting too.
+    NameFormatButton->setEnabled(enabled);
 }
 
 void TForm1::ResetProgress(int maximum)
@@ -795,6 +845,7 @@ void TForm1::ClearOutputList()
     ListBox2Items->clear();
     pendingOutput_.clear();
     pendingStop_.reset();
+    pendingRefusal_.reset();
     // Room for a new name a listed file, in as many bytes as the last preview's names took (the
     // listing's at the first), so that a million names are not copied again each time their
     // buffer grows. Room that is not written takes no memory.
@@ -810,6 +861,11 @@ void TForm1::AddOutputName(const std::string& name)
 void TForm1::MarkStoppingRow(std::size_t row, const std::string& holder)
 {
     pendingStop_.emplace(row, holder);
+}
+
+void TForm1::MarkRefusedRow(std::size_t row, const std::string& reason)
+{
+    pendingRefusal_.emplace(row, reason);
 }
 
 void TForm1::closeEvent(QCloseEvent* event)
@@ -871,8 +927,31 @@ void TForm1::dropEvent(QDropEvent* event)
     ChooseDirectory(FolderBrowser::pathAsChosen(folder));
 }
 
+bool TForm1::ShowFirstNewName()
+{
+    if (!Files.DirectoryChosen() || Format->FormatText() == NameFormat::Default) {
+        return false;
+    }
+    try {
+        if (const std::optional<std::string> first = FirstNewName(*this)) {
+            lblExampleFileName->setText(PathText(*first));
+            lblExampleFileName->adjustSize();
+            return true;
+        }
+    } catch (const EConvertError&) {
+        // Settings that make no name yet: the example's pattern reports them in its own words.
+    }
+    return false;
+}
+
 void TForm1::UpdateExample()
 {
+    // With a format of the user's own, once a directory is chosen, the new name of its first file
+    // that would be renamed; with the designed format, where there is no such file, or where the
+    // settings make no name yet, the designed pattern.
+    if (ShowFirstNewName()) {
+        return;
+    }
     // The digit places are checked first, so a bad value is reported even without a prefix.
     const int digitPlaces = ParseInteger(Edit3->text().toStdString());
     const std::string prefix = Edit1->text().toStdString();

@@ -18,6 +18,7 @@ class QCheckBox;
 class InputListOrder;
 class LinkedLists;
 class MirroredPlacement;
+class NameFormatChoice;
 class NameListModel;
 class QAction;
 class QGroupBox;
@@ -74,6 +75,8 @@ public:
     QLabel* Label7;
     QLabel* lblExampleFileName;
     QToolButton* SpeedButton2;
+    // Beside Auto: opens the "Name format" dialog.
+    QToolButton* NameFormatButton;
     QToolButton* SpeedButton5;
     QLineEdit* Edit1;
     QLineEdit* Edit2;
@@ -109,6 +112,8 @@ public:
     InputListOrder* InputOrder;
     // The check entries of the input list's context menu.
     BatchOptions* Options;
+    // The format, step and restart of the new names, with their dialog.
+    NameFormatChoice* Format;
     // The rename or undo running, if any.
     RunningBatch Running{this};
     // The two lists scrolling and selecting together once a preview is shown.
@@ -157,6 +162,11 @@ public:
     // The check entries of the same names.
     bool NumberSetsTogether() override;
     bool RenumberAmongThemselves() override;
+    // The name format's choice.
+    std::string FormatText() override;
+    std::string StepText() override;
+    bool RestartsEachDay() override;
+    std::optional<LocalDate> DateOf(std::size_t index) override;
     void ShowWarning(const std::string& text, const std::string& caption) override;
     // Says it on lblBatchEnd: no box, nothing to answer.
     void ShowInformation(const std::string& text, const std::string& caption) override;
@@ -177,6 +187,7 @@ public:
     void AddOutputName(const std::string& name) override;
     // Held back with the preview's names, and shown with them.
     void MarkStoppingRow(std::size_t row, const std::string& holder) override;
+    void MarkRefusedRow(std::size_t row, const std::string& reason) override;
 
     // How long lblBatchEnd says its line, in milliseconds, and its gap to the bar in pixels.
     static constexpr int kBatchLineShown = 6000;
@@ -214,6 +225,10 @@ private:
     void AddSettingsRow();
     // Writes the order on its button and places the row again.
     void PlaceSettingsRow();
+    // The new name of the first file that would be renamed, in the example label; false, and the
+    // label as it was, before a directory is chosen, without such a file, or with settings that
+    // make no name yet.
+    bool ShowFirstNewName();
 
     TForm2* Form2 = nullptr;
     TAboutBox* AboutBox = nullptr;
@@ -225,6 +240,8 @@ private:
     // with the name that stops it.
     NameList::Builder pendingOutput_;
     std::optional<std::pair<std::size_t, std::string>> pendingStop_;
+    // The row whose new name the rename would refuse, and why.
+    std::optional<std::pair<std::size_t, std::string>> pendingRefusal_;
     // The rename's progress as values of ProgressBar1; see ResetProgress and
     // SetProgressPosition.
     struct Progress {

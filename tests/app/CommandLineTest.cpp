@@ -95,6 +95,9 @@ TEST_P(ValidArguments, Parse)
     EXPECT_EQ(got.order, row.rename.order);
     EXPECT_EQ(got.sets, row.rename.sets);
     EXPECT_EQ(got.renumber, row.rename.renumber);
+    EXPECT_EQ(got.format, row.rename.format);
+    EXPECT_EQ(got.step, row.rename.step);
+    EXPECT_EQ(got.restartDaily, row.rename.restartDaily);
     EXPECT_EQ(command.undo.dryRun, row.undoDryRun);
     EXPECT_EQ(command.undo.nullSeparated, row.undoNullSeparated);
 }
@@ -152,6 +155,16 @@ RenameRequest BothOptions()
     RenameRequest request = Request("d", "p");
     request.sets = true;
     request.renumber = true;
+    request.dryRun = true;
+    return request;
+}
+
+RenameRequest Formatted()
+{
+    RenameRequest request = Request("d", "");
+    request.format = "{date}_{n}";
+    request.step = "-2";
+    request.restartDaily = true;
     request.dryRun = true;
     return request;
 }
@@ -254,6 +267,17 @@ INSTANTIATE_TEST_SUITE_P(
                  Action::Rename,
                  std::nullopt,
                  BothOptions()},
+        ValidRow{
+            "rename_format_step_restart",
+            {"rename", "--format", "{date}_{n}", "--step=-2", "--restart", "day", "--dry-run", "d"},
+            Action::Rename,
+            std::nullopt,
+            Formatted()},
+        ValidRow{"restart_never_is_the_default",
+                 {"rename", "--prefix", "p", "--restart", "never", "d"},
+                 Action::Rename,
+                 std::nullopt,
+                 Request("d", "p")},
         ValidRow{"undo", {"undo"}, Action::Undo},
         ValidRow{"undo_dry_run", {"undo", "--dry-run"}, Action::Undo, std::nullopt, {}, true},
         ValidRow{"undo_dry_run_null_separated",
@@ -311,7 +335,13 @@ INSTANTIATE_TEST_SUITE_P(
         InvalidRow{"undo_with_argument", {"undo", "x"}, "'x'"},
         InvalidRow{"undo_with_rename_option", {"undo", "--prefix", "p"}, "prefix"},
         InvalidRow{"undo_with_renumber", {"undo", "--renumber"}, "renumber"},
-        InvalidRow{"sets_with_a_value", {"rename", "--sets=yes", "d"}, "sets"}),
+        InvalidRow{"sets_with_a_value", {"rename", "--sets=yes", "d"}, "sets"},
+        InvalidRow{"restart_unknown", {"rename", "--restart", "month", "d"}, "not 'month'"},
+        InvalidRow{"restart_without_a_date",
+                   {"rename", "--format", "{n}", "--restart", "day", "d"},
+                   "needs {date}"},
+        InvalidRow{"format_without_value", {"rename", "d", "--format"}, "format"},
+        InvalidRow{"undo_with_format", {"undo", "--format", "{n}"}, "format"}),
     RowName());
 
 // The manual page spells "-" as "\-" and puts the value names in italics.
@@ -329,10 +359,11 @@ TEST(HelpText, HelpAndManualNameEveryOptionAndKey)
     const std::string help = HelpText();
     const std::string manual = ManualText();
     std::vector<std::string> words = {
-        "--help",  "--version",  "--prefix",       "--start",  "--digits", "--auto", "--ext",
-        "--all",   "--dry-run",  "undo",           "Ctrl+Z",   "Esc",      "SIGINT", "SIGTERM",
-        "--order", "--reverse",  "natural",        "modified", "taken",    "Alt+Up", "Alt+Down",
-        "--sets",  "--renumber", "--ext-any-case", "--null"};
+        "--help",  "--version",      "--prefix", "--start",  "--digits",  "--auto",   "--ext",
+        "--all",   "--dry-run",      "undo",     "Ctrl+Z",   "Esc",       "SIGINT",   "SIGTERM",
+        "--order", "--reverse",      "natural",  "modified", "taken",     "Alt+Up",   "Alt+Down",
+        "--sets",  "--renumber",     "--format", "--step",   "--restart", "{prefix}", "{name}",
+        "{date}",  "--ext-any-case", "--null"};
     for (const WindowKey& key : WindowKeys) {
         words.emplace_back(key.keys);
     }
@@ -583,6 +614,55 @@ INSTANTIATE_TEST_SUITE_P(
                 {"p0.i", "s.i"},
                 {"p0.j", "s.j"},
                 {"p0.a.xmp", "s.a.xmp"}}},
+        RunRow{"format_name_then_number",
+               {"a.jpg", "b.jpg"},
+               [](RenameRequest& r) {
+                   r.format = "{name}_{n}";
+                   r.start = "1";
+                   r.digits = "3";
+               },
+               ExitStatus::Done,
+               {{"a_001.jpg", "a.jpg"}, {"b_002.jpg", "b.jpg"}}},
+        RunRow{"format_counts_down",
+               {"a.jpg", "b.jpg", "c.jpg"},
+               [](RenameRequest& r) {
+                   r.format = "{prefix}-{n}";
+                   r.start = "10";
+                   r.step = "-5";
+                   r.digits = "2";
+               },
+               ExitStatus::Done,
+               {{"p-10.jpg", "a.jpg"}, {"p-05.jpg", "b.jpg"}, {"p-00.jpg", "c.jpg"}}},
+        RunRow{"format_with_an_unknown_field",
+               {"a.jpg"},
+               [](RenameRequest& r) { r.format = "{prefix}{number}"; },
+               ExitStatus::Refused,
+               Untouched({"a.jpg"}),
+               "unknown field {number} at character 9"},
+        RunRow{"step_leaving_the_range",
+               {"a.jpg", "b.jpg"},
+               [](RenameRequest& r) {
+                   r.start = "2147483000";
+                   r.step = "1000";
+               },
+               ExitStatus::Refused,
+               Untouched({"a.jpg", "b.jpg"}),
+               "outside the range from -2147483648 to 2147483647"},
+        RunRow{"one_name_for_two_files",
+               {"a.jpg", "b.jpg"},
+               [](RenameRequest& r) { r.format = "{prefix}"; },
+               ExitStatus::Refused,
+               Untouched({"a.jpg", "b.jpg"}),
+               "\"p.jpg\" is the new name of \"a.jpg\" too"},
+        RunRow{"dry_run_refuses_a_name_too_long",
+               {"a.jpg"},
+               [](RenameRequest& r) {
+                   r.format = std::string(260, 'x');
+                   r.dryRun = true;
+               },
+               ExitStatus::Refused,
+               Untouched({"a.jpg"}),
+               "more than the 255 that a name can have"},
         // it said "Invalid filename", with the status of a failed move
         RunRow{"directory_is_a_file",
                {"a"},
@@ -702,6 +782,59 @@ TEST(ConsoleRename, NullSeparatedDryRunTellsTheStopApart)
     using namespace std::string_literals;
     EXPECT_EQ(out.str(), "a.jpg\0p1.jpg\0p1.jpg\0p2.jpg\0"s);
     EXPECT_EQ(err.str(), "numerant: the rename would stop at a.jpg: p1.jpg already exists\n");
+}
+
+// {date} writes the date taken, or the date modified of a file without one, on the local clock;
+// the daily restart follows the numbering order across midnight; the undo gives back every name.
+TEST(ConsoleRename, DateInTheNameRestartsEachDayAndIsUndone)
+{
+    ScratchDirectory root;
+    ASSERT_TRUE(root.isValid());
+    const std::pair<std::string, QDateTime> modified[] = {
+        {"a.jpg", QDateTime(QDate(2024, 5, 1), QTime(23, 59, 58))},
+        {"c.jpg", QDateTime(QDate(2024, 5, 2), QTime(10, 0, 0))},
+        {"b.jpg", QDateTime(QDate(2024, 5, 3), QTime(8, 0, 0))}};
+    for (const auto& [name, time] : modified) {
+        root.writeFile(name, name);
+    }
+#if NUMERANT_HAS_EXIV2
+    // taken just after midnight, long before it was last modified
+    WriteImage(root / "b.jpg", Exiv2::ImageType::jpeg,
+               {{"Exif.Photo.DateTimeOriginal", "2024:05:02 00:00:01"}});
+#else
+    std::cout << NoDateTakenReader << "\n";
+#endif
+    for (const auto& [name, time] : modified) {
+        QFile file(QString::fromStdString(root / name));
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.setFileTime(time, QFileDevice::FileModificationTime));
+    }
+    RenameRequest request = Request(root.path(), "");
+    request.format = "{date}_{n}";
+    request.restartDaily = true;
+    request.start = "1";
+    request.digits = "2";
+    request.order = {NumberingOrder::DateTaken, false};
+    std::ostringstream out;
+    std::ostringstream err;
+    ASSERT_EQ(RunRenameCommand(request, out, err, false), ExitStatus::Done) << err.str();
+    const Files renamed = ReadPlainFiles(root.path());
+#if NUMERANT_HAS_EXIV2
+    EXPECT_EQ(renamed.size(), 3U);
+    EXPECT_EQ(renamed.at("2024-05-01_01.jpg"), "a.jpg");
+    EXPECT_EQ(renamed.count("2024-05-02_01.jpg"), 1U);
+    EXPECT_EQ(renamed.at("2024-05-02_02.jpg"), "c.jpg");
+#else
+    EXPECT_EQ(renamed, (Files{{"2024-05-01_01.jpg", "a.jpg"},
+                              {"2024-05-02_01.jpg", "c.jpg"},
+                              {"2024-05-03_01.jpg", "b.jpg"}}));
+#endif
+    std::ostringstream undoOut;
+    std::ostringstream undoErr;
+    EXPECT_EQ(RunUndoCommand({}, undoOut, undoErr), ExitStatus::Done) << undoErr.str();
+    EXPECT_EQ(ReadPlainFiles(root.path()).count("a.jpg"), 1U);
+    EXPECT_EQ(ReadPlainFiles(root.path()).count("b.jpg"), 1U);
+    EXPECT_EQ(ReadPlainFiles(root.path()).at("c.jpg"), "c.jpg");
 }
 
 // The dry run lists the files in the order asked for, and the rename numbers them so.

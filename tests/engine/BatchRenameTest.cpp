@@ -5,6 +5,7 @@
 #include "engine/Errors.h"
 #include "engine/ExtensionFilter.h"
 #include "engine/Folder.h"
+#include "engine/NameFormat.h"
 #include "engine/UndoRename.h"
 
 #include <algorithm>
@@ -65,6 +66,15 @@ public:
     std::optional<int> stopAtCall;
     // The output list as the window would show it.
     std::vector<std::string> output{"earlier.jpg"};
+    // The name format's settings and the batch's options, read without a record: a host that
+    // does not offer them reads nothing.
+    std::string format = NameFormat::Default;
+    std::string step = "1";
+    bool restartsEachDay = false;
+    bool sets = false;
+    bool renumber = false;
+    // The date of each list entry by its index; none for the others.
+    std::map<std::size_t, LocalDate> dates;
 
     explicit RecordingHost(Calls& calls) : calls_(calls) { setList({"a.jpg", "b.txt", "c.jpg"}); }
 
@@ -74,6 +84,16 @@ public:
     // The list as it stands, read without a call being recorded.
     const NameList& currentList() const { return lists_.back(); }
 
+    std::string FormatText() override { return format; }
+    std::string StepText() override { return step; }
+    bool RestartsEachDay() override { return restartsEachDay; }
+    bool NumberSetsTogether() override { return sets; }
+    bool RenumberAmongThemselves() override { return renumber; }
+    std::optional<LocalDate> DateOf(std::size_t index) override
+    {
+        const auto found = dates.find(index);
+        return found == dates.end() ? std::nullopt : std::optional(found->second);
+    }
     std::string PrefixText() override { return read("PrefixText", prefix); }
     std::string StartText() override { return read("StartText", start); }
     std::string DigitsText() override { return read("DigitsText", digits); }
@@ -146,6 +166,10 @@ public:
     {
         calls_.push_back("MarkStoppingRow(" + std::to_string(row) + "," + holder + ")");
     }
+    void MarkRefusedRow(std::size_t row, const std::string& reason) override
+    {
+        calls_.push_back("MarkRefusedRow(" + std::to_string(row) + "," + reason + ")");
+    }
 
 private:
     std::string read(const char* name, const std::string& value)
@@ -175,6 +199,8 @@ public:
     Calls journalCalls;
     // Whether CreateJournal fails.
     bool journalFails = false;
+    // The rules of the file system for new names.
+    NameRules rules;
     bool listingKnowsIdentities = true;
     // Whether the index of the directory's entries tells the identities of their files (all on
     // device 7), as a reading on a local file system does.
@@ -350,6 +376,7 @@ public:
         calls_.push_back("read MakesHiddenName(" + prefix + ")");
         return prefix.starts_with('.');
     }
+    NameRules NewNameRules() override { return rules; }
     std::string SystemErrorText(int code) override { return "system text " + std::to_string(code); }
 
 private:
@@ -687,13 +714,17 @@ INSTANTIATE_TEST_SUITE_P(
                    {kNoDirectoryWarning}},
         OutcomeRow{"PrefixMakesHiddenNames",
                    [](Partners& p) { p.host.prefix = ".p"; },
-                   {"ClearOutputList", "AddOutputName(.p01.jpg)", "AddOutputName(.p02.jpg)"},
+                   {"ClearOutputList", "AddOutputName(.p01.jpg)", "AddOutputName(.p02.jpg)",
+                    "MarkRefusedRow(0,\".p01.jpg\" would be a hidden file, which the list cannot "
+                    "show)"},
                    {"SetSettingsEnabled(false)", "ResetProgress(2)", "ProcessPendingEvents",
                     kHiddenPrefixWarning, "SetSettingsEnabled(true)"}},
-        // refused only at the first move, after the journal, with "Invalid filename"
+        // refused before the journal; the preview marks the first new name
         OutcomeRow{"PrefixWithASeparator",
                    [](Partners& p) { p.host.prefix = "sub/p"; },
-                   {"ClearOutputList", "AddOutputName(sub/p01.jpg)", "AddOutputName(sub/p02.jpg)"},
+                   {"ClearOutputList", "AddOutputName(sub/p01.jpg)", "AddOutputName(sub/p02.jpg)",
+                    "MarkRefusedRow(0,\"sub/p01.jpg\" holds \"/\", which separates "
+                    "directories)"},
                    {"SetSettingsEnabled(false)", "ResetProgress(2)", "ProcessPendingEvents",
                     kSeparatorPrefixWarning, "SetSettingsEnabled(true)"}},
         OutcomeRow{"EmptyList",
@@ -1338,6 +1369,268 @@ TEST(BatchLockTest, AnotherBatchRunningMovesNothing)
     }
     EXPECT_EQ(p.folder.journalCalls, Calls{});
     EXPECT_EQ(p.renamedTargets(), Calls{});
+}
+
+// ---- Name formats ------------------------------------------------------------------------
+
+const LocalDate kMay1Late{2024, 5, 1, 23, 59, 59};
+const LocalDate kMay2Midnight{2024, 5, 2, 0, 0, 0};
+const LocalDate kMay2Noon{2024, 5, 2, 12, 0, 0};
+
+// A batch with a format. Base: a.jpg b.txt c.jpg, filter jpg, p, 1, two places.
+struct FormatBatchRow {
+    std::string name;
+    std::function<void(Partners&)> setUp;
+    // The preview's names, and its mark of a refused row, if any.
+    Calls newNames;
+    Calls marks;
+    // The rename's warning when it refuses the batch; empty when it moves every file to the
+    // preview's name.
+    std::string warning;
+
+    friend void PrintTo(const FormatBatchRow& row, std::ostream* os) { *os << row.name; }
+};
+
+class FormatBatchTest : public testing::TestWithParam<FormatBatchRow> {};
+
+TEST_P(FormatBatchTest, PreviewShowsWhatTheRenameDoes)
+{
+    const FormatBatchRow& row = GetParam();
+    Partners preview;
+    row.setUp(preview);
+    RunPreview(preview.host, preview.folder);
+    EXPECT_EQ(preview.host.output, row.newNames);
+    Calls marks;
+    std::copy_if(preview.calls.begin(), preview.calls.end(), std::back_inserter(marks),
+                 [](const std::string& call) { return call.starts_with("Mark"); });
+    EXPECT_EQ(marks, row.marks);
+
+    Partners rename;
+    row.setUp(rename);
+    RunRename(rename.host, rename.folder);
+    if (row.warning.empty()) {
+        EXPECT_EQ(rename.renamedTargets(), row.newNames);
+    } else {
+        // refused before the journal: nothing written, nothing moved
+        EXPECT_EQ(rename.effects(),
+                  (Calls{"ProcessPendingEvents", "ShowWarning(" + row.warning + "|Error)"}));
+        EXPECT_EQ(rename.folder.journalCalls, Calls{});
+    }
+}
+
+std::function<void(Partners&)> Listing(std::vector<std::string> names,
+                                       std::function<void(Partners&)> more)
+{
+    return [names = std::move(names), more = std::move(more)](Partners& p) {
+        p.host.setList(names);
+        p.host.filter = ExtensionFilter::allFiles();
+        more(p);
+    };
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Formats, FormatBatchTest,
+    testing::Values(
+        FormatBatchRow{"DesignedByDefault", [](Partners&) {}, {"p01.jpg", "p02.jpg"}, {}, ""},
+        FormatBatchRow{"NameThenNumber",
+                       [](Partners& p) { p.host.format = "{name}_{n}"; },
+                       {"a_01.jpg", "c_02.jpg"},
+                       {},
+                       ""},
+        // the old name's whole text is its extension when it has no dot
+        FormatBatchRow{
+            "NameOfANameWithoutADot",
+            Listing({"README", "x.tar.gz"}, [](Partners& p) { p.host.format = "{name}-{n}"; }),
+            {"-01.README", "x.tar-02.gz"},
+            {},
+            ""},
+        // with no {prefix} an empty prefix is no mistake, and without {n} nor are the places
+        FormatBatchRow{"NoPrefixNoNumber",
+                       Listing(JpgFiles(12),
+                               [](Partners& p) {
+                                   p.host.prefix.clear();
+                                   p.host.digits = "1";
+                                   p.host.format = "old {name}";
+                               }),
+                       {"old f0.jpg", "old f1.jpg", "old f2.jpg", "old f3.jpg", "old f4.jpg",
+                        "old f5.jpg", "old f6.jpg", "old f7.jpg", "old f8.jpg", "old f9.jpg",
+                        "old f10.jpg", "old f11.jpg"},
+                       {},
+                       ""},
+        FormatBatchRow{"StepTwo",
+                       Listing(JpgFiles(3), [](Partners& p) { p.host.step = "2"; }),
+                       {"p01.jpg", "p03.jpg", "p05.jpg"},
+                       {},
+                       ""},
+        FormatBatchRow{"NegativeStepCountsDownPastZero",
+                       Listing(JpgFiles(3),
+                               [](Partners& p) {
+                                   p.host.step = "-2";
+                                   p.host.start = "2";
+                               }),
+                       {"p02.jpg", "p00.jpg", "p-02.jpg"},
+                       {},
+                       ""},
+        // sets take one number, and {name} is the part the set shares
+        FormatBatchRow{"SetsShareNameAndNumber",
+                       Listing({"IMG_1.CR2", "IMG_1.JPG", "IMG_1.CR2.xmp", "IMG_2.JPG"},
+                               [](Partners& p) {
+                                   p.host.sets = true;
+                                   p.host.format = "{name}_{n}";
+                               }),
+                       {"IMG_1_01.CR2", "IMG_1_01.JPG", "IMG_1_01.CR2.xmp", "IMG_2_02.JPG"},
+                       {},
+                       ""},
+        FormatBatchRow{
+            "DailyRestartAcrossMidnight",
+            Listing(JpgFiles(3),
+                    [](Partners& p) {
+                        p.host.format = "{date}_{n}";
+                        p.host.restartsEachDay = true;
+                        p.host.dates = {{0, kMay1Late}, {1, kMay2Midnight}, {2, kMay2Noon}};
+                    }),
+            {"2024-05-01_01.jpg", "2024-05-02_01.jpg", "2024-05-02_02.jpg"},
+            {},
+            ""},
+        FormatBatchRow{
+            "NoRestartWithoutTheOption",
+            Listing(JpgFiles(3),
+                    [](Partners& p) {
+                        p.host.format = "{date}_{n}";
+                        p.host.dates = {{0, kMay1Late}, {1, kMay2Midnight}, {2, kMay2Noon}};
+                    }),
+            {"2024-05-01_01.jpg", "2024-05-02_02.jpg", "2024-05-02_03.jpg"},
+            {},
+            ""},
+        // files whose date cannot be read count as one day of their own
+        FormatBatchRow{"DailyRestartAcrossFilesWithoutDates",
+                       Listing(JpgFiles(4),
+                               [](Partners& p) {
+                                   p.host.format = "{date}_{n}";
+                                   p.host.restartsEachDay = true;
+                                   p.host.dates = {{0, kMay1Late}, {3, kMay2Noon}};
+                               }),
+                       {"2024-05-01_01.jpg", "_01.jpg", "_02.jpg", "2024-05-02_01.jpg"},
+                       {},
+                       ""},
+        FormatBatchRow{"SameDateTwiceWithoutNumber",
+                       Listing(JpgFiles(3),
+                               [](Partners& p) {
+                                   p.host.format = "{date:yyyy-MM-dd HH.mm}";
+                                   p.host.dates = {{0, kMay1Late}, {1, kMay2Noon}, {2, kMay2Noon}};
+                               }),
+                       {"2024-05-01 23.59.jpg", "2024-05-02 12.00.jpg", "2024-05-02 12.00.jpg"},
+                       {"MarkRefusedRow(2,\"2024-05-02 12.00.jpg\" is the new name of \"f1.jpg\" "
+                        "too)"},
+                       "Error: The new name of \"f2.jpg\" cannot be made: \"2024-05-02 12.00.jpg\" "
+                       "is the new name of \"f1.jpg\" too. Change the settings so that every file "
+                       "gets a name of its own that this folder can hold."},
+        FormatBatchRow{"StepZeroGivesOneNumber",
+                       Listing(JpgFiles(2), [](Partners& p) { p.host.step = "0"; }),
+                       {"p01.jpg", "p01.jpg"},
+                       {"MarkRefusedRow(1,\"p01.jpg\" is the new name of \"f0.jpg\" too)"},
+                       "Error: The new name of \"f1.jpg\" cannot be made: \"p01.jpg\" is the new "
+                       "name of \"f0.jpg\" too. Change the settings so that every file gets a name "
+                       "of its own that this folder can hold."},
+        // renumbering would otherwise stop between its two phases
+        FormatBatchRow{"RenumberingWithOneNameTwice",
+                       Listing(JpgFiles(2),
+                               [](Partners& p) {
+                                   p.host.renumber = true;
+                                   p.host.format = "same";
+                               }),
+                       {"same.jpg", "same.jpg"},
+                       {"MarkRefusedRow(1,\"same.jpg\" is the new name of \"f0.jpg\" too)"},
+                       "Error: The new name of \"f1.jpg\" cannot be made: \"same.jpg\" is the new "
+                       "name of \"f0.jpg\" too. Change the settings so that every file gets a name "
+                       "of its own that this folder can hold."},
+        // the designed prefix makes a device name with its first number
+        FormatBatchRow{"DeviceNameOnWindows",
+                       Listing(JpgFiles(2),
+                               [](Partners& p) {
+                                   p.host.prefix = "COM";
+                                   p.host.start = "0";
+                                   p.host.digits = "1";
+                                   p.folder.rules = NameRules{true, false, 0, 255};
+                               }),
+                       {"COM0.jpg", "COM1.jpg"},
+                       {"MarkRefusedRow(1,COM1 is a device name on Windows)"},
+                       "Error: The new name of \"f1.jpg\" cannot be made: COM1 is a device name on "
+                       "Windows. Change the settings so that every file gets a name of its own "
+                       "that this folder can hold."},
+        FormatBatchRow{"SlashFromADateFormat",
+                       Listing(JpgFiles(1),
+                               [](Partners& p) {
+                                   p.host.format = "{date:yyyy/MM}-{n}";
+                                   p.host.dates = {{0, kMay1Late}};
+                               }),
+                       {"2024/05-01.jpg"},
+                       {"MarkRefusedRow(0,\"2024/05-01.jpg\" holds \"/\", which separates "
+                        "directories)"},
+                       "Error: The new name of \"f0.jpg\" cannot be made: \"2024/05-01.jpg\" holds "
+                       "\"/\", which separates directories. Change the settings so that every file "
+                       "gets a name of its own that this folder can hold."}),
+    RowName());
+
+// A number outside the counter's range is refused before the journal, and the preview says so
+// too; the designed step of 1 still wraps (NumberingTest).
+TEST(FormatBatchTest, StepLeavingTheRangeIsRefusedBeforeAnythingMoves)
+{
+    for (const auto& [start, step] :
+         {std::pair{"2147483646", "2"}, std::pair{"-2147483647", "-3"}}) {
+        Partners p;
+        p.host.setList(JpgFiles(2));
+        p.host.filter = ExtensionFilter::allFiles();
+        p.host.start = start;
+        p.host.step = step;
+        try {
+            RunRename(p.host, p.folder);
+            ADD_FAILURE() << "accepted";
+        } catch (const EConvertError& error) {
+            EXPECT_TRUE(std::string(error.what())
+                            .starts_with(std::string("Counting from ") + start + " in steps of " +
+                                         step + ", the number of \"f1.jpg\" would be"))
+                << error.what();
+        }
+        EXPECT_EQ(p.folder.journalCalls, Calls{});
+        EXPECT_EQ(p.renamedTargets(), Calls{});
+        EXPECT_THROW(RunPreview(p.host, p.folder), EConvertError);
+    }
+}
+
+TEST(FormatBatchTest, FormatErrorsComeBeforeAnythingElse)
+{
+    Partners p;
+    p.host.format = "{prefix}{x}";
+    EXPECT_THROW(RunPreview(p.host, p.folder), EConvertError);
+    EXPECT_EQ(p.host.output, Calls{"earlier.jpg"});
+    EXPECT_THROW(RunRename(p.host, p.folder), EConvertError);
+    EXPECT_EQ(p.folder.journalCalls, Calls{});
+}
+
+// The journal of a formatted batch takes every file back to its own name, also when the batch
+// was cut short: the undo reads the moves the journal planned and finds where the disk shows them.
+TEST(FormatBatchTest, UndoRestoresAFormattedBatchCutShort)
+{
+    Partners p;
+    p.host.setList({"a.jpg", "b.jpg", "c.jpg"});
+    p.host.filter = ExtensionFilter::allFiles();
+    p.host.format = "{date}_{name}_{n}";
+    p.host.dates = {{0, kMay1Late}, {1, kMay2Midnight}, {2, kMay2Noon}};
+    p.host.restartsEachDay = true;
+    p.folder.failingMoves = {{"c.jpg", ErrorCode::AccessDenied}};
+    EXPECT_THROW(RunRename(p.host, p.folder), EInOutError);
+    EXPECT_EQ(p.renamedTargets(),
+              (Calls{"2024-05-01_a_01.jpg", "2024-05-02_b_01.jpg", "2024-05-02_c_02.jpg"}));
+    // as a kill after the second move leaves it: the plan, and no outcome
+    const std::string planned = p.folder.journal.substr(0, p.folder.journal.find("end "));
+    p.calls.clear();
+    p.folder.journal = planned;
+    p.folder.failingMoves.clear();
+    p.folder.disk = std::map<std::string, FileIdentity>{
+        {"2024-05-01_a_01.jpg", {7, 100}}, {"2024-05-02_b_01.jpg", {7, 101}}, {"c.jpg", {7, 102}}};
+    RunUndo(p.host, p.folder);
+    EXPECT_EQ(p.renamedTargets(), (Calls{"b.jpg", "a.jpg"}));
 }
 
 } // namespace

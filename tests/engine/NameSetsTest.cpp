@@ -32,8 +32,8 @@ TEST_P(NameSetsTest, GivesEachSetOneNumber)
     std::vector<std::string> newNames;
     std::size_t highest = 0;
     for (std::size_t i = 0; i < names.size(); ++i) {
-        std::string newName;
-        sets.composeNewName(newName, i, names[i], "p", std::to_string(sets.setOf(i) + 1));
+        std::string newName = "p" + std::to_string(sets.setOf(i) + 1);
+        sets.appendKeptPart(newName, i, names[i]);
         newNames.push_back(newName);
         highest = std::max<std::size_t>(highest, sets.setOf(i) + 1);
     }

@@ -4,6 +4,7 @@
 #include "platform/SystemRules.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
@@ -49,6 +50,40 @@ protected:
     ScratchDirectory root;
     std::string work;
 };
+
+// Names Windows refuses are found before anything moves on Windows and on the disks that keep
+// Windows' rules (scripts/test-filesystems.sh says so for its FAT and NTFS images); elsewhere on
+// Linux the same names are plain names.
+TEST_F(BatchRenameDiskTest, DeviceNamesFollowTheFileSystem)
+{
+#ifdef _WIN32
+    const bool windowsNames = true;
+#else
+    const bool windowsNames = std::getenv("NUMERANT_TEST_WINDOWS_NAMES") != nullptr;
+#endif
+    WindowlessHost host;
+    RecordingFolder folder(work);
+    list(host, {"a.jpg", "b.jpg"});
+    host.prefix = "COM";
+    host.start = "0";
+    EXPECT_EQ(folder.NewNameRules().windowsNames, windowsNames);
+    RunPreview(host, folder);
+    EXPECT_EQ(host.output, (std::vector<std::string>{"COM0.jpg", "COM1.jpg"}));
+    EXPECT_FALSE(host.stoppingRow);
+    EXPECT_EQ(renameCode(host, folder), 0);
+    if (windowsNames) {
+        ASSERT_TRUE(host.refusedRow);
+        EXPECT_EQ(*host.refusedRow,
+                  (std::pair<std::size_t, std::string>{1, "COM1 is a device name on Windows"}));
+        ASSERT_EQ(host.warnings.size(), 1U);
+        EXPECT_NE(host.warnings.front().find("COM1 is a device name on Windows"),
+                  std::string::npos);
+        EXPECT_EQ(ReadPlainFiles(work), (Files{{"a.jpg", "a.jpg"}, {"b.jpg", "b.jpg"}}));
+    } else {
+        EXPECT_FALSE(host.refusedRow);
+        EXPECT_EQ(ReadPlainFiles(work), (Files{{"COM0.jpg", "a.jpg"}, {"COM1.jpg", "b.jpg"}}));
+    }
+}
 
 TEST_F(BatchRenameDiskTest, MovesChosenExtensionAndLeavesTheRest)
 {
@@ -165,13 +200,17 @@ TEST_P(StoppingRowDiskTest, PreviewMarksWhereTheRenameStops)
     host.prefix = row.prefix;
     host.start = row.start;
     RunPreview(host, folder);
-    EXPECT_EQ(host.stoppingRow, row.stoppingRow);
     if (MakesHiddenName(row.prefix)) {
-        // The preview marks the row all the same; the rename refuses the prefix before any move.
+        // The preview marks the first hidden name in place of the row where the batch would
+        // stop; the rename refuses the prefix before any move.
+        ASSERT_TRUE(host.refusedRow);
+        EXPECT_EQ(host.refusedRow->first, 0U);
+        EXPECT_FALSE(host.stoppingRow);
         EXPECT_EQ(renameCode(host, folder), 0);
         EXPECT_TRUE(folder.moves.empty());
         return;
     }
+    EXPECT_EQ(host.stoppingRow, row.stoppingRow);
     const int code = renameCode(host, folder);
     EXPECT_EQ(code, row.stoppingRow ? ErrorCode::AlreadyExists : 0);
     const std::size_t moved = row.stoppingRow ? row.stoppingRow->first : row.listed.size();

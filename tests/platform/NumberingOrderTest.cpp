@@ -5,7 +5,11 @@
 
 #include "platform/qt/Collation.h"
 
+#include <QDateTime>
+#include <QScopeGuard>
+
 #include <cstdint>
+#include <ctime>
 #include <gtest/gtest.h>
 #include <optional>
 #include <string>
@@ -151,3 +155,38 @@ TEST(NumberingOrderTest, AListInAnotherOrderSharesItsNames)
 }
 
 } // namespace
+
+// The local clock of a time, against Qt's own conversion of each: across centuries, days before
+// 1970, the last nanosecond before midnight, and every hour of a year with its changes of offset.
+TEST(NumberingOrderTest, LocalDateIsTheClockOfTheSystem)
+{
+#ifndef _WIN32
+    // A zone with changes of offset, whatever the machine's own.
+    const QByteArray zone = qgetenv("TZ");
+    qputenv("TZ", "Europe/Berlin");
+    tzset();
+    const auto restore = qScopeGuard([&zone] {
+        zone.isNull() ? qunsetenv("TZ") : qputenv("TZ", zone);
+        tzset();
+    });
+#endif
+    std::vector<FileTime> times = {0,
+                                   -1,
+                                   951'782'400'000'000'000 - 1, // before 2000-02-29 UTC
+                                   -2'208'988'800'000'000'000,  // 1900-01-01 UTC
+                                   4'102'444'800'000'000'000,   // 2100-01-01 UTC
+                                   1'714'521'599'999'999'999};
+    for (std::int64_t hour = 0; hour < 366 * 24; ++hour) {
+        times.push_back((1'704'067'200 + hour * 3600 + 1799) * 1'000'000'000LL);
+    }
+    for (const FileTime time : times) {
+        const std::int64_t seconds =
+            time >= 0 ? time / 1'000'000'000 : -((-time - 1) / 1'000'000'000) - 1;
+        const QDateTime expected = QDateTime::fromSecsSinceEpoch(seconds).toLocalTime();
+        const LocalDate date = LocalDateOf(time);
+        EXPECT_EQ(QDateTime(QDate(date.year, date.month, date.day),
+                            QTime(date.hour, date.minute, date.second)),
+                  expected)
+            << time;
+    }
+}

@@ -290,6 +290,15 @@ void CheckCase(const ScratchDirectory& root, const std::string& caseName, const 
         ASSERT_EQ(ReadPlainFiles(directory), before);
         return;
     }
+    if (host.refusedRow) {
+        // a new name the file system would not take is found before any move, as the preview
+        // marked it
+        ASSERT_EQ(failure, 0);
+        ASSERT_TRUE(folder.moves.empty());
+        ASSERT_EQ(host.warnings.size(), 1U);
+        ASSERT_EQ(ReadPlainFiles(directory), before);
+        return;
+    }
 
     // The moves tried: the eligible files in list order, each to its previewed name, up to
     // the first that failed.

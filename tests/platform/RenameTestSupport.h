@@ -2,6 +2,7 @@
 
 #include "engine/EngineHost.h"
 #include "engine/ExtensionFilter.h"
+#include "engine/NameFormat.h"
 #include "platform/DirectoryHandle.h"
 #include "platform/DiskFolder.h"
 
@@ -22,6 +23,9 @@ public:
     std::string prefix = "p";
     std::string start = "1";
     std::string digits = "1";
+    // The name format and its step.
+    std::string format = NameFormat::Default;
+    std::string step = "1";
     std::vector<std::string> names;
     // names as the engine reads them.
     NameList listed;
@@ -37,6 +41,7 @@ public:
     int stopAtCall = 0;
     // The stopping row the preview marked and the name holding its new name.
     std::optional<std::pair<std::size_t, std::string>> stoppingRow;
+    std::optional<std::pair<std::size_t, std::string>> refusedRow;
     // The batch's options.
     bool sets = false;
     bool renumber = false;
@@ -44,6 +49,8 @@ public:
     std::string PrefixText() override { return prefix; }
     std::string StartText() override { return start; }
     std::string DigitsText() override { return digits; }
+    std::string FormatText() override { return format; }
+    std::string StepText() override { return step; }
     const NameList& InputList() override
     {
         listed = NameList(names);
@@ -74,12 +81,17 @@ public:
     {
         output.clear();
         stoppingRow.reset();
+        refusedRow.reset();
     }
     void AddOutputName(const std::string& name) override { output.push_back(name); }
     void RefreshListing() override { ++refreshCount; }
     void MarkStoppingRow(std::size_t row, const std::string& holder) override
     {
         stoppingRow.emplace(row, holder);
+    }
+    void MarkRefusedRow(std::size_t row, const std::string& reason) override
+    {
+        refusedRow.emplace(row, reason);
     }
 
 private:

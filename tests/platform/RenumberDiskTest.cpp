@@ -439,7 +439,12 @@ TEST_F(RenumberDiskTest, NameTooLongIsRefusedBeforeAnyMove)
     host.names = {"p2.jpg", "p1.jpg"};
     host.prefix = std::string(252, 'p');
     host.renumber = true;
-    EXPECT_EQ(InOutErrorCode([&] { RunRename(host, folder); }), 206);
+    // refused by the checks of the new names, with the reason, as a prefix that cannot be taken
+    EXPECT_EQ(InOutErrorCode([&] { RunRename(host, folder); }), 0);
+    ASSERT_EQ(host.warnings.size(), 1U);
+    EXPECT_NE(host.warnings.front().find("more than the 255 that a name can have"),
+              std::string::npos)
+        << host.warnings.front();
     EXPECT_TRUE(folder.moves.empty());
     EXPECT_EQ(files(), before);
     EXPECT_EQ(OnlyJournal(journals), "");

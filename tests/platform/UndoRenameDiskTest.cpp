@@ -22,6 +22,7 @@
 #include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 #include "RenameTestSupport.h"
@@ -421,6 +422,47 @@ TEST_F(UndoRenameDiskTest, MoveBackWhoseReplyWasLostIsRestored)
     EXPECT_TRUE(host.warnings.empty());
     EXPECT_EQ(host.notes,
               std::vector<std::string>{"Undo last rename: 3 files got their old names back."});
+    EXPECT_EQ(ReadPlainFiles(work), kRestored);
+}
+
+// The process killed before the move of a file: thrown by the folder, it ends the batch there
+// with nothing after it run, its journal without an outcome.
+struct Killed {};
+
+class KilledFolder : public RecordingFolder {
+public:
+    KilledFolder(const std::string& directory, const std::string& journals, std::string dying)
+        : RecordingFolder(directory, journals), dying_(std::move(dying))
+    {
+    }
+
+    int RenameOnDisk(const std::string& sourceName, const std::string& targetName) override
+    {
+        if (sourceName == dying_) {
+            throw Killed{};
+        }
+        return RecordingFolder::RenameOnDisk(sourceName, targetName);
+    }
+
+private:
+    std::string dying_;
+};
+
+// A batch with a format and a step, killed in its middle, is undone exactly.
+TEST_F(UndoRenameDiskTest, FormattedBatchKilledInItsMiddleIsUndone)
+{
+    {
+        WindowlessHost host;
+        KilledFolder folder(work, journals, "c.jpg");
+        host.names = {"a.jpg", "b.jpg", "c.jpg"};
+        host.format = "{n} {name} {{{prefix}}}";
+        host.start = "9";
+        host.step = "-4";
+        EXPECT_THROW(RunRename(host, folder), Killed);
+    }
+    EXPECT_EQ(ReadPlainFiles(work),
+              (Files{{"9 a {p}.jpg", "a.jpg"}, {"5 b {p}.jpg", "b.jpg"}, {"c.jpg", "c.jpg"}}));
+    EXPECT_EQ(undo(), std::vector<std::string>{});
     EXPECT_EQ(ReadPlainFiles(work), kRestored);
 }
 

@@ -3,7 +3,11 @@
 #include "platform/DirectoryEntries.h"
 #include "platform/qt/DirectoryReader.h"
 
+#include <QDateTime>
+
 #include <algorithm>
+#include <climits>
+#include <cstdint>
 #include <numeric>
 #include <string>
 #include <string_view>
@@ -52,6 +56,67 @@ void PreferDatesTaken(std::vector<std::optional<FileTime>>& dates,
     }
 }
 
+std::vector<std::optional<FileTime>>
+DatesTakenOrModified(const DirectoryHandle& directory, const NameList& names,
+                     const std::vector<std::optional<FileTime>>& taken)
+{
+    std::vector<std::optional<FileTime>> dates = ModifiedTimes(directory, names);
+    PreferDatesTaken(dates, taken);
+    return dates;
+}
+
+namespace {
+
+// The civil date of a day counted from 1970-01-01 (the proleptic Gregorian calendar), by eras
+// of 400 years.
+void CivilFromDays(std::int64_t days, LocalDate& date)
+{
+    days += 719468;
+    const std::int64_t era = (days >= 0 ? days : days - 146096) / 146097;
+    const auto dayOfEra = static_cast<std::int64_t>(days - era * 146097);
+    const std::int64_t yearOfEra =
+        (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;
+    const std::int64_t dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);
+    const std::int64_t monthFromMarch = (5 * dayOfYear + 2) / 153;
+    date.day = static_cast<int>(dayOfYear - (153 * monthFromMarch + 2) / 5 + 1);
+    date.month = static_cast<int>(monthFromMarch < 10 ? monthFromMarch + 3 : monthFromMarch - 9);
+    date.year = static_cast<int>(yearOfEra + era * 400 + (date.month <= 2 ? 1 : 0));
+}
+
+std::int64_t FloorDivide(std::int64_t value, std::int64_t by)
+{
+    return value >= 0 ? value / by : -((-value - 1) / by) - 1;
+}
+
+} // namespace
+
+LocalDate LocalDateOf(FileTime time)
+{
+    constexpr std::int64_t SecondsPerHour = 3600;
+    constexpr std::int64_t SecondsPerDay = 86400;
+    // Rounded down, so that a time just before midnight stays on its day.
+    const std::int64_t seconds = FloorDivide(time, 1'000'000'000);
+    // The clock's offset from UTC, asked of the system once an hour of UTC: asking costs a
+    // microsecond or more, the files of a batch mostly share their hours, and a change of offset
+    // falls on a whole hour of UTC nearly everywhere (where it does not, the files of that one
+    // hour take the offset of its start).
+    thread_local std::int64_t cachedHour = INT64_MIN;
+    thread_local std::int64_t cachedOffset = 0;
+    const std::int64_t hour = FloorDivide(seconds, SecondsPerHour);
+    if (hour != cachedHour) {
+        cachedOffset = QDateTime::fromSecsSinceEpoch(hour * SecondsPerHour).offsetFromUtc();
+        cachedHour = hour;
+    }
+    const std::int64_t local = seconds + cachedOffset;
+    const std::int64_t secondOfDay = local - FloorDivide(local, SecondsPerDay) * SecondsPerDay;
+    LocalDate date;
+    CivilFromDays(FloorDivide(local, SecondsPerDay), date);
+    date.hour = static_cast<int>(secondOfDay / SecondsPerHour);
+    date.minute = static_cast<int>(secondOfDay / 60 % 60);
+    date.second = static_cast<int>(secondOfDay % 60);
+    return date;
+}
+
 NameList ListingInOrder(DirectoryReader& reader, OrderChoice choice,
                         const std::vector<std::optional<FileTime>>& taken)
 {
@@ -66,10 +131,9 @@ NameList ListingInOrder(DirectoryReader& reader, OrderChoice choice,
         std::iota(order.rbegin(), order.rend(), 0U);
         return listing.inOrder(std::move(order));
     }
-    std::vector<std::optional<FileTime>> dates = ModifiedTimes(reader.handle(), listing);
-    if (choice.order == NumberingOrder::DateTaken) {
-        PreferDatesTaken(dates, taken);
-    }
+    const std::vector<std::optional<FileTime>> dates = DatesTakenOrModified(
+        reader.handle(), listing,
+        choice.order == NumberingOrder::DateTaken ? taken : std::vector<std::optional<FileTime>>());
     return listing.inOrder(DateOrder(dates, choice.reverse));
 }
 

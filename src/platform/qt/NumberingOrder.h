@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/NameFormat.h"
 #include "engine/NameList.h"
 
 #include <cstdint>
@@ -40,6 +41,15 @@ std::vector<std::optional<FileTime>> ModifiedTimes(const DirectoryHandle& direct
 // order) has one: the dates that place the files in DateTaken order.
 void PreferDatesTaken(std::vector<std::optional<FileTime>>& dates,
                       const std::vector<std::optional<FileTime>>& taken);
+
+// Each name's date as the DateTaken order reads it: its date taken (taken, in the order of names;
+// nothing where a file has none), else its date modified; nothing where neither can be read.
+std::vector<std::optional<FileTime>>
+DatesTakenOrModified(const DirectoryHandle& directory, const NameList& names,
+                     const std::vector<std::optional<FileTime>>& taken);
+
+// The date and time of time on the user's clock.
+LocalDate LocalDateOf(FileTime time);
 
 // The reader's names in the order chosen, read from its directory as it is now; the reader's own
 // digits are set to the order's (by value for NaturalName, as characters otherwise). For

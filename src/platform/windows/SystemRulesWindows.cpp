@@ -78,3 +78,9 @@ std::vector<std::string> ProgramsUsing(const DirectoryHandle& directory, const s
     RmEndSession(session);
     return programs;
 }
+
+// Every Windows file system keeps names of at most 255 UTF-16 units, under Windows' own rules.
+NameRules NameRulesOf(const DirectoryHandle&)
+{
+    return NameRules{true, false, 0, 255};
+}

@@ -1,0 +1,262 @@
+#include "engine/NameChecks.h"
+
+#include "engine/DirectoryIndex.h"
+#include "engine/Utf8.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+
+namespace {
+
+constexpr std::string_view WindowsDisks = "on Windows and on FAT, exFAT and NTFS disks";
+
+std::string Quoted(std::string_view name)
+{
+    std::string quoted = "\"";
+    quoted += name;
+    quoted += '"';
+    return quoted;
+}
+
+bool EqualIgnoringAsciiCase(std::string_view a, std::string_view b)
+{
+    if (a.size() != b.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
+        if (lower(a[i]) != lower(b[i])) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Whether stem names a device on Windows: CON, PRN, AUX, NUL, and COM or LPT with a digit 1 to 9
+// or a superscript one, two or three, in any letter case.
+bool IsDeviceName(std::string_view stem)
+{
+    static constexpr std::array<std::string_view, 4> Plain = {"con", "prn", "aux", "nul"};
+    for (const std::string_view device : Plain) {
+        if (EqualIgnoringAsciiCase(stem, device)) {
+            return true;
+        }
+    }
+    if (stem.size() < 4 || !(EqualIgnoringAsciiCase(stem.substr(0, 3), "com") ||
+                             EqualIgnoringAsciiCase(stem.substr(0, 3), "lpt"))) {
+        return false;
+    }
+    const std::string_view number = stem.substr(3);
+    return (number.size() == 1 && number[0] >= '1' && number[0] <= '9') || number == "\xC2\xB9" ||
+           number == "\xC2\xB2" || number == "\xC2\xB3";
+}
+
+// What Windows takes as the device part of a name: up to its first dot, without the spaces
+// before that dot ("NUL .txt" is NUL too).
+std::string_view DevicePart(std::string_view name)
+{
+    std::string_view stem = name.substr(0, name.find('.'));
+    while (!stem.empty() && stem.back() == ' ') {
+        stem.remove_suffix(1);
+    }
+    return stem;
+}
+
+std::size_t Utf16Units(std::string_view name)
+{
+    std::size_t units = 0;
+    for (std::size_t at = 0; at < name.size();) {
+        const Utf8Step step = DecodeUtf8(name, at);
+        units += step.valid && step.codePoint >= 0x10000 ? 2 : 1;
+        at += step.length;
+    }
+    return units;
+}
+
+std::optional<NameProblem> WindowsProblem(std::string_view name)
+{
+    for (const char c : name) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20) {
+            char code[8];
+            std::snprintf(code, sizeof code, "U+%04X", byte);
+            return NameProblem{Quoted(name) + " holds the control character " + code +
+                               ", which names " + std::string(WindowsDisks) + " cannot hold"};
+        }
+        if (std::string_view("<>:\"\\|?*").find(c) != std::string_view::npos) {
+            return NameProblem{Quoted(name) + " holds " + Quoted(std::string_view(&c, 1)) +
+                               ", which names " + std::string(WindowsDisks) + " cannot hold"};
+        }
+    }
+    if (const std::string_view device = DevicePart(name); IsDeviceName(device)) {
+        return NameProblem{std::string(device) + " is a device name on Windows"};
+    }
+    if (name.back() == '.') {
+        return NameProblem{Quoted(name) + " ends in a dot, which Windows takes off a name"};
+    }
+    if (name.back() == ' ') {
+        return NameProblem{Quoted(name) + " ends in a space, which Windows takes off a name"};
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+bool FitsNameRules(std::string_view name, const NameRules& rules)
+{
+    if (name.empty() || (rules.maxBytes != 0 && name.size() > rules.maxBytes) ||
+        (rules.leadingDotHides && name.front() == '.')) {
+        return false;
+    }
+    if (!rules.windowsNames) {
+        return name.find('/') == std::string_view::npos;
+    }
+    // Every byte that a name under Windows' rules may not hold: control characters and
+    // < > : " / \ | ? *.
+    static const auto refused = [] {
+        std::array<bool, 256> bytes{};
+        for (int byte = 0; byte < 0x20; ++byte) {
+            bytes[static_cast<std::size_t>(byte)] = true;
+        }
+        for (const char c : std::string_view("<>:\"/\\|?*")) {
+            bytes[static_cast<unsigned char>(c)] = true;
+        }
+        return bytes;
+    }();
+    for (const char c : name) {
+        if (refused[static_cast<unsigned char>(c)]) {
+            return false;
+        }
+    }
+    return name.back() != '.' && name.back() != ' ' && !IsDeviceName(DevicePart(name)) &&
+           (rules.maxUtf16Units == 0 || name.size() <= rules.maxUtf16Units ||
+            Utf16Units(name) <= rules.maxUtf16Units);
+}
+
+std::optional<NameProblem> ProblemOfName(std::string_view name, const NameRules& rules)
+{
+    if (name.find('/') != std::string_view::npos) {
+        return NameProblem{Quoted(name) + " holds \"/\", which separates directories"};
+    }
+    if (rules.leadingDotHides && name.starts_with('.')) {
+        return NameProblem{Quoted(name) + " would be a hidden file, which the list cannot show"};
+    }
+    if (rules.windowsNames && !name.empty()) {
+        if (std::optional<NameProblem> problem = WindowsProblem(name)) {
+            return problem;
+        }
+    }
+    if (rules.maxBytes != 0 && name.size() > rules.maxBytes) {
+        return NameProblem{Quoted(name) + " has " + std::to_string(name.size()) +
+                           " bytes, more than the " + std::to_string(rules.maxBytes) +
+                           " that a name can have here"};
+    }
+    if (rules.maxUtf16Units != 0 && name.size() > rules.maxUtf16Units) {
+        if (const std::size_t units = Utf16Units(name); units > rules.maxUtf16Units) {
+            return NameProblem{Quoted(name) + " has " + std::to_string(units) +
+                               " UTF-16 units, more than the " +
+                               std::to_string(rules.maxUtf16Units) + " that a name can have " +
+                               std::string(WindowsDisks)};
+        }
+    }
+    return std::nullopt;
+}
+
+namespace {
+
+std::uint64_t Tag(std::uint64_t hash)
+{
+    return hash & 0xFFFFFFFF00000000U;
+}
+
+} // namespace
+
+std::string_view NewNamesSeen::nameAt(std::uint32_t at) const
+{
+    const std::uint32_t begin = at == 0 ? 0 : ends_[at - 1];
+    return std::string_view(bytes_).substr(begin, ends_[at] - begin);
+}
+
+void NewNamesSeen::resize(std::size_t slots)
+{
+    slots_.assign(slots, 0);
+    const std::size_t mask = slots - 1;
+    for (std::uint32_t at = 0; at < ends_.size(); ++at) {
+        const std::uint64_t hash = NameHash(nameAt(at));
+        std::size_t slot = hash & mask;
+        while (slots_[slot] != 0) {
+            slot = (slot + 1) & mask;
+        }
+        slots_[slot] = Tag(hash) | (at + 1);
+    }
+}
+
+std::optional<std::size_t> NewNamesSeen::add(std::string_view name, std::size_t entry)
+{
+    // At most half full, so that a probe meets a free slot soon.
+    if (2 * (ends_.size() + 1) > slots_.size()) {
+        resize(slots_.empty() ? 1024 : slots_.size() * 2);
+    }
+    const std::uint64_t hash = NameHash(name);
+    const std::size_t mask = slots_.size() - 1;
+    std::size_t slot = hash & mask;
+    for (; slots_[slot] != 0; slot = (slot + 1) & mask) {
+        const std::uint64_t held = slots_[slot];
+        const auto at = static_cast<std::uint32_t>(held) - 1;
+        if (Tag(held) == Tag(hash) && nameAt(at) == name) {
+            return entries_[at];
+        }
+    }
+    bytes_ += name;
+    ends_.push_back(static_cast<std::uint32_t>(bytes_.size()));
+    entries_.push_back(static_cast<std::uint32_t>(entry));
+    slots_[slot] = Tag(hash) | ends_.size();
+    return std::nullopt;
+}
+
+void NameHashes::add(std::string_view name)
+{
+    hashes_.push_back(NameHash(name));
+}
+
+std::vector<std::uint64_t> NameHashes::repeated()
+{
+    // Sorted by their top 32 bits in four passes of a radix sort: equal hashes come together,
+    // within runs of equal top bits that are one hash long but for a few.
+    std::vector<std::uint64_t> sorted(hashes_.size());
+    for (unsigned shift = 32; shift < 64; shift += 8) {
+        std::size_t starts[257] = {};
+        for (const std::uint64_t hash : hashes_) {
+            ++starts[((hash >> shift) & 0xFFU) + 1];
+        }
+        for (std::size_t digit = 1; digit < 257; ++digit) {
+            starts[digit] += starts[digit - 1];
+        }
+        for (const std::uint64_t hash : hashes_) {
+            sorted[starts[(hash >> shift) & 0xFFU]++] = hash;
+        }
+        hashes_.swap(sorted);
+    }
+    std::vector<std::uint64_t> repeated;
+    for (std::size_t begin = 0; begin < hashes_.size();) {
+        std::size_t end = begin + 1;
+        while (end < hashes_.size() && Tag(hashes_[end]) == Tag(hashes_[begin])) {
+            ++end;
+        }
+        if (end - begin > 1) {
+            const auto first = hashes_.begin() + static_cast<std::ptrdiff_t>(begin);
+            const auto last = hashes_.begin() + static_cast<std::ptrdiff_t>(end);
+            std::sort(first, last);
+            for (auto at = first; at + 1 != last; ++at) {
+                if (at[0] == at[1] && (repeated.empty() || repeated.back() != at[0])) {
+                    repeated.push_back(at[0]);
+                }
+            }
+        }
+        begin = end;
+    }
+    std::sort(repeated.begin(), repeated.end());
+    hashes_.clear();
+    return repeated;
+}

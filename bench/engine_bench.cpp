@@ -74,6 +74,25 @@ void ScanExtensionsAllDistinct(benchmark::State& state)
 }
 BENCHMARK(ScanExtensionsAllDistinct)->Unit(benchmark::kMillisecond);
 
+// The filter of the dialog's choice: every spelling of the chosen items among a million names, as
+// the main window makes it when the dialog closes with OK.
+void AnyCaseFilterOfAChoice(benchmark::State& state)
+{
+    const NameList names(MixedCaseListing(10'000));
+    std::vector<std::string> chosen;
+    for (int i = 0; i < state.range(0); ++i) {
+        chosen.push_back("ext" + std::to_string(i));
+    }
+    std::size_t taken = 0;
+    for (auto _ : state) {
+        const ExtensionFilter filter = AnyCaseFilter(names, chosen);
+        taken = static_cast<std::size_t>(IsEligible(filter, "EXT0") ? 1 : 0);
+        benchmark::DoNotOptimize(taken);
+    }
+    state.SetItemsProcessed(state.iterations() * NameCount);
+}
+BENCHMARK(AnyCaseFilterOfAChoice)->Arg(1)->Arg(1'000)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 BENCHMARK_MAIN();

@@ -8,9 +8,12 @@
 #include <QCommandLineParser>
 #include <QStringList>
 
+#include <algorithm>
 #include <initializer_list>
 #include <optional>
+#include <string>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -59,12 +62,19 @@ const QCommandLineOption AutoOption("auto", "The digit places that the window's 
                                             "proposes for the prefix and the files.");
 const QCommandLineOption ExtOption("ext",
                                    "Only the files with one of these extensions, comma-separated, "
-                                   "letter case exact; may be given more than once.",
+                                   "letter case exact (jpg, .jpg and *.jpg alike); may be given "
+                                   "more than once.",
                                    "LIST");
+const QCommandLineOption ExtAnyCaseOption("ext-any-case",
+                                          "With --ext: every spelling of the extensions, letter "
+                                          "case ignored (jpg takes JPG and Jpg too).");
 const QCommandLineOption AllOption("all", "Every file (the default).");
 const QCommandLineOption RenameDryRunOption(
     "dry-run", "Print each eligible file's name and its new name, separated by a tab, one file "
-               "a line, and move nothing.");
+               "a line, and move nothing. A name holding a control character or a backslash is "
+               "written with C escapes (\\t, \\n, \\\\).");
+const QCommandLineOption NullOption("null", "With --dry-run: end each name with a NUL byte "
+                                            "instead, and write it as it is, for scripts.");
 // The batch's options, as the input list's context menu offers them.
 const QCommandLineOption
     SetsOption("sets",
@@ -78,11 +88,13 @@ const QCommandLineOption
 const std::initializer_list<const QCommandLineOption*> BatchOptions = {&SetsOption,
                                                                        &RenumberOption};
 const QCommandLineOption UndoDryRunOption("dry-run",
-                                          "Print what would be moved back, and move nothing.");
+                                          "Print what would be moved back, as the rename's dry "
+                                          "run prints its names, and move nothing.");
 
 const std::initializer_list<const QCommandLineOption*> RenameOptions = {
-    &PrefixOption, &FormatOption, &StartOption, &StepOption, &RestartOption,
-    &DigitsOption, &AutoOption,   &ExtOption,   &AllOption,  &RenameDryRunOption};
+    &PrefixOption,     &FormatOption, &StartOption,        &StepOption,
+    &RestartOption,    &DigitsOption, &AutoOption,         &ExtOption,
+    &ExtAnyCaseOption, &AllOption,    &RenameDryRunOption, &NullOption};
 
 // The order of the numbering, in a block of its own beside the rename's other options.
 const QCommandLineOption OrderOption(
@@ -90,9 +102,11 @@ const QCommandLineOption OrderOption(
     "The order in which the files are numbered: name (the listing's, the default), natural "
     "(numbers within names compared by their value: page2 before page10), taken (the date each "
     "photo or video was taken, from its metadata; a file without one by its date modified) or "
-    "modified (each file's date modified). Equal dates keep the listing's order.",
+    "modified (each file's date modified). Equal dates keep the listing's order, reversed or "
+    "not.",
     "ORDER");
-const QCommandLineOption ReverseOption("reverse", "Number in the reverse of that order.");
+const QCommandLineOption ReverseOption("reverse", "Number in the reverse of that order: the "
+                                                  "latest date first.");
 const std::initializer_list<const QCommandLineOption*> OrderOptions = {&OrderOption,
                                                                        &ReverseOption};
 
@@ -173,6 +187,12 @@ CommandLine ParseRename(const QStringList& arguments)
     if (parser.isSet(ExtOption) && parser.isSet(AllOption)) {
         return Refusal("--ext and --all exclude each other.");
     }
+    if (parser.isSet(ExtAnyCaseOption) && !parser.isSet(ExtOption)) {
+        return Refusal("--ext-any-case goes with --ext, whose extensions it takes in any case.");
+    }
+    if (parser.isSet(NullOption) && !parser.isSet(RenameDryRunOption)) {
+        return Refusal("--null goes with --dry-run, whose names it separates.");
+    }
     QString error;
     const std::optional<std::string> directory = SinglePositional(parser, error);
     if (!error.isEmpty()) {
@@ -218,7 +238,19 @@ CommandLine ParseRename(const QStringList& arguments)
         // Each --ext adds its extensions to those of the others.
         std::vector<std::string> extensions;
         for (const QString& list : parser.values(ExtOption)) {
-            for (const QString& extension : list.split(',', Qt::SkipEmptyParts)) {
+            for (QString extension : list.split(',', Qt::SkipEmptyParts)) {
+                // An extension never holds a dot (it is what follows the last one), so "*.jpg"
+                // and ".jpg" can only mean jpg.
+                const QString given = extension;
+                for (const QString& lead : {QStringLiteral("*."), QStringLiteral(".")}) {
+                    if (extension.startsWith(lead)) {
+                        extension.remove(0, lead.size());
+                        break;
+                    }
+                }
+                if (extension.isEmpty()) {
+                    return Refusal("--ext: '" + given + "' names no extension.");
+                }
                 extensions.push_back(AsBytes(extension));
             }
         }
@@ -227,7 +259,9 @@ CommandLine ParseRename(const QStringList& arguments)
         }
         request.extensions = std::move(extensions);
     }
+    request.extensionsAnyCase = parser.isSet(ExtAnyCaseOption);
     request.dryRun = parser.isSet(RenameDryRunOption);
+    request.nullSeparated = parser.isSet(NullOption);
     if (parser.isSet(OrderOption)) {
         const QString word = parser.value(OrderOption);
         const std::optional<NumberingOrder> order = OrderNamed(word);
@@ -245,8 +279,11 @@ CommandLine ParseRename(const QStringList& arguments)
 CommandLine ParseUndo(const QStringList& arguments)
 {
     QCommandLineParser parser;
-    if (!Parse(parser, arguments, {&UndoDryRunOption})) {
+    if (!Parse(parser, arguments, {&UndoDryRunOption, &NullOption})) {
         return Refusal(parser.errorText());
+    }
+    if (parser.isSet(NullOption) && !parser.isSet(UndoDryRunOption)) {
+        return Refusal("--null goes with --dry-run, whose names it separates.");
     }
     if (parser.isSet(HelpOption)) {
         return Asking(CommandLine::Action::ShowHelp);
@@ -256,6 +293,7 @@ CommandLine ParseUndo(const QStringList& arguments)
     }
     CommandLine command = Asking(CommandLine::Action::Undo);
     command.undo.dryRun = parser.isSet(UndoDryRunOption);
+    command.undo.nullSeparated = parser.isSet(NullOption);
     return command;
 }
 
@@ -374,10 +412,10 @@ std::string HelpText()
         "Usage: numerant [DIR]\n"
         "       numerant rename [--prefix P] [--format TEXT] [--start N] [--step N]\n"
         "                       [--restart day] [--digits D | --auto]\n"
-        "                       [--ext LIST | --all] [--dry-run] DIR\n"
+        "                       [--ext LIST [--ext-any-case] | --all]\n"
         "                       [--order name|natural|taken|modified] [--reverse]\n"
-        "                       [--sets] [--renumber]\n"
-        "       numerant undo [--dry-run]\n"
+        "                       [--sets] [--renumber] [--dry-run [--null]] DIR\n"
+        "       numerant undo [--dry-run [--null]]\n"
         "\n"
         "Numerant renames the files of one directory to a common prefix, a zero-padded\n"
         "number and each file's own extension, in the order of the listing; a move never\n"
@@ -395,23 +433,32 @@ std::string HelpText()
     text += OptionLines(BatchOptions);
     text += "\n"
             "undo: moves the files of the last rename back to their old names.\n";
-    text += OptionLines({&UndoDryRunOption});
+    text += OptionLines({&UndoDryRunOption, &NullOption});
     text += "\n"
             "Ctrl+C (SIGINT) or SIGTERM stops a rename or an undo after the file it is\n"
             "moving; a renumbering and its undo cannot stop halfway, and finish.\n"
             "\n"
             "Exit status: 0 done; 1 a file operation failed (the file is named on standard\n"
             "error), the batch was stopped, or another rename was running; 2 invalid\n"
-            "arguments or settings.\n"
+            "arguments or settings, a DIR that is no directory among them.\n"
             "\n"
             "Keys in the window:\n";
+    // The keys of the controls, then those that belong to no control, in one column.
+    std::vector<std::pair<std::string, std::string>> keys;
     for (const WindowKey& key : WindowKeys) {
-        text +=
-            (QString("  ") + key.keys).leftJustified(17).toStdString() + " " + key.command + "\n";
+        keys.emplace_back(key.keys, key.command);
     }
-    text += "  Ctrl+Z            undo the last rename\n"
-            "  Esc               stop a running rename or undo\n"
-            "  Alt+Up, Alt+Down  move the selected file of the input list one place\n";
+    keys.insert(keys.end(),
+                {{"Ctrl+Z", "undo the last rename"},
+                 {"Esc", "stop a running rename or undo"},
+                 {"Alt+Up, Alt+Down", "move the selected file of the input list one place"}});
+    std::size_t width = 0;
+    for (const auto& [key, command] : keys) {
+        width = std::max(width, key.size());
+    }
+    for (const auto& [key, command] : keys) {
+        text += "  " + key + std::string(width + 2 - key.size(), ' ') + command + "\n";
+    }
     return text;
 }
 

@@ -18,9 +18,13 @@ struct RenameRequest {
     std::string digits = "1";
     // Digit places as the window's Auto button proposes them, in place of digits.
     bool autoDigits = false;
-    // The chosen extensions; none: every file.
+    // The chosen extensions, without a leading "." or "*."; none: every file.
     std::optional<std::vector<std::string>> extensions;
+    // Each chosen extension stands for every spelling of it in the listing, letter case ignored.
+    bool extensionsAnyCase = false;
     bool dryRun = false;
+    // The dry run's names each end in a NUL byte instead of a tab or a line break.
+    bool nullSeparated = false;
     // The name format, the step between numbers and the daily restart: the designed names
     // unless asked.
     std::string format = NameFormat::Default;
@@ -35,6 +39,7 @@ struct RenameRequest {
 
 struct UndoRequest {
     bool dryRun = false;
+    bool nullSeparated = false;
 };
 
 // What the program's arguments ask for. Arguments are bytes; a directory or setting that is not

@@ -4,6 +4,7 @@
 #include "engine/Errors.h"
 #include "engine/NameSets.h"
 #include "engine/NamingRules.h"
+#include "engine/ScanExtensions.h"
 #include "engine/UndoRename.h"
 #include "platform/FilePath.h"
 #include "platform/exiv2/DateTaken.h"
@@ -18,6 +19,8 @@
 #include <new>
 #include <optional>
 #include <ostream>
+#include <stdexcept>
+#include <string_view>
 #include <system_error>
 #include <unordered_map>
 #include <vector>
@@ -26,10 +29,94 @@ namespace {
 
 constexpr const char* Program = "numerant: ";
 
-ExtensionFilter RequestedFilter(const RenameRequest& request)
+// Whether a name would break the dry run's one line per file, or could be read as an escape.
+bool NeedsEscapes(std::string_view name)
 {
-    return request.extensions ? ExtensionFilter::chosenList(*request.extensions)
-                              : ExtensionFilter::allFiles();
+    return std::any_of(name.begin(), name.end(), [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return byte < 0x20 || byte == 0x7F || c == '\\';
+    });
+}
+
+// The name as C writes it in a string: control characters as \t, \n... or three octal digits,
+// and the backslash doubled; every other byte, UTF-8 or not, as it is.
+std::string Escaped(std::string_view name)
+{
+    if (!NeedsEscapes(name)) {
+        return std::string(name);
+    }
+    std::string text;
+    for (const char c : name) {
+        const auto byte = static_cast<unsigned char>(c);
+        const char* const named = c == '\\'   ? "\\\\"
+                                  : c == '\a' ? "\\a"
+                                  : c == '\b' ? "\\b"
+                                  : c == '\t' ? "\\t"
+                                  : c == '\n' ? "\\n"
+                                  : c == '\v' ? "\\v"
+                                  : c == '\f' ? "\\f"
+                                  : c == '\r' ? "\\r"
+                                              : nullptr;
+        if (named != nullptr) {
+            text += named;
+        } else if (byte < 0x20 || byte == 0x7F) {
+            text += '\\';
+            text += static_cast<char>('0' + (byte >> 6));
+            text += static_cast<char>('0' + ((byte >> 3) & 7));
+            text += static_cast<char>('0' + (byte & 7));
+        } else {
+            text += c;
+        }
+    }
+    return text;
+}
+
+// Writes one name of a dry run's pair: for scripts, as it is and ended by a NUL byte (no file
+// name holds one); otherwise escaped where it needs it and followed by separator, unless that is
+// nothing.
+void WriteName(std::ostream& out, std::string_view name, bool nullSeparated, char separator = 0)
+{
+    if (nullSeparated) {
+        out << name << '\0';
+        return;
+    }
+    out << Escaped(name);
+    if (separator != 0) {
+        out << separator;
+    }
+}
+
+// The arguments name something the command cannot work on; nothing was moved.
+class ERefusedArgument : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+ExtensionFilter RequestedFilter(const RenameRequest& request, const NameList& listing)
+{
+    if (!request.extensions) {
+        return ExtensionFilter::allFiles();
+    }
+    return request.extensionsAnyCase ? AnyCaseFilter(listing, *request.extensions)
+                                     : ExtensionFilter::chosenList(*request.extensions);
+}
+
+// The settings that are numbers, checked as the engine reads them, so that a refusal can name
+// the option: EConvertError with the option first.
+void CheckNumbers(const RenameRequest& request)
+{
+    const auto check = [](const char* option, const auto& read) {
+        try {
+            read();
+        } catch (const EConvertError& error) {
+            throw EConvertError(std::string(option) + ": " + error.what());
+        }
+    };
+    if (!request.autoDigits) {
+        // A pattern of too many digit places fails where the first number is written.
+        check("--digits", [&request] { NumberText(ParseInteger(request.digits), 0, "."); });
+    }
+    check("--start", [&request] { ParseInteger(request.start); });
 }
 
 // The undo's dry run: the undo replayed against the directory as its moves would leave it, in
@@ -38,7 +125,10 @@ ExtensionFilter RequestedFilter(const RenameRequest& request)
 // here, over what the disk shows. The journal is left as it was, since nothing was undone.
 class UndoDryRunFolder : public ListedFolder {
 public:
-    explicit UndoDryRunFolder(std::ostream& out) : out_(out) {}
+    UndoDryRunFolder(std::ostream& out, bool nullSeparated)
+        : out_(out), nullSeparated_(nullSeparated)
+    {
+    }
 
     std::optional<FileIdentity> IdentityOf(const std::string& name) override
     {
@@ -57,7 +147,8 @@ public:
         if (!file) {
             return ErrorCode::FileNotFound;
         }
-        out_ << sourceName << '\t' << targetName << '\n';
+        WriteName(out_, sourceName, nullSeparated_, '\t');
+        WriteName(out_, targetName, nullSeparated_, '\n');
         names_[targetName] = file;
         names_[sourceName] = std::nullopt;
         return 0;
@@ -75,6 +166,7 @@ public:
 
 private:
     std::ostream& out_;
+    bool nullSeparated_;
     // The names the moves so far took (with their files) and freed (with nothing).
     std::map<std::string, std::optional<FileIdentity>> names_;
 };
@@ -110,13 +202,29 @@ private:
 };
 
 // Whether path names something other than a directory (a file, a FIFO), which opening it as a
-// directory reports only as an invalid name.
+// directory reports only as an invalid name. The path's bytes are UTF-8 on Windows and go through
+// as they are elsewhere.
 bool NamesNoDirectory(const std::string& path)
 {
     std::error_code error;
     const std::filesystem::file_status status =
         std::filesystem::status(FilesystemPath(path), error);
     return !error && std::filesystem::exists(status) && !std::filesystem::is_directory(status);
+}
+
+// Opens the directory that the command line names; a path where no directory is, is a refused
+// argument that says why.
+void OpenNamedDirectory(ListedFolder& folder, const std::string& path)
+{
+    try {
+        folder.OpenDirectory(path);
+    } catch (const EInOutError& error) {
+        if (error.code() != ErrorCode::FileNotFound && error.code() != ErrorCode::PathNotFound) {
+            throw;
+        }
+        throw ERefusedArgument(
+            path + (NamesNoDirectory(path) ? ": not a directory" : ": no such directory"));
+    }
 }
 
 // Runs a command's work; when it fails, says why on err and returns the failure's ExitStatus.
@@ -127,6 +235,9 @@ template <typename Work> int Guarded(std::ostream& err, const std::string& direc
         work();
         return ExitStatus::Done;
     } catch (const EConvertError& error) {
+        err << Program << error.what() << '\n';
+        return ExitStatus::Refused;
+    } catch (const ERefusedArgument& error) {
         err << Program << error.what() << '\n';
         return ExitStatus::Refused;
     } catch (const EInOutError& error) {
@@ -187,27 +298,40 @@ int FinalStatus(int status, std::ostream& out, std::ostream& err, bool refused, 
 ConsoleHost::ConsoleHost(const RenameRequest& request, ListedFolder& folder, std::ostream& out,
                          std::ostream& err, bool progressShown)
     : request_(request), folder_(folder), out_(out), err_(err), progressShown_(progressShown),
-      filter_(RequestedFilter(request))
+      filter_(RequestedFilter(request, {}))
 {
 }
 
 void ConsoleHost::WriteOutputLines()
 {
+    const bool nullSeparated = request_.nullSeparated;
     std::size_t begin = 0;
-    for (std::size_t row = 0; row < outputLineEnds_.size(); ++row) {
-        const std::size_t end = outputLineEnds_[row];
-        out_.write(outputLines_.data() + begin, static_cast<std::streamsize>(end - 1 - begin));
-        // The preview's marks: where the rename would stop, and what it would not reach.
-        if (stoppingRow_ && row == stoppingRow_->first) {
-            out_ << "\tstops here: " << stoppingRow_->second << " already exists";
+    for (std::size_t row = 0; row < outputPairEnds_.size(); ++row) {
+        const std::string_view pair(outputPairs_.data() + begin, outputPairEnds_[row] - begin);
+        const std::size_t split = pair.find('\0');
+        const std::string_view oldName = pair.substr(0, split);
+        WriteName(out_, oldName, nullSeparated, '\t');
+        WriteName(out_, pair.substr(split + 1, pair.size() - split - 2), nullSeparated);
+        begin = outputPairEnds_[row];
+        // The preview's marks: where the rename would stop, and what it would not reach. For
+        // scripts the pairs stay pairs, and the stop is told on the error stream.
+        const bool stops = stoppingRow_ && row == stoppingRow_->first;
+        if (nullSeparated) {
+            if (stops) {
+                err_ << Program << "the rename would stop at " << Escaped(oldName) << ": "
+                     << Escaped(stoppingRow_->second) << " already exists\n";
+            }
+            continue;
+        }
+        if (stops) {
+            out_ << "\tstops here: " << Escaped(stoppingRow_->second) << " already exists";
         } else if (stoppingRow_ && row > stoppingRow_->first) {
             out_ << "\tnot reached";
         }
         out_ << '\n';
-        begin = end;
     }
-    outputLines_.clear();
-    outputLineEnds_.clear();
+    outputPairs_.clear();
+    outputPairEnds_.clear();
     stoppingRow_.reset();
 }
 
@@ -307,6 +431,7 @@ const NameList& ConsoleHost::InputList()
 
 void ConsoleHost::OrderInputList()
 {
+    filter_ = RequestedFilter(request_, folder_.reader().entries());
     listingTaken_.clear();
     if (request_.order.order == NumberingOrder::DateTaken) {
         listingTaken_ =
@@ -323,7 +448,13 @@ const ExtensionFilter& ConsoleHost::Filter()
 
 void ConsoleHost::ShowWarning(const std::string& text, const std::string&)
 {
-    err_ << Program << text << '\n';
+    if (text == TooFewDigitPlacesText) {
+        err_ << Program
+             << "Error: More files than digit places for new name. Increase the digit places with "
+                "--digits, or give --auto.\n";
+    } else {
+        err_ << Program << text << '\n';
+    }
     refused_ = true;
 }
 
@@ -342,9 +473,42 @@ void ConsoleHost::FlashHighlight(Highlight shape)
         break;
     case Highlight::ExtnsHighLight:
         // Not a refusal: the batch ran, it only found nothing to do.
-        err_ << Program << "no file has one of the chosen extensions; nothing to rename.\n";
+        err_ << Program << NothingEligibleText() << '\n';
         break;
     }
+}
+
+std::string ConsoleHost::NothingEligibleText() const
+{
+    const char* const nothing = "nothing to rename.";
+    if (!request_.extensions || request_.extensionsAnyCase) {
+        return std::string("no file has one of the chosen extensions; ") + nothing;
+    }
+    // None of the spellings asked for is held, so every spelling found is another one.
+    const std::vector<std::string>& asked = *request_.extensions;
+    std::vector<std::string> seen;
+    std::string others;
+    for (const std::vector<Spelling>& spellings : ExtensionSpellings(inputList_, asked)) {
+        for (const Spelling& spelling : spellings) {
+            if (std::find(seen.begin(), seen.end(), spelling.text) != seen.end()) {
+                continue;
+            }
+            seen.push_back(spelling.text);
+            others += others.empty() ? "" : ", ";
+            others += std::to_string(spelling.names) + (spelling.names == 1 ? " has " : " have ") +
+                      spelling.text;
+        }
+    }
+    if (others.empty()) {
+        return std::string("no file has one of the chosen extensions; ") + nothing;
+    }
+    std::string text = asked.size() == 1 ? "no file has the extension "
+                                         : "no file has one of "
+                                           "the extensions ";
+    for (std::size_t at = 0; at < asked.size(); ++at) {
+        text += (at == 0 ? "" : ", ") + asked[at];
+    }
+    return text + "; " + others + " (--ext-any-case takes every spelling); " + nothing;
 }
 
 void ConsoleHost::SetSettingsEnabled(bool) {}
@@ -400,8 +564,8 @@ void ConsoleHost::ShowStopped(Batch batch, std::size_t moved)
 void ConsoleHost::ClearOutputList()
 {
     nextEligible_ = 0;
-    outputLines_.clear();
-    outputLineEnds_.clear();
+    outputPairs_.clear();
+    outputPairEnds_.clear();
     stoppingRow_.reset();
 }
 
@@ -413,12 +577,12 @@ void ConsoleHost::AddOutputName(const std::string& name)
         ++nextEligible_;
     }
     if (nextEligible_ < names.size()) {
-        outputLines_ += names[nextEligible_++];
+        outputPairs_ += names[nextEligible_++];
     }
-    outputLines_ += '\t';
-    outputLines_ += name;
-    outputLines_ += '\n';
-    outputLineEnds_.push_back(outputLines_.size());
+    outputPairs_ += '\0';
+    outputPairs_ += name;
+    outputPairs_ += '\0';
+    outputPairEnds_.push_back(outputPairs_.size());
 }
 
 // A console host serves one command, and nothing reads its listing after a rename or an undo:
@@ -439,7 +603,8 @@ int RunRenameCommand(const RenameRequest& request, ListedFolder& folder, std::os
     const int status = Guarded(err, request.directory, [&] {
         // The progress line ends before any message, however the rename ends.
         const auto endProgress = qScopeGuard([&host] { host.FinishProgress(); });
-        folder.OpenDirectory(request.directory);
+        CheckNumbers(request);
+        OpenNamedDirectory(folder, request.directory);
         host.OrderInputList();
         if (request.dryRun) {
             // Refused as the rename would refuse, and then without its lines; the preview's own
@@ -470,7 +635,8 @@ int RunUndoCommand(const UndoRequest& request, std::ostream& out, std::ostream& 
 {
     const RenameRequest noSettings;
     const std::unique_ptr<ListedFolder> folder =
-        request.dryRun ? std::make_unique<UndoDryRunFolder>(out) : std::make_unique<ListedFolder>();
+        request.dryRun ? std::make_unique<UndoDryRunFolder>(out, request.nullSeparated)
+                       : std::make_unique<ListedFolder>();
     // The directory of the batch, as the journal names it, once the undo has turned to it.
     std::string directory;
     folder->setChoiceHooks([&directory](const std::string& path) { directory = path; }, {});

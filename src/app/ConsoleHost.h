@@ -23,7 +23,8 @@ inline constexpr int Refused = 2;
 // line and the input list is the folder's listing. The folder is the window's kind, with the same
 // mover and the same journal store, so that either front end undoes the other's. What the window
 // shows in boxes and highlights goes to the error stream; the dry run's names go to the output
-// stream, byte for byte. One host serves one command.
+// stream, byte for byte but for the escapes of a name that would break its line (or, for
+// scripts, as they are, each ended by a NUL byte). One host serves one command.
 class ConsoleHost : public EngineHost {
 public:
     // progressShown: write the rename's progress to err (when err is a terminal).
@@ -56,7 +57,7 @@ public:
     // of the files without one.
     std::optional<LocalDate> DateOf(std::size_t index) override;
     void ShowWarning(const std::string& text, const std::string& caption) override;
-    // Says nothing: the undo's count of files restored.
+    // Says nothing: the count of files a rename or an undo moved.
     void ShowInformation(const std::string& text, const std::string& caption) override;
     void FlashHighlight(Highlight shape) override;
     void SetSettingsEnabled(bool enabled) override;
@@ -70,12 +71,12 @@ public:
     // One line that says how many files were moved.
     void ShowStopped(Batch batch, std::size_t moved) override;
     void ClearOutputList() override;
-    // Holds "old name<TAB>new name" for WriteOutputLines: the preview names eligible files in
-    // list order, so the n-th new name belongs to the n-th eligible entry.
+    // Holds the pair of old and new name for WriteOutputLines: the preview names eligible files
+    // in list order, so the n-th new name belongs to the n-th eligible entry.
     void AddOutputName(const std::string& name) override;
     void RefreshListing() override;
-    // The folder's listing in the request's order becomes the input list; once the directory
-    // is open.
+    // The folder's listing in the request's order becomes the input list, and the filter takes
+    // the spellings of the extensions that it holds when asked to; once the directory is open.
     void OrderInputList();
     // Adds a third column to the dry run's lines from that row on.
     void MarkStoppingRow(std::size_t row, const std::string& holder) override;
@@ -83,6 +84,9 @@ public:
     void MarkRefusedRow(std::size_t row, const std::string& reason) override;
 
 private:
+    // Why nothing was renamed: with other spellings of the extensions asked for, how many files
+    // have each.
+    std::string NothingEligibleText() const;
     // The dates taken of the input list: those the order read, where it read them; else read now.
     std::vector<std::optional<FileTime>> InputDatesTaken() const;
 
@@ -102,9 +106,9 @@ private:
     bool stopped_ = false;
     // The next entry AddOutputName may pair with.
     std::size_t nextEligible_ = 0;
-    // The dry run's lines, each ending in '\n', and where each one ends.
-    std::string outputLines_;
-    std::vector<std::size_t> outputLineEnds_;
+    // The dry run's pairs, old and new name each ended by a NUL byte, and where each pair ends.
+    std::string outputPairs_;
+    std::vector<std::size_t> outputPairEnds_;
     std::optional<std::pair<std::size_t, std::string>> stoppingRow_;
     int progressMaximum_ = 0;
     int progressPercent_ = -1;

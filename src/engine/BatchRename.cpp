@@ -28,10 +28,6 @@
 
 namespace {
 
-constexpr const char* kTooFewDigitPlacesText = "Error: More files than digit places for new "
-                                               "name. Increase digit places, or click the "
-                                               "[Auto] button.";
-
 constexpr const char* kNoDirectoryText =
     "Error: No directory chosen. Choose the directory first with the [Directory:] button.";
 
@@ -66,7 +62,7 @@ bool DigitPlacesSuffice(EngineHost& host, std::size_t fileCount)
     if (ParseInteger(host.DigitsText()) >= needed) {
         return true;
     }
-    host.ShowWarning(kTooFewDigitPlacesText, "Error");
+    host.ShowWarning(TooFewDigitPlacesText, "Error");
     host.FlashHighlight(EngineHost::Highlight::AutoHighLight);
     return false;
 }
@@ -735,10 +731,10 @@ std::string TakeRenumberingBack(EngineHost& host, Folder& folder, const NameList
 // happened. A failed move, or a second phase that cannot be recorded, takes every file moved so
 // far back, then throws, saying what became of the files. Runs to its end once begun: a stop
 // between the phases would leave files under hidden names. The window still answers its events
-// after every move.
-void RenumberEligibleFiles(EngineHost& host, Folder& folder, const NameList& names,
-                           const ExtensionFilter& filter, const NamingSettings& settings,
-                           const std::optional<NameSets>& sets)
+// after every move. Returns how many files got their new names.
+std::size_t RenumberEligibleFiles(EngineHost& host, Folder& folder, const NameList& names,
+                                  const ExtensionFilter& filter, const NamingSettings& settings,
+                                  const std::optional<NameSets>& sets)
 {
     const Renumbering renumbering =
         PlanRenumbering(folder, names, filter, settings, sets, DatesOf(host));
@@ -798,6 +794,7 @@ void RenumberEligibleFiles(EngineHost& host, Folder& folder, const NameList& nam
     if (count > 0) {
         folder.FinishJournal(DoneRecord());
     }
+    return count;
 }
 
 // Whether the held directory still holds a file under a temporary name of the newest journal, a
@@ -860,8 +857,8 @@ Outcome RenameEligibleFiles(EngineHost& host, Folder& folder)
         return {Outcome::End::Refused};
     }
     if (host.RenumberAmongThemselves()) {
-        RenumberEligibleFiles(host, folder, names, filter, *settings, sets);
-        return {Outcome::End::Finished};
+        return {Outcome::End::Finished,
+                RenumberEligibleFiles(host, folder, names, filter, *settings, sets)};
     }
     const Plan plan = WriteBatchJournal(folder, names, filter, *settings, sets, DatesOf(host));
     std::size_t moveIndex = 0;
@@ -1021,5 +1018,15 @@ void RunRename(EngineHost& host, Folder& folder)
     }
     if (outcome.end == Outcome::End::Stopped) {
         host.ShowStopped(EngineHost::Batch::Rename, outcome.moved);
+    } else if (outcome.end == Outcome::End::Finished && outcome.moved > 0) {
+        host.ShowInformation(RenamedText(outcome.moved), kRenameCaption);
     }
+}
+
+std::string RenamedText(std::size_t moved)
+{
+    if (moved == 1) {
+        return "1 file got its new name.";
+    }
+    return std::to_string(moved) + " files got their new names.";
 }

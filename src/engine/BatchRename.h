@@ -1,10 +1,20 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 
 class EngineHost;
 class Folder;
+
+// The caption of the rename's note at its end.
+inline constexpr const char* kRenameCaption = "Rename";
+
+// The warning of a preview or rename refused for too few digit places: the window's words, which
+// a host whose settings have other names says in its own.
+inline constexpr const char* TooFewDigitPlacesText = "Error: More files than digit places for "
+                                                     "new name. Increase digit places, or click "
+                                                     "the [Auto] button.";
 
 // Shows in the output list the new name of every eligible file of the input list, made by the
 // host's name format, and marks the first row whose name the rename would refuse (MarkRefusedRow)
@@ -16,7 +26,8 @@ class Folder;
 void RunPreview(EngineHost& host, Folder& folder);
 
 // Moves every eligible file to its new name, in list order, with progress; then re-reads the
-// listing. Refused with a warning, nothing moved, before a directory has been chosen, for a
+// listing, and a batch that moved files to its end says how many (ShowInformation, RenamedText).
+// Refused with a warning, nothing moved, before a directory has been chosen, for a
 // prefix that makes hidden files, and for new names that RefusesBatch refuses. Throws EConvertError
 // as RunPreview, EJournalError when its journal cannot be written or another batch runs (the batch
 // lock is held from the journal's creation to its last record), and EInOutError naming the file and
@@ -38,6 +49,9 @@ void RunRename(EngineHost& host, Folder& folder);
 // The rename's refusal of a prefix whose new names it would not make: hidden files, or names
 // that lead out of the directory. Shows the warning and returns true for such a prefix.
 bool RefusesPrefix(EngineHost& host, Folder& folder, const std::string& prefix);
+
+// "1 file got its new name.", "2 files got their new names.": how many files a rename moved.
+std::string RenamedText(std::size_t moved);
 
 // The rename's refusals before its journal, of the settings as they stand: the prefix as
 // RefusesPrefix (with the designed format), then every new name that the folder's file system

@@ -45,7 +45,8 @@ public:
 
     // A modal box with the warning icon and an OK button.
     virtual void ShowWarning(const std::string& text, const std::string& caption) = 0;
-    // The same with the information icon.
+    // A note on how a batch ended that asks for no answer: a rename or an undo that ran to its
+    // end says how many files it moved. The window shows it without a box.
     virtual void ShowInformation(const std::string& text, const std::string& caption) = 0;
     virtual void FlashHighlight(Highlight shape) = 0;
     // Edit1, Edit2, Edit3, SpeedButton5, SpeedButton2 and Rea, in this order.

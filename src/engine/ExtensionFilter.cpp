@@ -9,9 +9,16 @@ ExtensionFilter ExtensionFilter::allFiles()
 
 ExtensionFilter ExtensionFilter::chosenList(std::vector<std::string> extensions)
 {
+    return chosenList(std::move(extensions), {});
+}
+
+ExtensionFilter ExtensionFilter::chosenList(std::vector<std::string> extensions,
+                                            const std::vector<std::string>& spellings)
+{
     ExtensionFilter filter;
     filter.kind_ = ChosenList;
     filter.index_.insert(extensions.begin(), extensions.end());
+    filter.index_.insert(spellings.begin(), spellings.end());
     filter.extensions_ = std::move(extensions);
     return filter;
 }

@@ -13,13 +13,19 @@ public:
 
     ExtensionFilter() = default; // NoneChosen
     static ExtensionFilter allFiles();
-    // The extensions exactly as chosen, in the dialog's list order.
+    // The extensions exactly as chosen, in the dialog's list order; a file is eligible when its
+    // extension is one of them.
     static ExtensionFilter chosenList(std::vector<std::string> extensions);
+    // The same, a file being eligible when its extension is one of extensions or of spellings:
+    // the caption names the extensions chosen, while the spellings are what each stands for.
+    static ExtensionFilter chosenList(std::vector<std::string> extensions,
+                                      const std::vector<std::string>& spellings);
 
     Kind kind() const noexcept { return kind_; }
     const std::vector<std::string>& extensions() const noexcept { return extensions_; }
 
-    // Whether extension is one of extensions(), as a whole and with the same case; O(1).
+    // Whether extension is one of the extensions or spellings given, as a whole and with the
+    // same case; O(1).
     bool lists(std::string_view extension) const;
 
 private:
@@ -42,5 +48,5 @@ private:
 std::string FilterCaption(const ExtensionFilter& filter);
 
 // Whether a file with this extension (ExtensionOf its name) takes part; a ChosenList matches
-// whole extensions only, byte for byte, letter case included.
+// whole extensions only, byte for byte, letter case included, against the texts it was given.
 bool IsEligible(const ExtensionFilter& filter, std::string_view extension);

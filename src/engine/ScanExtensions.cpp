@@ -6,9 +6,11 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <unicode/uchar.h>
+#include <unordered_map>
 #include <vector>
 
 namespace {
@@ -76,6 +78,23 @@ void FoldInto(std::string_view text, std::string& key)
     }
 }
 
+// The key of extension: the extension itself when it is its own key, else its folding in
+// buffer.
+std::string_view KeyOf(std::string_view extension, std::string& buffer)
+{
+    if (IsOwnKey(extension)) {
+        return extension;
+    }
+    FoldInto(extension, buffer);
+    return buffer;
+}
+
+// The extension at the end of name, as a part of it.
+std::string_view ExtensionIn(std::string_view name)
+{
+    return name.substr(name.size() - ExtensionOf(name).size());
+}
+
 // The distinct keys seen so far, each with the index of the extension that brought it. Open
 // addressing over one array: at a million distinct extensions a node-based set spends most of
 // its time in the allocator and in cache misses along its bucket chains. Each slot holds the
@@ -141,16 +160,64 @@ NameList ScanExtensions(const NameList& names)
     KeyTable seen;
     std::string folded;
     for (const std::string_view name : names) {
-        const std::size_t length = ExtensionOf(name).size();
-        const std::string_view extension = name.substr(name.size() - length);
-        std::string_view key = extension;
-        if (!IsOwnKey(extension)) {
-            FoldInto(extension, folded);
-            key = folded;
-        }
-        if (seen.insert(key)) {
+        const std::string_view extension = ExtensionIn(name);
+        if (seen.insert(KeyOf(extension, folded))) {
             extensions.push_back(extension);
         }
     }
     return extensions.build();
+}
+
+std::vector<std::vector<Spelling>> ExtensionSpellings(const NameList& names,
+                                                      const std::vector<std::string>& extensions)
+{
+    // Looked up by a string_view, without making a std::string of each name's key.
+    struct KeyHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view text) const noexcept
+        {
+            return std::hash<std::string_view>{}(text);
+        }
+    };
+    // The spellings of each key asked for; extensions that meet under one key share them.
+    std::unordered_map<std::string, std::vector<Spelling>, KeyHash, std::equal_to<>> byKey;
+    std::vector<std::vector<Spelling>*> asked;
+    asked.reserve(extensions.size());
+    std::string folded;
+    for (const std::string& extension : extensions) {
+        asked.push_back(&byKey[std::string(KeyOf(extension, folded))]);
+    }
+    for (const std::string_view name : names) {
+        const std::string_view extension = ExtensionIn(name);
+        const auto found = byKey.find(KeyOf(extension, folded));
+        if (found == byKey.end()) {
+            continue;
+        }
+        std::vector<Spelling>& spellings = found->second;
+        const auto same =
+            std::find_if(spellings.begin(), spellings.end(),
+                         [extension](const Spelling& s) { return s.text == extension; });
+        if (same == spellings.end()) {
+            spellings.push_back({std::string(extension), 1});
+        } else {
+            ++same->names;
+        }
+    }
+    std::vector<std::vector<Spelling>> result;
+    result.reserve(asked.size());
+    for (const std::vector<Spelling>* spellings : asked) {
+        result.push_back(*spellings);
+    }
+    return result;
+}
+
+ExtensionFilter AnyCaseFilter(const NameList& names, std::vector<std::string> extensions)
+{
+    std::vector<std::string> spellings;
+    for (const std::vector<Spelling>& each : ExtensionSpellings(names, extensions)) {
+        for (const Spelling& spelling : each) {
+            spellings.push_back(spelling.text);
+        }
+    }
+    return ExtensionFilter::chosenList(std::move(extensions), spellings);
 }

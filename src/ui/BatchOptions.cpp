@@ -18,3 +18,14 @@ BatchOptions::BatchOptions(QWidget* list, QObject* owner) : QObject(owner)
         list->addAction(entry);
     }
 }
+
+void BatchOptions::FolderChosen(const std::string& path)
+{
+    if (path == folder_) {
+        return;
+    }
+    folder_ = path;
+    for (QAction* entry : {NumberSetsTogetherEntry, RenumberAmongThemselvesEntry}) {
+        entry->setChecked(false);
+    }
+}

@@ -69,7 +69,7 @@ InputListOrder::InputListOrder(QListView* list, NameListModel* items, DirectoryR
         if (datesReading_->finished()) {
             ShowDatesTaken();
         } else {
-            progress_.SetProgressPosition(static_cast<int>(datesReading_->filesRead()));
+            progress_.SetProgressPosition(static_cast<int>(datesReading_->filesRead()) - 1);
         }
     });
 }
@@ -84,13 +84,11 @@ void InputListOrder::OrderExecute()
     // Choosing the entry already checked, or Reverse, orders the list again from the listing:
     // a row moved by hand goes back to its place.
     orderedByHand_ = false;
-    // Asked of the entries themselves: the group's own idea of its checked entry is not kept
-    // while it allows none.
+    // Reverse chosen while a row moved by hand left no entry checked orders by Name.
     const QList<QAction*> entries = OrderGroup->actions();
     const auto found = std::find_if(entries.begin(), entries.end(),
                                     [](const QAction* entry) { return entry->isChecked(); });
     const QAction* checked = found == entries.end() ? OrderName : *found;
-    OrderGroup->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
     for (QAction* entry : entries) {
         entry->setChecked(entry == checked);
     }
@@ -100,6 +98,7 @@ void InputListOrder::OrderExecute()
                                               : NumberingOrder::Name;
     order_.reverse = OrderReverse->isChecked();
     ShowListing();
+    emit orderChanged();
 }
 
 void InputListOrder::ShowListing()
@@ -153,8 +152,8 @@ void InputListOrder::StartDatesReading()
     datesReading_ = dateReader_ ? std::make_unique<DatesTakenReading>(listing, dateReader_)
                                 : std::make_unique<DatesTakenReading>(reader_.handle(), listing);
     QGuiApplication::setOverrideCursor(Qt::BusyCursor);
-    // Counted in files read: from 0 to all of them.
-    progress_.ResetProgress(static_cast<int>(listing.size()));
+    // Counted as a rename counts its files: position i once file i is read, -1 before.
+    progress_.ResetProgress(static_cast<int>(listing.size()) - 1);
     datesTimer_->start();
 }
 
@@ -169,6 +168,7 @@ void InputListOrder::StopDatesReading()
     datesReading_.reset();
     datesModified_.clear();
     QGuiApplication::restoreOverrideCursor();
+    emit datesReadingStopped();
 }
 
 void InputListOrder::setDateReader(DatesTakenReading::DateReader dateOf)
@@ -190,7 +190,7 @@ void InputListOrder::ShowDatesTaken()
     const NameList listing = datesReading_->names();
     datesReading_.reset();
     QGuiApplication::restoreOverrideCursor();
-    progress_.SetProgressPosition(static_cast<int>(listing.size()));
+    progress_.SetProgressPosition(static_cast<int>(listing.size()) - 1);
     std::vector<std::optional<FileTime>> dates = std::move(datesModified_);
     datesModified_.clear();
     PreferDatesTaken(dates, taken);
@@ -244,15 +244,28 @@ void InputListOrder::MoveFile(int from, int to)
         std::rotate(first + to, first + from, first + from + 1);
     }
     items_->setNames(items_->names().inOrder(order));
-    // The dates that placed the rows no longer do.
-    items_->setToolTips({});
+    // Each file keeps what it says of itself (the date that placed it) where it goes.
+    items_->moveToolTips(order);
     orderedByHand_ = true;
-    // No entry tells an order of the user's own; choosing one orders the list again.
-    OrderGroup->setExclusionPolicy(QActionGroup::ExclusionPolicy::None);
+    // No entry tells an order of the user's own; choosing one orders the list again. The group
+    // stays exclusive, so that its entries keep the look of radio buttons, none of them checked.
     for (QAction* action : OrderGroup->actions()) {
         action->setChecked(false);
     }
     list_->setCurrentIndex(items_->index(to));
+    emit orderChanged();
+}
+
+QString InputListOrder::OrderText() const
+{
+    if (orderedByHand_) {
+        return "By hand";
+    }
+    QString text = order_.order == NumberingOrder::NaturalName    ? OrderNatural->text()
+                   : order_.order == NumberingOrder::DateTaken    ? OrderTaken->text()
+                   : order_.order == NumberingOrder::DateModified ? OrderModified->text()
+                                                                  : OrderName->text();
+    return order_.reverse ? QString("%1, reversed").arg(text) : text;
 }
 
 bool InputListOrder::eventFilter(QObject* watched, QEvent* event)

@@ -4,6 +4,7 @@
 #include "platform/qt/NumberingOrder.h"
 
 #include <QObject>
+#include <QString>
 
 #include <memory>
 #include <optional>
@@ -68,6 +69,15 @@ public:
     // Reads the dates taken through dateOf instead of from the listed files, from the next
     // reading on; nothing goes back to the files. A seam for a test that holds a reading.
     void setDateReader(DatesTakenReading::DateReader dateOf);
+    // The order in force in the words of its entry ("Date taken", "Name, reversed"), or "By
+    // hand".
+    QString OrderText() const;
+
+signals:
+    // A reading of dates taken ended before all of them were read.
+    void datesReadingStopped();
+    // Another order is in force: OrderText has changed.
+    void orderChanged();
 
 protected:
     // A row dragged within the list is moved where it is dropped; such a drag is taken here.

@@ -5,6 +5,7 @@
 #include "engine/NameFormat.h"
 #include "engine/NameSets.h"
 #include "engine/NamingRules.h"
+#include "engine/ScanExtensions.h"
 #include "engine/UndoRename.h"
 #include "platform/qt/UserLocale.h"
 #include "platform/qt/VersionMark.h"
@@ -15,6 +16,7 @@
 #include "ui/DesignFont.h"
 #include "ui/FolderBrowser.h"
 #include "ui/InputListOrder.h"
+#include "ui/LinkedLists.h"
 #include "ui/MessageBox.h"
 #include "ui/MirroredPlacement.h"
 #include "ui/NameFormatChoice.h"
@@ -28,6 +30,7 @@
 #include "ui/WindowReach.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
@@ -39,11 +42,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QLocale>
+#include <QMenu>
 #include <QMimeData>
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QResizeEvent>
 #include <QScopeGuard>
 #include <QShortcut>
 #include <QTimer>
@@ -115,6 +121,8 @@ QListView* listBox(QWidget* parent, const char* name, NameListModel* items)
     // A long name is cut at the list's edge, as in a plain list box, not shortened with "...".
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     list->setTextElideMode(Qt::ElideNone);
+    // A row's picture (the stop mark's sign) fits within its height.
+    list->setIconSize(QSize(NameListModel::RowHeight - 2, NameListModel::RowHeight - 2));
     return list;
 }
 
@@ -187,9 +195,12 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
     setObjectName("Form1");
     setWindowTitle("Numerant");
     setWindowIcon(ProgramIcon());
-    setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
-                   Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    setFixedSize(610, 405);
+    // The designed size is the smallest: the window opens at it and may be enlarged.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+    setMinimumSize(DesignedSize);
+    resize(DesignedSize);
     move(216, 120);
     const QFont windowFont = DesignFont();
     setFont(windowFont);
@@ -275,6 +286,13 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
     Timer1 = timer(this, "Timer1", 200);
     Timer2 = timer(this, "Timer2", 3500);
 
+    // Beside the bar, on the bar's line: how the last batch ended, for a few seconds.
+    lblBatchEnd = place<QLabel>(this, "lblBatchEnd", ProgressBar1->x() - kBatchLineGap, 17, 0, 16);
+    lblBatchEnd->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    lblBatchEnd->hide();
+    BatchEndTimer = timer(this, "BatchEndTimer", kBatchLineShown);
+    BatchEndTimer->setSingleShot(true);
+
     setTabOrder(ListBox1, ListBox2);
     setTabOrder(ListBox2, Rea);
     setTabOrder(Rea, Edit1);
@@ -301,6 +319,9 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
     });
     InputOrder = new InputListOrder(ListBox1, ListBox1Items, FileListBox1, *this, this);
     Options = new BatchOptions(ListBox1, this);
+    connect(InputOrder, &InputListOrder::datesReadingStopped, this, &TForm1::EndProgressCount);
+    AddSettingsRow();
+    Lists = new LinkedLists(ListBox1, ListBox2, this);
     Format = new NameFormatChoice(NameFormatButton, this, [this] { UpdateExample(); });
 
     FileListBox1.setBusyHooks([] { QGuiApplication::setOverrideCursor(Qt::WaitCursor); },
@@ -313,6 +334,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
             lblDirectory->setText(shown);
             lblDirectory->setAccessibleName(shown);
             lblDirectory->adjustSize();
+            Options->FolderChosen(path);
             InputOrder->StopDatesReading();
             ListBox1Items->clear();
         },
@@ -334,10 +356,12 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
     connect(Edit3, &QLineEdit::textChanged, this, &TForm1::Edit3Change);
     connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
     connect(Timer2, &QTimer::timeout, this, &TForm1::Timer2Timer);
+    connect(BatchEndTimer, &QTimer::timeout, this, &TForm1::BatchEndTimerTimer);
+    Running.BeforePass = [this] { ShowProgressValue(); };
     connect(UndoLastRename, &QAction::triggered, this, &TForm1::UndoLastRenameExecute);
 
     MakeReachable(*this);
-    new MirroredPlacement(*this);
+    Mirrored = new MirroredPlacement(*this);
     setAcceptDrops(true);
 }
 
@@ -349,6 +373,53 @@ TForm1::~TForm1()
     if (CurrentHighlight.isNull() || CurrentHighlight->window() == this) {
         CurrentHighlight.clear();
     }
+}
+
+void TForm1::AddSettingsRow()
+{
+    OrderButton = new QToolButton(GroupBox3);
+    OrderButton->setObjectName("OrderButton");
+    OrderButton->setAutoRaise(true);
+    OrderButton->setPopupMode(QToolButton::InstantPopup);
+    OrderButton->setMenu(InputOrder->OrderMenu->menu());
+    OrderButton->setToolTip("The order in which the files are numbered");
+    SetsBox = new QCheckBox("Sets", GroupBox3);
+    SetsBox->setObjectName("SetsBox");
+    SetsBox->setToolTip(Options->NumberSetsTogetherEntry->text());
+    RenumberBox = new QCheckBox("Renumber", GroupBox3);
+    RenumberBox->setObjectName("RenumberBox");
+    RenumberBox->setToolTip(Options->RenumberAmongThemselvesEntry->text());
+    // Out of the designed tab cycle, as the flat buttons are; the keys reach the same settings
+    // through the input list's context menu.
+    for (QWidget* control : std::initializer_list<QWidget*>{OrderButton, SetsBox, RenumberBox}) {
+        control->setFocusPolicy(Qt::NoFocus);
+    }
+    for (const auto& [box, entry] :
+         {std::pair{SetsBox, Options->NumberSetsTogetherEntry},
+          std::pair{RenumberBox, Options->RenumberAmongThemselvesEntry}}) {
+        box->setChecked(entry->isChecked());
+        // Each follows the other; setting the state a control holds already emits nothing.
+        connect(box, &QCheckBox::toggled, entry, &QAction::setChecked);
+        connect(entry, &QAction::toggled, box, &QCheckBox::setChecked);
+    }
+    connect(InputOrder, &InputListOrder::orderChanged, this, &TForm1::PlaceSettingsRow);
+    PlaceSettingsRow();
+}
+
+void TForm1::PlaceSettingsRow()
+{
+    OrderButton->setText("Order: " + InputOrder->OrderText());
+    // Right-aligned to the extension button's right edge, on the example's row; each control as
+    // wide as its text in the window's font.
+    int right = 17 + SpeedButton5->width();
+    for (QWidget* control : std::initializer_list<QWidget*>{RenumberBox, SetsBox, OrderButton}) {
+        const QSize size = control->sizeHint();
+        right -= size.width();
+        PlaceAt(control, {QPoint(right, kSettingsRowTop), size});
+        right -= kSettingsRowGap;
+    }
+    // A long example is cut where the row begins; 42 is its designed left edge.
+    lblExampleFileName->setMaximumWidth(right - 42);
 }
 
 void TForm1::setDialogs(TForm2* form2, TAboutBox* aboutBox)
@@ -432,9 +503,53 @@ void TForm1::SpeedButton3Click()
             ListBox2Items->markStoppingRow(static_cast<int>(row), StopTip(holder, row),
                                            LaterTip(holder));
         }
+        LinkListsToThePreview();
     });
     Format->ReadDates(FileListBox1.handle(), InputList(), InputOrder->PlacingDates(InputList()));
     RunPreview(*this, Files);
+}
+
+void TForm1::LinkListsToThePreview()
+{
+    // The preview names the eligible entries, one row each, in list order.
+    const NameList& names = ListBox1Items->names();
+    std::vector<std::uint32_t> rows;
+    for (std::uint32_t row = 0; row < names.size(); ++row) {
+        if (IsEligible(filter_, ExtensionOf(names[row]))) {
+            rows.push_back(row);
+        }
+    }
+    if (!rows.empty() && rows.size() == static_cast<std::size_t>(ListBox2Items->rowCount())) {
+        Lists->Link(std::move(rows));
+    }
+}
+
+void TForm1::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    // The lists take the room, half each; the rest keep their designed distances from the edges
+    // they are anchored to: the top-left (title, directory), the top-right (Rename, the bar),
+    // the middle (Preview) and the bottom (Settings, the extension button spanning it).
+    const int wider = std::max(0, width() - DesignedSize.width());
+    const int taller = std::max(0, height() - DesignedSize.height());
+    const int left = wider / 2;
+    const int right = wider - left;
+    const auto at = [](QWidget* control, int x, int y) {
+        return QRect(QPoint(x, y), control->size());
+    };
+    // Containers first: their controls are placed within them.
+    PlaceAt(GroupBox1, {16, 76, 245 + left, 202 + taller});
+    PlaceAt(ListBox1, {15, 19, 215 + left, 169 + taller});
+    PlaceAt(GroupBox2, {357 + left, 76, 245 + right, 202 + taller});
+    PlaceAt(ListBox2, {15, 19, 215 + right, 169 + taller});
+    PlaceAt(SpeedButton3, at(SpeedButton3, 276 + left, 168 + taller / 2));
+    PlaceAt(Rea, at(Rea, 524 + wider, 44));
+    PlaceAt(ProgressBar1, at(ProgressBar1, 448 + wider, 17));
+    PlaceAt(lblBatchEnd, at(lblBatchEnd, 448 + wider - kBatchLineGap - lblBatchEnd->width(), 17));
+    PlaceAt(GroupBox3, {19, 287 + taller, 584 + wider, 105});
+    PlaceAt(ExtnsHighLight, {16, 71, 554 + wider, 24});
+    PlaceAt(SpeedButton5, {17, 72, 552 + wider, 22});
+    PlaceSettingsRow();
 }
 
 void TForm1::SpeedButton4Click()
@@ -478,7 +593,8 @@ void TForm1::SpeedButton5Click()
         if (chosen.empty()) {
             return;
         }
-        filter_ = ExtensionFilter::chosenList(std::move(chosen));
+        // An item stands for every spelling of its extension in the listing the dialog scanned.
+        filter_ = AnyCaseFilter(ListBox1Items->names(), std::move(chosen));
     } else {
         // Also when neither choice is checked.
         filter_ = ExtensionFilter::allFiles();
@@ -491,9 +607,9 @@ void TForm1::ReaClick()
 {
     InputOrder->FinishDatesReading();
     // However the rename leaves, the bar shows the last position it reached.
-    const auto showPosition = qScopeGuard([this] { ShowProgressValue(); });
+    const auto showPosition = qScopeGuard([this] { EndProgressCount(); });
     // A renumbering runs to its end: stopped halfway, files would be left under hidden names.
-    const RunningBatch::Scope batch(Running, !RenumberAmongThemselves());
+    const RunningBatch::Scope batch(Running, Batch::Rename, !RenumberAmongThemselves());
     Format->ReadDates(FileListBox1.handle(), InputList(), InputOrder->PlacingDates(InputList()));
     RunRename(*this, Files);
 }
@@ -515,8 +631,8 @@ void TForm1::Edit3Change()
 
 void TForm1::UndoLastRenameExecute()
 {
-    const auto showPosition = qScopeGuard([this] { ShowProgressValue(); });
-    const RunningBatch::Scope batch(Running, true);
+    const auto showPosition = qScopeGuard([this] { EndProgressCount(); });
+    const RunningBatch::Scope batch(Running, Batch::Undo, true);
     RunUndo(*this, Files);
 }
 
@@ -585,10 +701,42 @@ void TForm1::ShowWarning(const std::string& text, const std::string& caption)
                     QString::fromStdString(text));
 }
 
-void TForm1::ShowInformation(const std::string& text, const std::string& caption)
+void TForm1::ShowInformation(const std::string& text, const std::string&)
 {
-    Running.ShowBox(QMessageBox::Information, QString::fromStdString(caption),
-                    QString::fromStdString(text));
+    ShowBatchLine(QString::fromStdString(text));
+}
+
+void TForm1::ShowBatchLine(const QString& text)
+{
+    lblBatchEnd->setText(text);
+    lblBatchEnd->setAccessibleName(text);
+    // Right-aligned to the bar: it grows to the left.
+    const int width = lblBatchEnd->sizeHint().width();
+    const int barLeft = 448 + std::max(0, this->width() - DesignedSize.width());
+    PlaceAt(lblBatchEnd, {barLeft - kBatchLineGap - width, 17, width, ProgressBar1->height()});
+    lblBatchEnd->show();
+    BatchEndTimer->start();
+}
+
+void TForm1::PlaceAt(QWidget* control, const QRect& leftToRight)
+{
+    if (Mirrored != nullptr) {
+        Mirrored->Place(*control, leftToRight);
+    } else {
+        control->setGeometry(leftToRight);
+    }
+}
+
+void TForm1::BatchEndTimerTimer()
+{
+    BatchEndTimer->stop();
+    lblBatchEnd->hide();
+    lblBatchEnd->clear();
+}
+
+void TForm1::StopDeclined()
+{
+    ShowBatchLine("Renumbering cannot stop halfway; it will finish.");
 }
 
 void TForm1::ShowStopped(Batch batch, std::size_t moved)
@@ -638,6 +786,9 @@ void TForm1::ResetProgress(int maximum)
     ProgressBar1->setMaximum(maximum + progress_.shift);
     progress_.step = std::max(1, ProgressBar1->maximum() / std::max(1, ProgressBar1->width()));
     progress_.value = 0;
+    progress_.done = 0;
+    progress_.total = maximum + 1;
+    ShowProgressValue();
 }
 
 void TForm1::SetProgressPosition(int position)
@@ -645,9 +796,11 @@ void TForm1::SetProgressPosition(int position)
     // Called once per file. QProgressBar::setValue spends about a microsecond on every call
     // asking the style whether the drawn bar changes, a fifth of what a whole move takes on
     // tmpfs; so the bar is given the values that move it by a pixel, and its end at once (the
-    // full bar shows while the listing is read again). A batch that stops short of the end has
-    // its last value handed on by ReaClick.
-    progress_.value = position + progress_.shift;
+    // full bar shows while the listing is read again); the count follows at every pass over the
+    // window's events as well. A batch that stops short of the end has its last value handed on
+    // by ReaClick. Position -1 stands before the first file.
+    progress_.done = position + 1;
+    progress_.value = std::max(position, 0) + progress_.shift;
     if (std::abs(progress_.value - ProgressBar1->value()) >= progress_.step ||
         progress_.value == ProgressBar1->maximum()) {
         ShowProgressValue();
@@ -656,9 +809,24 @@ void TForm1::SetProgressPosition(int position)
 
 void TForm1::ShowProgressValue()
 {
+    // "n of N" while the work runs; the full bar alone once it is done.
+    const bool counting = progress_.done < progress_.total;
+    if (counting) {
+        const QLocale locale;
+        ProgressBar1->setFormat(
+            QString("%1 of %2")
+                .arg(locale.toString(progress_.done), locale.toString(progress_.total)));
+    }
+    ProgressBar1->setTextVisible(counting);
     if (progress_.value != ProgressBar1->value()) {
         ProgressBar1->setValue(progress_.value);
     }
+}
+
+void TForm1::EndProgressCount()
+{
+    ShowProgressValue();
+    ProgressBar1->setTextVisible(false);
 }
 
 void TForm1::ProcessPendingEvents()

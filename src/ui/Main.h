@@ -5,6 +5,7 @@
 #include "platform/qt/ListedFolder.h"
 #include "ui/RunningBatch.h"
 
+#include <QSize>
 #include <QWidget>
 
 #include <optional>
@@ -13,7 +14,10 @@
 
 class BatchOptions;
 class ClickableImage;
+class QCheckBox;
 class InputListOrder;
+class LinkedLists;
+class MirroredPlacement;
 class NameFormatChoice;
 class NameListModel;
 class QAction;
@@ -80,8 +84,19 @@ public:
     QLineEdit* Edit3;
     UpDown* UpDown2;
     QProgressBar* ProgressBar1;
+    // The numbering's settings beyond the fields, on the example's row at its right: the order
+    // in force, whose button opens the submenu "Order", and the two check entries of the input
+    // list's context menu as check boxes that follow them.
+    QToolButton* OrderButton;
+    QCheckBox* SetsBox;
+    QCheckBox* RenumberBox;
     QTimer* Timer1;
     QTimer* Timer2;
+    // Left of the bar, on its line: how the last rename or undo ended ("20 files got their new
+    // names."), or that a renumbering asked to stop will finish; hidden again by BatchEndTimer,
+    // kBatchLineShown later.
+    QLabel* lblBatchEnd;
+    QTimer* BatchEndTimer;
     // The items of the two lists: the input list (the listing) and the output list.
     NameListModel* ListBox1Items;
     NameListModel* ListBox2Items;
@@ -101,6 +116,11 @@ public:
     NameFormatChoice* Format;
     // The rename or undo running, if any.
     RunningBatch Running{this};
+    // The two lists scrolling and selecting together once a preview is shown.
+    LinkedLists* Lists;
+
+    // The window's size as designed, which is also its smallest.
+    static constexpr QSize DesignedSize{610, 405};
 
     // Writes the version mark; start-up runs it once the controls exist.
     void FormCreate();
@@ -116,6 +136,7 @@ public:
     void Edit3Change();
     void Timer1Timer();
     void Timer2Timer();
+    void BatchEndTimerTimer();
     void UndoLastRenameExecute();
 
     // The directory choice once the folder browser has answered with path (as
@@ -147,6 +168,7 @@ public:
     bool RestartsEachDay() override;
     std::optional<LocalDate> DateOf(std::size_t index) override;
     void ShowWarning(const std::string& text, const std::string& caption) override;
+    // Says it on lblBatchEnd: no box, nothing to answer.
     void ShowInformation(const std::string& text, const std::string& caption) override;
     void FlashHighlight(Highlight shape) override;
     void SetSettingsEnabled(bool enabled) override;
@@ -155,6 +177,8 @@ public:
     // Asked of the running batch, which paces the passes over the window's events.
     void ProcessPendingEvents() override;
     bool StopRequested() override;
+    // Says on lblBatchEnd that the renumbering goes on to its end.
+    void StopDeclined() override;
     // A box that says how many files were moved, and how Ctrl+Z gives them their names back.
     void ShowStopped(Batch batch, std::size_t moved) override;
     // Empties ListBox2 at once. The names added after it are held back and shown together when
@@ -164,6 +188,13 @@ public:
     // Held back with the preview's names, and shown with them.
     void MarkStoppingRow(std::size_t row, const std::string& holder) override;
     void MarkRefusedRow(std::size_t row, const std::string& reason) override;
+
+    // How long lblBatchEnd says its line, in milliseconds, and its gap to the bar in pixels.
+    static constexpr int kBatchLineShown = 6000;
+    static constexpr int kBatchLineGap = 8;
+    // The top of the settings row in GroupBox3, and the gap between its controls.
+    static constexpr int kSettingsRowTop = 48;
+    static constexpr int kSettingsRowGap = 6;
 
 protected:
     // While a rename or an undo runs, the window is not closed: the close box asks whether to stop
@@ -175,12 +206,25 @@ protected:
     void showEvent(QShowEvent* event) override;
     // The refresh arrow follows the palette: dark blue on light, light blue on dark.
     void changeEvent(QEvent* event) override;
+    // Lays the controls out for the window's size.
+    void resizeEvent(QResizeEvent* event) override;
     // A dropped folder is chosen as the folder browser's choice is.
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
 
 private:
     void UpdateExample();
+    // Shows text on lblBatchEnd and starts BatchEndTimer.
+    void ShowBatchLine(const QString& text);
+    // Links the two lists through the rows the preview named, when it named some.
+    void LinkListsToThePreview();
+    // Places control at leftToRight, its place in its container as designed left to right,
+    // mirrored when the window runs right to left.
+    void PlaceAt(QWidget* control, const QRect& leftToRight);
+    // Makes OrderButton, SetsBox and RenumberBox, once the order and the options exist.
+    void AddSettingsRow();
+    // Writes the order on its button and places the row again.
+    void PlaceSettingsRow();
     // The new name of the first file that would be renamed, in the example label; false, and the
     // label as it was, before a directory is chosen, without such a file, or with settings that
     // make no name yet.
@@ -188,6 +232,8 @@ private:
 
     TForm2* Form2 = nullptr;
     TAboutBox* AboutBox = nullptr;
+    // The controls' places right to left; made once the controls exist.
+    MirroredPlacement* Mirrored = nullptr;
     bool shownBefore_ = false;
     ExtensionFilter filter_;
     // The preview's new names not yet shown in ListBox2, and the row where the batch would stop
@@ -205,8 +251,14 @@ private:
         int step = 1;
         // The last value set, which the bar may not have been given yet.
         int value = 0;
+        // The files done and the files of the work, for the bar's count.
+        int done = 0;
+        int total = 0;
     } progress_;
 
-    // Hands the last value set to the bar, if it has not been.
+    // Hands the last value set to the bar, if it has not been, with the count "n of N" while
+    // the work is not done.
     void ShowProgressValue();
+    // The same, once the work has ended however it did: the count goes.
+    void EndProgressCount();
 };

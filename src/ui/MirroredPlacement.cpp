@@ -23,7 +23,21 @@ MirroredPlacement::MirroredPlacement(QWidget& window) : QObject(&window)
             place(*control);
             control->installEventFilter(this);
         }
+        container->installEventFilter(this);
     }
+}
+
+void MirroredPlacement::Place(QWidget& control, const QRect& leftToRight)
+{
+    const auto designed = designedLeft_.find(&control);
+    if (designed == designedLeft_.end()) {
+        control.setGeometry(leftToRight);
+        return;
+    }
+    *designed = leftToRight.left();
+    control.resize(leftToRight.size());
+    control.move(control.x(), leftToRight.top());
+    place(control);
 }
 
 void MirroredPlacement::place(QWidget& control)
@@ -37,7 +51,16 @@ void MirroredPlacement::place(QWidget& control)
 bool MirroredPlacement::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::Resize) {
-        place(*static_cast<QWidget*>(watched));
+        auto* widget = static_cast<QWidget*>(watched);
+        if (designedLeft_.contains(widget)) {
+            place(*widget);
+        }
+        // A container that changed its width moves the right edge its controls keep to.
+        for (QWidget* control : widget->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (designedLeft_.contains(control)) {
+                place(*control);
+            }
+        }
     }
     return QObject::eventFilter(watched, event);
 }

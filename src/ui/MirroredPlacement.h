@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QObject>
+#include <QRect>
 
 class QWidget;
 
@@ -9,11 +10,17 @@ class QWidget;
 // control placed by coordinates on the window or in one of its group boxes keeps its designed
 // distance from the right edge instead of the left one (QStyle::visualRect), also when its
 // size changes later (a label that fits its text). Controls placed by their own widget (a list's
-// viewport, an up-down's arrows) follow their widget's direction. Left to right, nothing changes.
-// Owned by the window; set up once, after its controls exist.
+// viewport, an up-down's arrows) follow their widget's direction. A container that grows places its
+// controls again. Left to right, nothing changes. Owned by the window; set up once, after its
+// controls exist.
 class MirroredPlacement : public QObject {
 public:
     explicit MirroredPlacement(QWidget& window);
+
+    // Gives control the place leftToRight in its container as the design would have it, and
+    // mirrors it there when the window runs right to left: for a layout that moves controls
+    // after set-up, as a window that grows does.
+    void Place(QWidget& control, const QRect& leftToRight);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -1,9 +1,15 @@
 #include "ui/NameListModel.h"
 
 #include <QColor>
+#include <QFont>
 #include <QSize>
 
-NameListModel::NameListModel(QObject* parent) : QAbstractListModel(parent) {}
+#include <utility>
+
+NameListModel::NameListModel(QObject* parent)
+    : QAbstractListModel(parent), stopMark_{QColor(Qt::red), QIcon()}
+{
+}
 
 int NameListModel::rowCount(const QModelIndex& parent) const
 {
@@ -31,11 +37,26 @@ QVariant NameListModel::data(const QModelIndex& index, int role) const
     case Qt::SizeHintRole:
         return QSize(0, RowHeight);
     case Qt::ForegroundRole:
-        return stoppingRow_ >= 0 && index.row() == stoppingRow_ ? QVariant(QColor(Qt::red))
-                                                                : QVariant();
+        return index.row() == stoppingRow_ ? QVariant(stopMark_.colour) : QVariant();
+    case Qt::FontRole: {
+        if (index.row() != stoppingRow_) {
+            return {};
+        }
+        // Only the weight is set: the rest comes from the list's font.
+        QFont bold;
+        bold.setBold(true);
+        return bold;
+    }
+    case Qt::DecorationRole:
+        return index.row() == stoppingRow_ ? QVariant(stopMark_.sign) : QVariant();
     case Qt::ToolTipRole:
         if (stoppingRow_ < 0 || index.row() < stoppingRow_) {
-            return tips_ ? QVariant(tips_(index.row())) : QVariant();
+            if (!tips_) {
+                return {};
+            }
+            return tips_(tipRows_.empty()
+                             ? index.row()
+                             : static_cast<int>(tipRows_[static_cast<std::size_t>(index.row())]));
         }
         return index.row() == stoppingRow_ ? stopTip_ : laterTip_;
     default:
@@ -70,6 +91,26 @@ void NameListModel::markStoppingRow(int row, const QString& stopTip, const QStri
     stopTip_ = stopTip;
     laterTip_ = laterTip;
     if (row >= 0 && row < rowCount()) {
-        emit dataChanged(index(row), index(rowCount() - 1), {Qt::ForegroundRole, Qt::ToolTipRole});
+        emit dataChanged(index(row), index(rowCount() - 1),
+                         {Qt::ForegroundRole, Qt::FontRole, Qt::DecorationRole, Qt::ToolTipRole});
+    }
+}
+
+void NameListModel::moveToolTips(const std::vector<std::uint32_t>& order)
+{
+    std::vector<std::uint32_t> rows;
+    rows.reserve(order.size());
+    for (const std::uint32_t from : order) {
+        rows.push_back(tipRows_.empty() ? from : tipRows_[from]);
+    }
+    tipRows_ = std::move(rows);
+}
+
+void NameListModel::setStopMark(StopMark mark)
+{
+    stopMark_ = std::move(mark);
+    if (stoppingRow_ >= 0 && stoppingRow_ < rowCount()) {
+        emit dataChanged(index(stoppingRow_), index(stoppingRow_),
+                         {Qt::ForegroundRole, Qt::DecorationRole});
     }
 }

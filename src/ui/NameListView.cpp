@@ -1,9 +1,34 @@
 #include "ui/NameListView.h"
 
+#include "ui/NameListModel.h"
+#include "ui/StopMark.h"
+
+#include <QEvent>
 #include <QPainter>
 #include <QStyleOptionFocusRect>
 
 NameListView::NameListView(QWidget* parent) : QListView(parent) {}
+
+void NameListView::setModel(QAbstractItemModel* model)
+{
+    QListView::setModel(model);
+    updateStopMark();
+}
+
+void NameListView::changeEvent(QEvent* event)
+{
+    QListView::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange) {
+        updateStopMark();
+    }
+}
+
+void NameListView::updateStopMark()
+{
+    if (auto* names = qobject_cast<NameListModel*>(model())) {
+        names->setStopMark(StopMarkFor(palette()));
+    }
+}
 
 void NameListView::paintEvent(QPaintEvent* event)
 {

@@ -57,11 +57,13 @@ bool InModalBox(QObject* watched)
 
 RunningBatch::RunningBatch(QWidget* window) : window_(window) {}
 
-RunningBatch::Scope::Scope(RunningBatch& batch, bool stoppable)
-    : batch_(batch), before_{batch.running_, batch.inputHeld_, batch.stopAsked_, batch.stoppable_}
+RunningBatch::Scope::Scope(RunningBatch& batch, EngineHost::Batch kind, bool stoppable)
+    : batch_(batch), before_{batch.running_, batch.inputHeld_, batch.stopAsked_, batch.stoppable_,
+                             batch.kind_}
 {
     batch_.running_ = true;
     batch_.stoppable_ = stoppable;
+    batch_.kind_ = kind;
     batch_.inputHeld_ = true;
     batch_.stopAsked_ = false;
     batch_.lastEventPass_ = batch_.BatchClock();
@@ -79,6 +81,7 @@ RunningBatch::Scope::~Scope()
     batch_.inputHeld_ = before_.inputHeld;
     batch_.stopAsked_ = before_.stopAsked;
     batch_.stoppable_ = before_.stoppable;
+    batch_.kind_ = before_.kind;
 }
 
 void RunningBatch::ProcessPendingEvents()
@@ -92,6 +95,9 @@ bool RunningBatch::StopRequested()
     const std::chrono::steady_clock::time_point now = BatchClock();
     if (now - lastEventPass_ >= kEventPassInterval) {
         lastEventPass_ = now;
+        if (BeforePass) {
+            BeforePass();
+        }
         QCoreApplication::processEvents();
     }
     return stopAsked_;
@@ -105,9 +111,11 @@ void RunningBatch::CloseAsked()
                 QMessageBox::Ok, QMessageBox::Ok);
         return;
     }
+    const QString question = kind_ == EngineHost::Batch::Undo ? "Stop the undo after this file?"
+                                                              : "Stop renaming after this file?";
     if (!stopAsked_ &&
-        ShowBox(QMessageBox::Question, "Numerant", "Stop renaming after this file?",
-                QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes) {
+        ShowBox(QMessageBox::Question, "Numerant", question, QMessageBox::Yes | QMessageBox::No,
+                QMessageBox::No) == QMessageBox::Yes) {
         stopAsked_ = true;
     }
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/EngineHost.h"
+
 #include <QMessageBox>
 #include <QObject>
 
@@ -24,8 +26,9 @@ public:
     // leaves the rename's state as it found it.
     class Scope {
     public:
-        // stoppable: whether the batch stops when the user asks it to.
-        Scope(RunningBatch& batch, bool stoppable);
+        // kind: the rename or the undo, which the close box's question names. stoppable: whether
+        // the batch stops when the user asks it to.
+        Scope(RunningBatch& batch, EngineHost::Batch kind, bool stoppable);
         Scope(const Scope&) = delete;
         Scope& operator=(const Scope&) = delete;
         ~Scope();
@@ -37,6 +40,7 @@ public:
             bool inputHeld;
             bool stopAsked;
             bool stoppable;
+            EngineHost::Batch kind;
         } before_;
     };
 
@@ -49,6 +53,10 @@ public:
     // counting the move it waits for.
     static constexpr std::chrono::milliseconds kEventPassInterval{50};
 
+    // Called before each pass over the window's events while a batch runs, so that the window
+    // can show what the batch has done before it repaints.
+    std::function<void()> BeforePass;
+
     bool Running() const { return running_; }
     // The one pass before a rename reads its list, which handles the user's input too.
     void ProcessPendingEvents();
@@ -57,7 +65,8 @@ public:
     // batch to stop.
     bool StopRequested();
     // The close box pressed while a batch runs: asks whether to stop the batch after the file it
-    // is moving, or says that it cannot stop.
+    // is moving ("Stop renaming after this file?", "Stop the undo after this file?"), or says
+    // that it cannot stop.
     void CloseAsked();
     // A box of the window: while a batch runs, it shows the arrow cursor over the box.
     QMessageBox::StandardButton
@@ -79,5 +88,6 @@ private:
     bool inputHeld_ = false;
     bool stopAsked_ = false;
     bool stoppable_ = true;
+    EngineHost::Batch kind_ = EngineHost::Batch::Rename;
     std::chrono::steady_clock::time_point lastEventPass_;
 };

@@ -17,6 +17,7 @@
 #include <map>
 #include <new>
 #include <optional>
+#include <set>
 #include <sstream>
 #include <streambuf>
 #include <string>
@@ -42,10 +43,13 @@ using Files = std::map<std::string, std::string>;
 const std::string Odd = "\xC3\xBF";
 const std::string OtherOdd = "\xC3\xBE";
 const std::string Spaced = "d e.jpg";
+const std::string SpacedShown = Spaced;
 #else
 const std::string Odd = "\xff";
 const std::string OtherOdd = "\xfe";
 const std::string Spaced = "d\te.jpg";
+// Its tab would end the name's column.
+const std::string SpacedShown = "d\\te.jpg";
 #endif
 
 RenameRequest Request(std::string directory, std::string prefix)
@@ -65,6 +69,7 @@ struct ValidRow {
     std::optional<std::string> directory = std::nullopt;
     RenameRequest rename = {};
     bool undoDryRun = false;
+    bool undoNullSeparated = false;
 };
 
 class ValidArguments : public testing::TestWithParam<ValidRow> {};
@@ -84,7 +89,9 @@ TEST_P(ValidArguments, Parse)
     EXPECT_EQ(got.digits, row.rename.digits);
     EXPECT_EQ(got.autoDigits, row.rename.autoDigits);
     EXPECT_EQ(got.extensions, row.rename.extensions);
+    EXPECT_EQ(got.extensionsAnyCase, row.rename.extensionsAnyCase);
     EXPECT_EQ(got.dryRun, row.rename.dryRun);
+    EXPECT_EQ(got.nullSeparated, row.rename.nullSeparated);
     EXPECT_EQ(got.order, row.rename.order);
     EXPECT_EQ(got.sets, row.rename.sets);
     EXPECT_EQ(got.renumber, row.rename.renumber);
@@ -92,6 +99,7 @@ TEST_P(ValidArguments, Parse)
     EXPECT_EQ(got.step, row.rename.step);
     EXPECT_EQ(got.restartDaily, row.rename.restartDaily);
     EXPECT_EQ(command.undo.dryRun, row.undoDryRun);
+    EXPECT_EQ(command.undo.nullSeparated, row.undoNullSeparated);
 }
 
 RenameRequest Everything()
@@ -115,6 +123,23 @@ RenameRequest ExtensionsAddedUp()
 {
     RenameRequest request = Request("d", "p");
     request.extensions = std::vector<std::string>{"jpg", "png", "gif"};
+    return request;
+}
+
+// The habits of a shell's patterns and of other programs: ".jpg" and "*.jpg" for jpg.
+RenameRequest ExtensionsAsPatterns()
+{
+    RenameRequest request = Request("d", "p");
+    request.extensions = std::vector<std::string>{"jpg", "png", "gif", ".x"};
+    request.extensionsAnyCase = true;
+    return request;
+}
+
+RenameRequest NullSeparated()
+{
+    RenameRequest request = Request("d", "p");
+    request.dryRun = true;
+    request.nullSeparated = true;
     return request;
 }
 
@@ -201,6 +226,17 @@ INSTANTIATE_TEST_SUITE_P(
                  Action::Rename,
                  std::nullopt,
                  ExtensionsAddedUp()},
+        ValidRow{"ext_leading_dot_or_pattern",
+                 {"rename", "--prefix", "p", "--ext", ".jpg,*.png", "--ext", "gif,..x",
+                  "--ext-any-case", "d"},
+                 Action::Rename,
+                 std::nullopt,
+                 ExtensionsAsPatterns()},
+        ValidRow{"dry_run_null_separated",
+                 {"rename", "--prefix", "p", "--dry-run", "--null", "d"},
+                 Action::Rename,
+                 std::nullopt,
+                 NullSeparated()},
         ValidRow{"bytes_kept_as_given",
                  {"rename", "--prefix", "\xff\xfe ", "--start", "$1F", "d\xe9"},
                  Action::Rename,
@@ -243,7 +279,14 @@ INSTANTIATE_TEST_SUITE_P(
                  std::nullopt,
                  Request("d", "p")},
         ValidRow{"undo", {"undo"}, Action::Undo},
-        ValidRow{"undo_dry_run", {"undo", "--dry-run"}, Action::Undo, std::nullopt, {}, true}),
+        ValidRow{"undo_dry_run", {"undo", "--dry-run"}, Action::Undo, std::nullopt, {}, true},
+        ValidRow{"undo_dry_run_null_separated",
+                 {"undo", "--null", "--dry-run"},
+                 Action::Undo,
+                 std::nullopt,
+                 {},
+                 true,
+                 true}),
     RowName());
 
 struct InvalidRow {
@@ -277,6 +320,13 @@ INSTANTIATE_TEST_SUITE_P(
         InvalidRow{"digits_and_auto", {"rename", "--digits", "2", "--auto", "d"}, "--auto"},
         InvalidRow{"ext_and_all", {"rename", "--ext", "jpg", "--all", "d"}, "--all"},
         InvalidRow{"ext_without_extension", {"rename", "--ext", ",", "d"}, "--ext"},
+        InvalidRow{"ext_pattern_without_extension",
+                   {"rename", "--ext", "jpg,*.", "d"},
+                   "--ext: '*.' names no extension"},
+        InvalidRow{
+            "ext_any_case_without_ext", {"rename", "--ext-any-case", "d"}, "goes with --ext"},
+        InvalidRow{"null_without_dry_run", {"rename", "--null", "d"}, "goes with --dry-run"},
+        InvalidRow{"undo_null_without_dry_run", {"undo", "--null"}, "goes with --dry-run"},
         InvalidRow{"window_option_after_rename", {"rename", "--version", "d"}, "version"},
         InvalidRow{"order_unknown", {"rename", "--order", "size", "d"}, "not 'size'"},
         InvalidRow{"order_without_value", {"rename", "d", "--order"}, "order"},
@@ -309,11 +359,11 @@ TEST(HelpText, HelpAndManualNameEveryOptionAndKey)
     const std::string help = HelpText();
     const std::string manual = ManualText();
     std::vector<std::string> words = {
-        "--help", "--version", "--prefix",  "--start",   "--digits",   "--auto",
-        "--ext",  "--all",     "--dry-run", "undo",      "Ctrl+Z",     "Esc",
-        "SIGINT", "SIGTERM",   "--order",   "--reverse", "natural",    "modified",
-        "taken",  "Alt+Up",    "Alt+Down",  "--sets",    "--renumber", "--format",
-        "--step", "--restart", "{prefix}",  "{name}",    "{date}"};
+        "--help",  "--version",      "--prefix", "--start",  "--digits",  "--auto",   "--ext",
+        "--all",   "--dry-run",      "undo",     "Ctrl+Z",   "Esc",       "SIGINT",   "SIGTERM",
+        "--order", "--reverse",      "natural",  "modified", "taken",     "Alt+Up",   "Alt+Down",
+        "--sets",  "--renumber",     "--format", "--step",   "--restart", "{prefix}", "{name}",
+        "{date}",  "--ext-any-case", "--null"};
     for (const WindowKey& key : WindowKeys) {
         words.emplace_back(key.keys);
     }
@@ -325,6 +375,36 @@ TEST(HelpText, HelpAndManualNameEveryOptionAndKey)
     for (std::string line; std::getline(lines, line);) {
         EXPECT_LE(line.size(), 80U) << line;
     }
+}
+
+// the usage line put --order after DIR, and the keys' column moved two places from Ctrl+Z on
+TEST(HelpText, UsageEndsInDirAndTheKeysStandInOneColumn)
+{
+    const std::string help = HelpText();
+    const std::size_t renameUsage = help.find("numerant rename");
+    const std::size_t undoUsage = help.find("numerant undo");
+    ASSERT_NE(renameUsage, std::string::npos);
+    std::string usage = help.substr(renameUsage, undoUsage - renameUsage);
+    usage.erase(usage.find_last_not_of(' ') + 1);
+    EXPECT_EQ(usage.substr(usage.size() - 5), " DIR\n") << usage;
+    EXPECT_LT(usage.find("[--order"), usage.find(" DIR\n")) << usage;
+
+    const std::size_t keysAt = help.find("Keys in the window:\n");
+    ASSERT_NE(keysAt, std::string::npos);
+    std::istringstream keys(help.substr(keysAt));
+    std::string line;
+    std::getline(keys, line);
+    std::set<std::size_t> columns;
+    int keyLines = 0;
+    while (std::getline(keys, line)) {
+        ++keyLines;
+        // The key ends where two spaces follow it; the command starts after the spaces.
+        const std::size_t gap = line.find("  ", 2);
+        ASSERT_NE(gap, std::string::npos) << line;
+        columns.insert(line.find_first_not_of(' ', gap));
+    }
+    EXPECT_EQ(keyLines, static_cast<int>(std::size(WindowKeys)) + 3);
+    EXPECT_EQ(columns.size(), 1U) << help.substr(keysAt);
 }
 
 // --- the console host on real directories ----------------------------------------------------
@@ -424,12 +504,32 @@ INSTANTIATE_TEST_SUITE_P(
                },
                ExitStatus::Done,
                {{"longprefix0000.a", "a"}, {"longprefix0001.b", "b"}}},
+        // the conversion errors named no option
         RunRow{"start_not_an_integer",
                {"a"},
                [](RenameRequest& r) { r.start = "one"; },
                ExitStatus::Refused,
                Untouched({"a"}),
-               "'one' is not a valid integer value"},
+               "numerant: --start: 'one' is not a valid integer value\n"},
+        RunRow{"digits_not_an_integer",
+               {"a"},
+               [](RenameRequest& r) { r.digits = "abc"; },
+               ExitStatus::Refused,
+               Untouched({"a"}),
+               "numerant: --digits: 'abc' is not a valid integer value\n"},
+        RunRow{"digits_beyond_the_longest_pattern",
+               {"a"},
+               [](RenameRequest& r) { r.digits = "300"; },
+               ExitStatus::Refused,
+               Untouched({"a"}),
+               "numerant: --digits: Format string too long\n"},
+        // it pointed to the window's [Auto] button
+        RunRow{"digits_zero",
+               {"a"},
+               [](RenameRequest& r) { r.digits = "0"; },
+               ExitStatus::Refused,
+               Untouched({"a"}),
+               "Increase the digit places with --digits, or give --auto."},
         RunRow{"empty_prefix",
                {"a"},
                [](RenameRequest& r) { r.prefix.clear(); },
@@ -441,13 +541,45 @@ INSTANTIATE_TEST_SUITE_P(
                [](RenameRequest& r) { r.extensions = std::vector<std::string>{"JPG"}; },
                ExitStatus::Done,
                Untouched({"a.txt"}),
-               "nothing to rename"},
+               "numerant: no file has one of the chosen extensions; nothing to rename.\n"},
+        // nothing said that the files were there in another letter case
+        RunRow{"other_spelling_named",
+               {"a.JPG", "b.JPG", "c.Jpg", "d.txt"},
+               [](RenameRequest& r) { r.extensions = std::vector<std::string>{"jpg"}; },
+               ExitStatus::Done,
+               Untouched({"a.JPG", "b.JPG", "c.Jpg", "d.txt"}),
+               "numerant: no file has the extension jpg; 2 have JPG, 1 has Jpg (--ext-any-case "
+               "takes every spelling); nothing to rename.\n"},
+        RunRow{"other_spellings_of_several",
+               {"a.JPG", "b.TXT"},
+               [](RenameRequest& r) {
+                   r.extensions = std::vector<std::string>{"jpg", "txt"};
+               },
+               ExitStatus::Done,
+               Untouched({"a.JPG", "b.TXT"}),
+               "no file has one of the extensions jpg, txt; 1 has JPG, 1 has TXT"},
+        RunRow{"any_case_takes_every_spelling",
+               {"a.JPG", "b.jpg", "c.Jpg", "d.txt"},
+               [](RenameRequest& r) {
+                   r.extensions = std::vector<std::string>{"jpg"};
+                   r.extensionsAnyCase = true;
+               },
+               ExitStatus::Done,
+               {{"p0.JPG", "a.JPG"}, {"p1.jpg", "b.jpg"}, {"p2.Jpg", "c.Jpg"}, {"d.txt", "d.txt"}}},
+        // a missing directory gave "File not found" and the status of a failed move
         RunRow{"missing_directory",
                {},
                [](RenameRequest& r) { r.directory += "/gone"; },
-               ExitStatus::OperationFailed,
+               ExitStatus::Refused,
                {},
-               "/gone: File not found"},
+               "/gone: no such directory\n"},
+        // it said "Invalid filename"
+        RunRow{"missing_parent_directory",
+               {},
+               [](RenameRequest& r) { r.directory += "/gone/deeper"; },
+               ExitStatus::Refused,
+               {},
+               "/gone/deeper: no such directory\n"},
         // the dry run printed the names of a rename that refuses them
         RunRow{"dry_run_refuses_as_the_rename_does",
                {"a"},
@@ -531,13 +663,13 @@ INSTANTIATE_TEST_SUITE_P(
                ExitStatus::Refused,
                Untouched({"a.jpg"}),
                "more than the 255 that a name can have"},
-        // it said "Invalid filename"
+        // it said "Invalid filename", with the status of a failed move
         RunRow{"directory_is_a_file",
                {"a"},
                [](RenameRequest& r) { r.directory += "/a"; },
-               ExitStatus::OperationFailed,
+               ExitStatus::Refused,
                Untouched({"a"}),
-               "/a: not a directory"}),
+               "/a: not a directory\n"}),
     RowName());
 
 TEST(ConsoleRename, DryRunPrintsOldAndNewNamesByteForByteAndMovesNothing)
@@ -555,9 +687,101 @@ TEST(ConsoleRename, DryRunPrintsOldAndNewNamesByteForByteAndMovesNothing)
     std::ostringstream err;
     EXPECT_EQ(RunRenameCommand(request, out, err, true), ExitStatus::Done);
     EXPECT_EQ(out.str(), "a.jpg\tp" + OtherOdd + "0.jpg\n" + "c" + Odd + ".jpg\tp" + OtherOdd +
-                             "1.jpg\n" + Spaced + "\tp" + OtherOdd + "2.jpg\n");
+                             "1.jpg\n" + SpacedShown + "\tp" + OtherOdd + "2.jpg\n");
+    EXPECT_EQ(err.str(), "");
+
+    // For scripts: every name as it is, each ended by a NUL byte.
+    request.nullSeparated = true;
+    std::ostringstream pairs;
+    EXPECT_EQ(RunRenameCommand(request, pairs, err, true), ExitStatus::Done);
+    const std::string nul(1, '\0');
+    EXPECT_EQ(pairs.str(), "a.jpg" + nul + "p" + OtherOdd + "0.jpg" + nul + "c" + Odd + ".jpg" +
+                               nul + "p" + OtherOdd + "1.jpg" + nul + Spaced + nul + "p" +
+                               OtherOdd + "2.jpg" + nul);
     EXPECT_EQ(err.str(), "");
     EXPECT_EQ(ReadPlainFiles(root.path()), Untouched(names));
+}
+
+struct EscapeRow {
+    std::string name;
+    std::string file;
+    // The file's name as the dry run's line shows it.
+    std::string shown;
+};
+
+void PrintTo(const EscapeRow& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
+class DryRunEscapes : public testing::TestWithParam<EscapeRow> {};
+
+// a tab or a line break in a name broke the one line per file
+TEST_P(DryRunEscapes, NameThatWouldBreakItsLineIsWrittenWithCEscapes)
+{
+#ifdef _WIN32
+    std::cout << "skipped: Windows names hold no control characters and no backslash\n";
+#else
+    const EscapeRow& row = GetParam();
+    ScratchDirectory root;
+    ASSERT_TRUE(root.isValid());
+    root.writeFile(row.file, row.file);
+    RenameRequest request = Request(root.path(), "p");
+    request.dryRun = true;
+    std::ostringstream out;
+    std::ostringstream err;
+    EXPECT_EQ(RunRenameCommand(request, out, err, false), ExitStatus::Done);
+    const std::string renamedShown = "p0." + row.shown.substr(row.shown.rfind('.') + 1);
+    EXPECT_EQ(out.str(), row.shown + "\t" + renamedShown + "\n");
+    EXPECT_EQ(err.str(), "");
+
+    // The undo's dry run writes its names the same way, or as they are for scripts.
+    ASSERT_EQ(RunRenameCommand(Request(root.path(), "p"), out, err, false), ExitStatus::Done);
+    const std::string renamed = "p0." + row.file.substr(row.file.rfind('.') + 1);
+    std::ostringstream undoLines;
+    EXPECT_EQ(RunUndoCommand(UndoRequest{true, false}, undoLines, err), ExitStatus::Done);
+    EXPECT_EQ(undoLines.str(), renamedShown + "\t" + row.shown + "\n");
+    std::ostringstream undoPairs;
+    EXPECT_EQ(RunUndoCommand(UndoRequest{true, true}, undoPairs, err), ExitStatus::Done);
+    EXPECT_EQ(undoPairs.str(), renamed + '\0' + row.file + '\0');
+    EXPECT_EQ(err.str(), "");
+    EXPECT_EQ(RunUndoCommand(UndoRequest{}, undoPairs, err), ExitStatus::Done);
+    EXPECT_EQ(ReadPlainFiles(root.path()), Untouched({row.file}));
+#endif
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CommandLine, DryRunEscapes,
+    testing::Values(EscapeRow{"tab", "a\tb.jpg", "a\\tb.jpg"},
+                    EscapeRow{"line_break", "a\nb.jpg", "a\\nb.jpg"},
+                    EscapeRow{"carriage_return_and_escape", "a\r\x1b.jpg", "a\\r\\033.jpg"},
+                    EscapeRow{"delete", "a\x7f.jpg", "a\\177.jpg"},
+                    // else "a\\tb" would read as a tab
+                    EscapeRow{"backslash", "a\\tb.jpg", "a\\\\tb.jpg"},
+                    EscapeRow{"control_in_the_extension", "a.j\tpg", "a.j\\tpg"},
+                    // bytes that are no UTF-8 stay as they are
+                    EscapeRow{"undecoded_bytes_kept", "a\xff\tb.jpg", "a\xff\\tb.jpg"},
+                    EscapeRow{"plain_name_unchanged", "a b.jpg", "a b.jpg"}),
+    RowName());
+
+// For scripts the pairs stay pairs: where the rename would stop is said on the error stream.
+TEST(ConsoleRename, NullSeparatedDryRunTellsTheStopApart)
+{
+    ScratchDirectory root;
+    ASSERT_TRUE(root.isValid());
+    for (const std::string name : {"a.jpg", "p1.jpg"}) {
+        root.writeFile(name, name);
+    }
+    RenameRequest request = Request(root.path(), "p");
+    request.start = "1";
+    request.dryRun = true;
+    request.nullSeparated = true;
+    std::ostringstream out;
+    std::ostringstream err;
+    EXPECT_EQ(RunRenameCommand(request, out, err, false), ExitStatus::Done);
+    using namespace std::string_literals;
+    EXPECT_EQ(out.str(), "a.jpg\0p1.jpg\0p1.jpg\0p2.jpg\0"s);
+    EXPECT_EQ(err.str(), "numerant: the rename would stop at a.jpg: p1.jpg already exists\n");
 }
 
 // {date} writes the date taken, or the date modified of a file without one, on the local clock;
@@ -639,8 +863,9 @@ TEST(ConsoleRename, NumbersInTheOrderAsked)
         {NumberingOrder::DateModified, false, {"p10", "p9", "p2", "p1"}},
         // Files without a date taken by their date modified.
         {NumberingOrder::DateTaken, false, {"p10", "p9", "p2", "p1"}},
-        {NumberingOrder::DateTaken, true, {"p1", "p2", "p9", "p10"}},
-        {NumberingOrder::DateModified, true, {"p1", "p2", "p9", "p10"}},
+        // p10 and p9 keep the listing's order, reversed or not.
+        {NumberingOrder::DateTaken, true, {"p1", "p2", "p10", "p9"}},
+        {NumberingOrder::DateModified, true, {"p1", "p2", "p10", "p9"}},
     };
     for (const Case& each : cases) {
         RenameRequest request = Request(root.path(), "n");
@@ -1107,6 +1332,8 @@ TEST(Program, AnswersWithoutADisplay)
 #endif
 
     EXPECT_EQ(RunProgram("--bogus").status, ExitStatus::Refused);
+    EXPECT_EQ(RunProgram("rename --prefix p " + Quoted(NUMERANT_PROGRAM "-missing")).status,
+              ExitStatus::Refused);
     EXPECT_EQ(RunProgram("undo").status, ExitStatus::OperationFailed);
 
     ScratchDirectory root;

@@ -171,6 +171,20 @@ void TestLanguage::arabicWindowsRunRightToLeft()
     directory->setText("/home/user/Pictures/Holidays");
     directory->adjustSize();
     QCOMPARE(directory->geometry().right(), right);
+
+    // Enlarged, the lists take the room and every control keeps its distance from its mirrored
+    // edge.
+    form.resize(910, 605);
+    QTRY_COMPARE(form.width(), 910);
+    const QRect inputEnlarged(input->mapTo(&form, QPoint(0, 0)), input->size());
+    const QRect outputEnlarged(output->mapTo(&form, QPoint(0, 0)), output->size());
+    QCOMPARE(inputEnlarged.right(), form.width() - 1 - 31);
+    QCOMPARE(inputEnlarged.width(), 215 + 150);
+    QCOMPARE(outputEnlarged.left(), 8 + 15);
+    auto* rename = form.findChild<QWidget*>("Rea");
+    QVERIFY(rename != nullptr);
+    QCOMPARE(rename->x(), 610 - 524 - 74);
+    QCOMPARE(directory->geometry().right(), form.width() - 1 - 112);
 }
 
 // Left to right, every control stays where it was designed.

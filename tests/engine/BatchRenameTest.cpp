@@ -511,7 +511,8 @@ TEST(RunRenameTest, MovesEligibleFilesInListOrderWithProgress)
                               "Position(2)",
                               "read StopRequested",
                               "SetSettingsEnabled(true)",
-                              "RefreshListing"}));
+                              "RefreshListing",
+                              "ShowInformation(2 files got their new names.|Rename)"}));
     EXPECT_EQ(p.host.output, Calls{"earlier.jpg"}); // the rename leaves the output list alone
 }
 
@@ -529,7 +530,8 @@ TEST(RunRenameTest, ReadsListAndSettingsAfterThePendingEvents)
     EXPECT_EQ(p.actions(),
               (Calls{"SetSettingsEnabled(false)", "ResetProgress(2)", "ProcessPendingEvents",
                      "RenameOnDisk(x.png,q007.png)", "Position(0)", "RenameOnDisk(y.jpg,q008.jpg)",
-                     "Position(1)", "SetSettingsEnabled(true)", "RefreshListing"}));
+                     "Position(1)", "SetSettingsEnabled(true)", "RefreshListing",
+                     "ShowInformation(2 files got their new names.|Rename)"}));
 }
 
 TEST(RunRenameTest, FailedMoveStopsTheBatchAndSkipsTheRefresh)
@@ -1450,7 +1452,8 @@ INSTANTIATE_TEST_SUITE_P(
                             {"a.jpg", "c.jpg", "b.txt"},
                             2,
                             {"ProcessPendingEvents", "RenameOnDisk(a.jpg,p01.jpg)",
-                             "RenameOnDisk(c.jpg,p02.jpg)", "RefreshListing"},
+                             "RenameOnDisk(c.jpg,p02.jpg)", "RefreshListing",
+                             "ShowInformation(2 files got their new names.|Rename)"},
                             "end done\n"}),
     RowName());
 

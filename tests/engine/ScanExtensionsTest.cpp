@@ -71,4 +71,62 @@ TEST(ScanExtensionsGrowth, ThousandsOfDistinctExtensionsEachOnceInOrder)
     EXPECT_EQ(Names(extensions.begin(), extensions.end()), expected);
 }
 
+struct SpellingsRow {
+    const char* name;
+    Names names;
+    Names asked;
+    std::vector<std::vector<Spelling>> spellings;
+    friend void PrintTo(const SpellingsRow& row, std::ostream* os) { *os << row.name; }
+};
+
+class ExtensionSpellingsTest : public testing::TestWithParam<SpellingsRow> {};
+
+TEST_P(ExtensionSpellingsTest, FindsEverySpellingOfEachExtension)
+{
+    EXPECT_EQ(ExtensionSpellings(NameList(GetParam().names), GetParam().asked),
+              GetParam().spellings);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Listings, ExtensionSpellingsTest,
+    testing::Values(SpellingsRow{"CameraFolder",
+                                 {"a.JPG", "b.jpg", "c.Jpg", "d.jpg", "e.txt"},
+                                 {"JPG"},
+                                 {{{"JPG", 1}, {"jpg", 2}, {"Jpg", 1}}}},
+                    SpellingsRow{"EachInItsOrder",
+                                 {"a.txt", "b.JPG", "c.TXT"},
+                                 {"jpg", "txt"},
+                                 {{{"JPG", 1}}, {{"txt", 1}, {"TXT", 1}}}},
+                    SpellingsRow{"NoneHeld", {"a.txt"}, {"jpg"}, {{}}},
+                    // whole extensions only, as the filter matches them
+                    SpellingsRow{"WholeExtensions", {"a.jpeg", "b.jp", "c.jpg.txt"}, {"jpg"}, {{}}},
+                    SpellingsRow{"AccentedLettersFold",
+                                 {"a.\xC3\x89", "b.\xC3\xA9"},
+                                 {"\xC3\xA9"},
+                                 {{{"\xC3\x89", 1}, {"\xC3\xA9", 1}}}},
+                    SpellingsRow{
+                        "InvalidBytesExact", {"a.\xE9", "b.\xC9"}, {"\xE9"}, {{{"\xE9", 1}}}},
+                    SpellingsRow{"SameKeyTwice",
+                                 {"a.jpg", "b.JPG"},
+                                 {"jpg", "JPG"},
+                                 {{{"jpg", 1}, {"JPG", 1}}, {{"jpg", 1}, {"JPG", 1}}}}),
+    RowName());
+
+// the dialog offered one item for jpg and JPG, and the filter took only the item's spelling
+TEST(AnyCaseFilter, AnItemTakesEverySpellingTheListingHolds)
+{
+    const NameList names(Names{"a.JPG", "b.jpg", "c.Jpg", "d.jpeg", "e.txt"});
+    const ExtensionFilter filter = AnyCaseFilter(names, {"JPG", "txt"});
+    EXPECT_EQ(filter.kind(), ExtensionFilter::ChosenList);
+    EXPECT_EQ(filter.extensions(), (Names{"JPG", "txt"}));
+    EXPECT_EQ(FilterCaption(filter), "Rename if the file has one of these extensions: JPG txt");
+    for (const char* eligible : {"JPG", "jpg", "Jpg", "txt"}) {
+        EXPECT_TRUE(IsEligible(filter, eligible)) << eligible;
+    }
+    // Spellings the listing does not hold are not taken: the filter matches exact texts.
+    for (const char* refused : {"jpeg", "jPG", "TXT"}) {
+        EXPECT_FALSE(IsEligible(filter, refused)) << refused;
+    }
+}
+
 } // namespace

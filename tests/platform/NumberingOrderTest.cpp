@@ -85,7 +85,15 @@ TEST(NumberingOrderTest, DatesInOrderTiesAndFilesWithoutOneAfterTheirListing)
          {std::nullopt, 5, std::nullopt, 1},
          false,
          {3, 1, 0, 2}},
-        {"reverse turns the whole order round", {20, 10, 20, std::nullopt}, true, {3, 2, 0, 1}},
+        // equal dates were reversed too, against the guide's word
+        {"reverse keeps ties in the listing's order",
+         {20, 10, 20, std::nullopt, 10},
+         true,
+         {3, 0, 2, 1, 4}},
+        {"reverse, no date first in the listing's order",
+         {std::nullopt, 5, std::nullopt},
+         true,
+         {0, 2, 1}},
         {"nanoseconds count", {1'000'000'001, 1'000'000'000}, false, {1, 0}},
         {"nothing", {}, false, {}},
     };

@@ -199,8 +199,9 @@ TEST_F(RenumberDiskTest, RunsToItsEndThoughAskedToStop)
     RunUndo(host, folder);
     EXPECT_EQ(files(), before);
     EXPECT_TRUE(host.stops.empty());
-    EXPECT_EQ(host.notes, std::vector<std::string>{"Undo last rename: 2 files got their old names "
-                                                   "back."});
+    EXPECT_EQ(host.notes,
+              (std::vector<std::string>{"Rename: 2 files got their new names.",
+                                        "Undo last rename: 2 files got their old names back."}));
 }
 
 // a file changed since the renumbering is named by its new name and its old one; the file whose

@@ -6,6 +6,7 @@
 #include "ui/NameListModel.h"
 #include "ui/SavedFormats.h"
 #include "ui/SelectExtn.h"
+#include "ui/StopMark.h"
 
 #include <QCheckBox>
 #include <QColor>
@@ -309,7 +310,8 @@ void TestFormat::previewMarksANameTheRenameRefuses()
     const QAbstractItemModel* rows = form.ListBox2->model();
     QCOMPARE(rows->rowCount(), 2);
     QCOMPARE(rows->index(0, 0).data(Qt::ForegroundRole), QVariant());
-    QCOMPARE(rows->index(1, 0).data(Qt::ForegroundRole).value<QColor>(), QColor(Qt::red));
+    QCOMPARE(rows->index(1, 0).data(Qt::ForegroundRole).value<QColor>(),
+             StopMarkFor(form.ListBox2->palette()).colour);
     QCOMPARE(rows->index(1, 0).data(Qt::ToolTipRole).toString(),
              "\"p.jpg\" is the new name of \"a.jpg\" too.");
     MessageBox::clearShown();

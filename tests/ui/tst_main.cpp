@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QMap>
 #include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
@@ -52,6 +53,7 @@ private slots:
     void labelsFitBeforeTheirNeighbours_data();
     void labelsFitBeforeTheirNeighbours();
     void window();
+    void enlargedWindowGivesTheListsTheRoom();
     void initialState();
     void tabOrder();
 
@@ -178,8 +180,10 @@ void TestMain::layout()
     QVERIFY(control->parentWidget() != nullptr);
     QCOMPARE(control->parentWidget()->objectName(), parent);
     if (geometry.size().isEmpty()) {
+        // As wide as its text, as far as the room before its neighbour on the row reaches (the
+        // example ends where the settings row begins).
         QCOMPARE(control->pos(), geometry.topLeft());
-        QCOMPARE(control->size(), control->sizeHint());
+        QCOMPARE(control->size(), control->sizeHint().boundedTo(control->maximumSize()));
     } else {
         QCOMPARE(control->geometry(), geometry);
     }
@@ -230,16 +234,68 @@ void TestMain::labelsFitBeforeTheirNeighbours()
              qPrintable(QString("%1 ends at %2").arg(label).arg(left->geometry().right())));
 }
 
+// the window could not grow: each list showed 13 rows
+void TestMain::enlargedWindowGivesTheListsTheRoom()
+{
+    TForm1 form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    const auto geometries = [&form] {
+        QMap<QString, QRect> placed;
+        for (const char* name :
+             {"GroupBox1", "ListBox1", "GroupBox2", "ListBox2", "SpeedButton3", "Rea",
+              "ProgressBar1", "GroupBox3", "SpeedButton5", "ExtnsHighLight", "Edit1", "Label1",
+              "lblDirectory", "SpeedButton4", "SpeedButton2", "OrderButton"}) {
+            const auto* control = form.findChild<QWidget*>(name);
+            placed[name] = control ? control->geometry() : QRect();
+        }
+        return placed;
+    };
+    const QMap<QString, QRect> designed = geometries();
+    QCOMPARE(designed["ListBox1"], QRect(15, 19, 215, 169));
+    QCOMPARE(designed["GroupBox3"], QRect(19, 287, 584, 105));
+
+    form.resize(910, 605);
+    QTRY_COMPARE(form.size(), QSize(910, 605));
+    const QMap<QString, QRect> enlarged = geometries();
+    // The lists take the room, half the width each and all the height.
+    QCOMPARE(enlarged["GroupBox1"], QRect(16, 76, 395, 402));
+    QCOMPARE(enlarged["ListBox1"], QRect(15, 19, 365, 369));
+    QCOMPARE(enlarged["GroupBox2"], QRect(507, 76, 395, 402));
+    QCOMPARE(enlarged["ListBox2"], QRect(15, 19, 365, 369));
+    // Preview stays between them; the rest keep their distances from the edges they belong to.
+    QCOMPARE(enlarged["SpeedButton3"], designed["SpeedButton3"].translated(150, 100));
+    QCOMPARE(enlarged["Rea"], designed["Rea"].translated(300, 0));
+    QCOMPARE(enlarged["ProgressBar1"], designed["ProgressBar1"].translated(300, 0));
+    QCOMPARE(enlarged["GroupBox3"], QRect(19, 487, 884, 105));
+    QCOMPARE(enlarged["SpeedButton5"], designed["SpeedButton5"].adjusted(0, 0, 300, 0));
+    QCOMPARE(enlarged["ExtnsHighLight"], designed["ExtnsHighLight"].adjusted(0, 0, 300, 0));
+    QCOMPARE(enlarged["OrderButton"], designed["OrderButton"].translated(300, 0));
+    for (const char* fixed : {"Edit1", "Label1", "lblDirectory", "SpeedButton4", "SpeedButton2"}) {
+        QCOMPARE(enlarged[fixed], designed[fixed]);
+    }
+    // The lists show more rows.
+    QVERIFY(form.ListBox1->viewport()->height() > 2 * 169);
+
+    // Back at the designed size, everything is where it was designed; smaller it does not go.
+    form.resize(610, 405);
+    QTRY_COMPARE(form.size(), QSize(610, 405));
+    QCOMPARE(geometries(), designed);
+    form.resize(500, 300);
+    QCOMPARE(form.size(), QSize(610, 405));
+}
+
 void TestMain::window()
 {
     TForm1 form;
     QCOMPARE(form.objectName(), "Form1");
     QCOMPARE(form.windowTitle(), "Numerant");
+    // Opens at its designed size, which is the smallest; it may be enlarged.
+    QCOMPARE(form.size(), QSize(610, 405));
     QCOMPARE(form.minimumSize(), QSize(610, 405));
-    QCOMPARE(form.maximumSize(), QSize(610, 405));
+    QVERIFY(form.maximumSize().width() > 610 && form.maximumSize().height() > 405);
     QCOMPARE(form.pos(), QPoint(216, 120));
     QVERIFY(!(form.windowFlags() & Qt::WindowMinimizeButtonHint));
-    QVERIFY(!(form.windowFlags() & Qt::WindowMaximizeButtonHint));
     QVERIFY(form.windowFlags() & Qt::WindowCloseButtonHint);
     QVERIFY(!form.windowIcon().isNull());
     QCOMPARE(form.font().pixelSize(), 11);

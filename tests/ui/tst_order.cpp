@@ -182,9 +182,10 @@ void TestOrder::eachOrder_data()
     QTest::newRow("Reverse of Name")
         << Triggers{"Reverse"}
         << QStringList{"IMG_2.jpg", "IMG_10.jpg", "img_1.jpg", "b.jpg", "a.jpg"};
+    // IMG_2 and img_1 keep the listing's order also when reversed.
     QTest::newRow("Reverse of Date modified")
         << Triggers{"Date modified", "Reverse"}
-        << QStringList{"a.jpg", "IMG_2.jpg", "img_1.jpg", "b.jpg", "IMG_10.jpg"};
+        << QStringList{"a.jpg", "img_1.jpg", "IMG_2.jpg", "b.jpg", "IMG_10.jpg"};
     QTest::newRow("Reverse and back") << Triggers{"Reverse", "Reverse"} << byName;
     QTest::newRow("back to Name") << Triggers{"Name, numbers by value", "Date modified", "Name"}
                                   << byName;
@@ -264,6 +265,8 @@ void TestOrder::movingByHand()
     }
     QCOMPARE(form.ListBox1->currentIndex().row(), 1);
     QCOMPARE(checkedEntries(form), QStringList{});
+    // the entries turned into empty check boxes: they keep the look of radio buttons
+    QVERIFY(form.InputOrder->OrderGroup->isExclusive());
 
     // A refresh keeps the order set by hand; a new file comes last.
     createFile(bytes(directory.path()), "0.jpg");
@@ -387,12 +390,16 @@ void TestOrder::dateTakenOrdersAndTellsWhatPlacedEachRow()
     TForm1& form = windows.form;
     windows.chooseDirectory(directory.path());
     form.InputOrder->OrderTaken->trigger();
-    // The reading runs on its thread: the busy cursor shows until the window takes its dates.
+    // The reading runs on its thread: the busy cursor shows until the window takes its dates,
+    // and the bar counts the files read.
     QVERIFY(QGuiApplication::overrideCursor() != nullptr);
     QCOMPARE(QGuiApplication::overrideCursor()->shape(), Qt::BusyCursor);
+    QVERIFY(form.ProgressBar1->isTextVisible());
+    QCOMPARE(form.ProgressBar1->text(), "0 of 4");
     form.InputOrder->FinishDatesReading();
     QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
     QCOMPARE(form.ProgressBar1->value(), form.ProgressBar1->maximum());
+    QVERIFY(!form.ProgressBar1->isTextVisible());
     QCOMPARE(shown(form), QStringList({"d.png", "b.jpg", "a.jpg", "c.jpg"}));
     QCOMPARE(
         toolTips(form),
@@ -403,6 +410,14 @@ void TestOrder::dateTakenOrdersAndTellsWhatPlacedEachRow()
     form.InputOrder->FinishDatesReading();
     QCOMPARE(shown(form), QStringList({"c.jpg", "a.jpg", "b.jpg", "d.png"}));
     QCOMPARE(toolTips(form).first(), "No date taken; modified 2024-06-01 13:00:00");
+
+    // A row moved by hand takes its tooltip with it; every row keeps its own (they all went).
+    const QStringList before = toolTips(form);
+    form.InputOrder->MoveFile(0, 2);
+    QCOMPARE(shown(form), QStringList({"a.jpg", "b.jpg", "c.jpg", "d.png"}));
+    QCOMPARE(toolTips(form), QStringList({before[1], before[2], before[0], before[3]}));
+    form.InputOrder->MoveFile(3, 0);
+    QCOMPARE(toolTips(form), QStringList({before[3], before[1], before[2], before[0]}));
 
     // Another order has no tooltips.
     form.InputOrder->OrderModified->trigger();
@@ -423,8 +438,11 @@ void TestOrder::anotherOrderOrARefreshStopsTheReading()
     TForm1& form = windows.form;
     windows.chooseDirectory(directory.path());
     form.InputOrder->OrderTaken->trigger();
+    QVERIFY(form.ProgressBar1->isTextVisible());
     form.InputOrder->OrderName->trigger();
     QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
+    // The count goes with the reading.
+    QVERIFY(!form.ProgressBar1->isTextVisible());
     QCOMPARE(shown(form), QStringList({"a.jpg", "b.jpg", "c.jpg", "d.png"}));
     QCOMPARE(toolTips(form), QStringList({"", "", "", ""}));
 

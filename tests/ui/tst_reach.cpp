@@ -46,53 +46,6 @@ std::unique_ptr<QSignalSpy> clickSpy(QWidget* control)
                                         &ClickableImage::clicked);
 }
 
-// The contrast ratio of two colours, 1 to 21, from their relative luminance.
-double contrast(const QColor& one, const QColor& other)
-{
-    const auto luminance = [](const QColor& colour) {
-        const auto linear = [](double channel) {
-            return channel <= 0.03928 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
-        };
-        return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) +
-               0.0722 * linear(colour.blueF());
-    };
-    const double a = luminance(one);
-    const double b = luminance(other);
-    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
-}
-
-// The mean colour of the opaque pixels of an icon at 16 x 16.
-QColor meanColour(const QIcon& icon)
-{
-    const QImage image = icon.pixmap(16, 16).toImage().convertToFormat(QImage::Format_ARGB32);
-    double red = 0;
-    double green = 0;
-    double blue = 0;
-    int count = 0;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            const QColor pixel = image.pixelColor(x, y);
-            if (pixel.alpha() == 255) {
-                red += pixel.redF();
-                green += pixel.greenF();
-                blue += pixel.blueF();
-                ++count;
-            }
-        }
-    }
-    return count == 0 ? QColor() : QColor::fromRgbF(red / count, green / count, blue / count);
-}
-
-QPalette darkPalette()
-{
-    QPalette palette(QColor(53, 53, 53));
-    palette.setColor(QPalette::WindowText, Qt::white);
-    palette.setColor(QPalette::Base, QColor(35, 35, 35));
-    palette.setColor(QPalette::Text, Qt::white);
-    palette.setColor(QPalette::Link, QColor(42, 130, 218));
-    return palette;
-}
-
 } // namespace
 
 class TestReach : public WindowTestCase {

@@ -1,25 +1,36 @@
 #include "engine/ExtensionFilter.h"
 #include "platform/SystemRules.h"
 #include "ui/BatchOptions.h"
+#include "ui/InputListOrder.h"
+#include "ui/LinkedLists.h"
 #include "ui/Main.h"
 #include "ui/MessageBox.h"
 #include "ui/NameListModel.h"
 #include "ui/SelectExtn.h"
+#include "ui/Shape.h"
+#include "ui/StopMark.h"
+#include "ui/UpDown.h"
 
 #include <QAbstractItemModelTester>
 #include <QAction>
+#include <QApplication>
+#include <QCheckBox>
 #include <QColor>
 #include <QCursor>
 #include <QDir>
+#include <QGroupBox>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QMenu>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -222,6 +233,16 @@ void slowBatch(TForm1& form, const std::function<void(int)>& act)
     };
 }
 
+// A click on the close box while the batch handles its events after its second file.
+void closeDuringTheBatch(TForm1& form)
+{
+    slowBatch(form, [&form](int reading) {
+        if (reading == 3) {
+            QTimer::singleShot(0, &form, [&form] { form.close(); });
+        }
+    });
+}
+
 // The last record of the newest journal in directory.
 QString lastJournalRecord(const QString& directory)
 {
@@ -257,6 +278,7 @@ private slots:
     void filterChoice();
     void emptyDirectoryRefusesTheChoice();
     void directoryChangeKeepsTheFilter();
+    void extensionItemTakesEverySpelling();
 
     void previewAndRename_data();
     void previewAndRename();
@@ -273,12 +295,16 @@ private slots:
     void longBatchBar_data();
     void longBatchBar();
     void settingsDisabledDuringTheBatch();
+    void batchEndLine();
 
     void startUpDirectoryBeforeAnyChoice();
     void refusedPrefixMovesNothing_data();
     void refusedPrefixMovesNothing();
     void failedChoiceKeepsTheListedDirectory();
 
+    void listsScrollAndSelectTogether();
+    void settingsShownInTheWindow();
+    void stoppingRowInThePreview_data();
     void stoppingRowInThePreview();
     void previewOfMoreRowsThanALayoutBatch();
     void undoInANewRun_data();
@@ -290,7 +316,9 @@ private slots:
     void escStopsTheRenameAndTheUndo();
     void closeBoxAsksBeforeStopping_data();
     void closeBoxAsksBeforeStopping();
-    void closeBoxLetsARenumberingEnd();
+    void renumberingRunsToItsEnd_data();
+    void renumberingRunsToItsEnd();
+    void barCountsTheFiles();
     void autoCountsSets();
 };
 
@@ -395,6 +423,32 @@ void TestRename::directoryChangeKeepsTheFilter()
     QTest::mouseClick(windows.form.SpeedButton3, Qt::LeftButton);
     QCOMPARE(printable(windows.form.ListBox2Items->names()), QStringList({"p1.jpg", "p2.jpg"}));
     QVERIFY(MessageBox::shown().isEmpty());
+}
+
+// the dialog offered one item for JPG and jpg, and the filter took only the item's spelling
+void TestRename::extensionItemTakesEverySpelling()
+{
+    QTemporaryDir directory;
+    QVERIFY(directory.isValid());
+    createFiles(bytes(directory.path()), {"a.JPG", "b.jpg", "c.Jpg", "d.txt", "e.jpeg"});
+    Windows windows;
+    TForm1& form = windows.form;
+    windows.chooseDirectory(directory.path());
+    windows.chooseFilter([](TForm2& dialog) {
+        QCOMPARE(dialog.ListView1->model()->rowCount(), 3);
+        QTest::mouseClick(dialog.RadioButton2, Qt::LeftButton);
+        selectExtensions(dialog, {"JPG"});
+        QTest::mouseClick(dialog.Button1, Qt::LeftButton);
+    });
+    QCOMPARE(form.SpeedButton5->text(), ChosenLeadIn + "JPG");
+    windows.setSettings("p", "1", "1");
+
+    QTest::mouseClick(form.SpeedButton3, Qt::LeftButton);
+    QCOMPARE(printable(form.ListBox2Items->names()), QStringList({"p1.JPG", "p2.jpg", "p3.Jpg"}));
+    QTest::mouseClick(form.Rea, Qt::LeftButton);
+    QVERIFY(MessageBox::shown().isEmpty());
+    QCOMPARE(printable(onDisk(bytes(directory.path()))),
+             QStringList({"d.txt", "e.jpeg", "p1.JPG", "p2.jpg", "p3.Jpg"}));
 }
 
 void TestRename::previewAndRename_data()
@@ -725,7 +779,8 @@ void TestRename::failedRenameAgainLeavesTheStoppedOneToUndo()
 
     resetMessageBoxes();
     QTest::keyClick(form.ListBox1, Qt::Key_Z, Qt::ControlModifier);
-    QCOMPARE(shownBoxes(), QStringList{"Undo last rename: 2 files got their old names back."});
+    QVERIFY(shownBoxes().isEmpty());
+    QCOMPARE(form.lblBatchEnd->text(), "2 files got their old names back.");
     QCOMPARE(printable(onDisk(bytes(work))), printable(files));
 }
 
@@ -886,6 +941,40 @@ void TestRename::settingsDisabledDuringTheBatch()
              QStringList({"p1.jpg", "p2.jpg", "p3.jpg"}));
 }
 
+// a 45-second rename ended with no word in the window
+void TestRename::batchEndLine()
+{
+    QTemporaryDir directory;
+    QVERIFY(directory.isValid());
+    createFiles(bytes(directory.path()), {"a.jpg", "b.jpg", "c.jpg", "p4.jpg"});
+    Windows windows;
+    TForm1& form = windows.form;
+    windows.readyToRename(directory.path());
+    QVERIFY(form.lblBatchEnd->isHidden());
+    windows.setSettings("p", "1", "1");
+    QTest::mouseClick(form.Rea, Qt::LeftButton);
+    QVERIFY(MessageBox::shown().isEmpty());
+    QCOMPARE(form.lblBatchEnd->text(), "4 files got their new names.");
+    QVERIFY(form.lblBatchEnd->isVisible());
+    // Right-aligned to the bar, on its line.
+    QCOMPARE(form.lblBatchEnd->geometry().right() + 1 + TForm1::kBatchLineGap,
+             form.ProgressBar1->x());
+    QCOMPARE(form.lblBatchEnd->y(), form.ProgressBar1->y());
+    QVERIFY(form.BatchEndTimer->isActive());
+    QCOMPARE(form.BatchEndTimer->interval(), TForm1::kBatchLineShown);
+    form.BatchEndTimerTimer();
+    QVERIFY(form.lblBatchEnd->isHidden());
+    QVERIFY(!form.BatchEndTimer->isActive());
+
+    // A failure still shows its box, and says nothing beside the bar.
+    createFile(bytes(directory.path()), "q2.jpg");
+    windows.setSettings("q", "1", "1");
+    QTest::mouseClick(form.SpeedButton1, Qt::LeftButton);
+    QTest::mouseClick(form.Rea, Qt::LeftButton);
+    QCOMPARE(MessageBox::shown().size(), 1);
+    QVERIFY(form.lblBatchEnd->isHidden());
+}
+
 void TestRename::startUpDirectoryBeforeAnyChoice()
 {
     QTemporaryDir start;
@@ -1000,8 +1089,149 @@ void TestRename::failedChoiceKeepsTheListedDirectory()
     QCOMPARE(form.lblDirectory->text(), QDir::toNativeSeparators(missing));
 }
 
+// the two lists scrolled apart: checking which old name gets which new name meant scrolling both
+void TestRename::listsScrollAndSelectTogether()
+{
+    QTemporaryDir directory;
+    QVERIFY(directory.isValid());
+    // Sixty photos, and a note beside every third, which the preview leaves out.
+    Names files;
+    for (int i = 0; i < 60; ++i) {
+        const std::string base = QString("f%1").arg(i, 2, 10, QChar('0')).toStdString();
+        files.push_back(base + ".jpg");
+        if (i % 3 == 0) {
+            files.push_back(base + ".txt");
+        }
+    }
+    createFiles(bytes(directory.path()), files);
+    Windows windows;
+    TForm1& form = windows.form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    windows.chooseDirectory(directory.path());
+    windows.chooseFilter(extensions({"jpg"}));
+    windows.setSettings("p", "1", "2");
+    const auto topRow = [](QListView* list) { return list->indexAt(QPoint(0, 0)).row(); };
+    const auto name = [](QListView* list, int row) {
+        return list->model()->index(row, 0).data().toString();
+    };
+
+    // Before a preview the lists go their own ways.
+    form.ListBox1->scrollTo(form.ListBox1Items->index(30), QAbstractItemView::PositionAtTop);
+    QCOMPARE(topRow(form.ListBox2), -1);
+    QTest::mouseClick(form.SpeedButton3, Qt::LeftButton);
+    QCOMPARE(form.ListBox2Items->rowCount(), 60);
+    QVERIFY(form.Lists->Linked());
+
+    // Scrolling either list scrolls the other to the same file: f30.jpg is input row 40.
+    form.ListBox1->scrollTo(form.ListBox1Items->index(40), QAbstractItemView::PositionAtTop);
+    QCOMPARE(name(form.ListBox1, topRow(form.ListBox1)), "f30.jpg");
+    QCOMPARE(name(form.ListBox2, topRow(form.ListBox2)), "p31.jpg");
+    form.ListBox2->verticalScrollBar()->setValue(form.ListBox2->verticalScrollBar()->value() - 5);
+    QCOMPARE(name(form.ListBox2, topRow(form.ListBox2)), "p26.jpg");
+    QCOMPARE(name(form.ListBox1, topRow(form.ListBox1)), "f25.jpg");
+    // A note's row scrolls the output list to the photo after it.
+    form.ListBox1->scrollTo(form.ListBox1Items->index(1), QAbstractItemView::PositionAtTop);
+    QCOMPARE(name(form.ListBox1, topRow(form.ListBox1)), "f00.txt");
+    QCOMPARE(name(form.ListBox2, topRow(form.ListBox2)), "p02.jpg");
+
+    // Selecting a row selects the same file's row in the other list.
+    form.ListBox2->setCurrentIndex(form.ListBox2Items->index(10));
+    QCOMPARE(name(form.ListBox1, form.ListBox1->currentIndex().row()), "f10.jpg");
+    form.ListBox1->setCurrentIndex(form.ListBox1Items->index(4));
+    QCOMPARE(name(form.ListBox1, 4), "f03.jpg");
+    QCOMPARE(name(form.ListBox2, form.ListBox2->currentIndex().row()), "p04.jpg");
+    QVERIFY(form.ListBox2->selectionModel()->isSelected(form.ListBox2Items->index(3)));
+    // A note has no new name: nothing stays selected there.
+    form.ListBox1->setCurrentIndex(form.ListBox1Items->index(5));
+    QCOMPARE(name(form.ListBox1, 5), "f03.txt");
+    QVERIFY(!form.ListBox2->selectionModel()->hasSelection());
+
+    // A new listing ends the link until the next preview.
+    QTest::mouseClick(form.SpeedButton1, Qt::LeftButton);
+    QVERIFY(!form.Lists->Linked());
+    const int outputTop = topRow(form.ListBox2);
+    form.ListBox1->scrollTo(form.ListBox1Items->index(50), QAbstractItemView::PositionAtTop);
+    QCOMPARE(topRow(form.ListBox2), outputTop);
+}
+
+// the order, Reverse, sets and renumbering were visible only in a context menu, and stayed on for
+// the next folder
+void TestRename::settingsShownInTheWindow()
+{
+    QTemporaryDir directory;
+    QTemporaryDir other;
+    QVERIFY(directory.isValid() && other.isValid());
+    createFiles(bytes(directory.path()), {"a.jpg", "b.jpg", "c.jpg"});
+    createFiles(bytes(other.path()), {"d.jpg"});
+    Windows windows;
+    TForm1& form = windows.form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    windows.chooseDirectory(directory.path());
+
+    // On the example's row, right of it, clear of the designed controls.
+    QCOMPARE(form.OrderButton->text(), "Order: Name");
+    QCOMPARE(form.OrderButton->menu(), form.InputOrder->OrderMenu->menu());
+    const QRect extensionButton = form.SpeedButton5->geometry();
+    QCOMPARE(form.RenumberBox->geometry().right(), extensionButton.right());
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{form.OrderButton, form.SetsBox, form.RenumberBox}) {
+        QVERIFY(control->isVisible());
+        QCOMPARE(control->parentWidget(), form.GroupBox3);
+        const QRect placed = control->geometry();
+        for (QWidget* designed : std::initializer_list<QWidget*>{
+                 form.Label7, form.lblExampleFileName, form.ExtnsHighLight, form.AutoHighLight,
+                 form.Edit3, form.UpDown2, form.Label6}) {
+            QVERIFY2(!placed.intersects(designed->geometry()),
+                     qPrintable(control->objectName() + " meets " + designed->objectName()));
+        }
+    }
+    // A long example is cut before the row.
+    form.Edit1->setText(QString(60, 'x'));
+    QVERIFY(form.lblExampleFileName->geometry().right() < form.OrderButton->x());
+
+    form.InputOrder->OrderModified->trigger();
+    form.InputOrder->OrderReverse->trigger();
+    QCOMPARE(form.OrderButton->text(), "Order: Date modified, reversed");
+    form.InputOrder->MoveFile(0, 1);
+    QCOMPARE(form.OrderButton->text(), "Order: By hand");
+    QVERIFY(form.RenumberBox->geometry().right() == extensionButton.right());
+
+    // The check boxes and the context menu's entries are the same settings.
+    QTest::mouseClick(form.SetsBox, Qt::LeftButton);
+    QVERIFY(form.Options->NumberSetsTogetherEntry->isChecked());
+    form.Options->RenumberAmongThemselvesEntry->trigger();
+    QVERIFY(form.RenumberBox->isChecked());
+    QVERIFY(form.NumberSetsTogether() && form.RenumberAmongThemselves());
+
+    // They stay for this folder, through a refresh and its choice again...
+    QTest::mouseClick(form.SpeedButton1, Qt::LeftButton);
+    windows.chooseDirectory(directory.path());
+    QVERIFY(form.SetsBox->isChecked() && form.RenumberBox->isChecked());
+    // ...and a new folder starts without them, keeping the order.
+    form.InputOrder->OrderName->trigger();
+    windows.chooseDirectory(other.path());
+    QVERIFY(!form.SetsBox->isChecked() && !form.RenumberBox->isChecked());
+    QVERIFY(!form.NumberSetsTogether() && !form.RenumberAmongThemselves());
+    QCOMPARE(form.OrderButton->text(), "Order: Name, reversed");
+}
+
+void TestRename::stoppingRowInThePreview_data()
+{
+    QTest::addColumn<QPalette>("palette");
+    QTest::addRow("light") << QPalette(QColor(240, 240, 240));
+    QTest::addRow("dark") << darkPalette();
+}
+
+// The stop row reads at 4.5:1 on the list's background and has marks besides its colour: on the
+// dark palette the designed red read at about 2.7:1, and colour was its only mark.
 void TestRename::stoppingRowInThePreview()
 {
+    QFETCH(QPalette, palette);
+    const QPalette original = QApplication::palette();
+    const auto restore = qScopeGuard([&original] { QApplication::setPalette(original); });
+    QApplication::setPalette(palette);
     QTemporaryDir directory;
     QVERIFY(directory.isValid());
     createFiles(bytes(directory.path()), {"a.jpg", "b.jpg", "c.jpg", "p3.jpg"});
@@ -1017,9 +1247,22 @@ void TestRename::stoppingRowInThePreview()
              QStringList({"p1.jpg", "p2.jpg", "p3.jpg", "p4.jpg"}));
     const auto tip = [&](int row) { return rows->index(row, 0).data(Qt::ToolTipRole); };
     const auto colour = [&](int row) { return rows->index(row, 0).data(Qt::ForegroundRole); };
+    const auto font = [&](int row) { return rows->index(row, 0).data(Qt::FontRole); };
+    const auto sign = [&](int row) { return rows->index(row, 0).data(Qt::DecorationRole); };
     QVERIFY(!tip(0).isValid() && !tip(1).isValid());
-    QVERIFY(!colour(0).isValid() && !colour(1).isValid() && !colour(3).isValid());
-    QCOMPARE(colour(2).value<QColor>(), QColor(Qt::red));
+    for (const int row : {0, 1, 3}) {
+        QVERIFY(!colour(row).isValid() && !font(row).isValid() && !sign(row).isValid());
+    }
+    const QColor background = form.ListBox2->palette().color(QPalette::Base);
+    const QColor red = colour(2).value<QColor>();
+    QCOMPARE(red.hslHue(), 0);
+    QVERIFY2(contrast(red, background) >= 4.5, qPrintable(red.name()));
+    QVERIFY(font(2).value<QFont>().bold());
+    // The sign is drawn in the same red, and stands out from the background.
+    const QImage drawn = sign(2).value<QIcon>().pixmap(11, 11).toImage();
+    QVERIFY(!drawn.isNull());
+    QVERIFY2(contrast(drawn.pixelColor(5, 1), background) >= 4.5,
+             qPrintable(drawn.pixelColor(5, 1).name()));
     QCOMPARE(tip(2).toString(), "p3.jpg already exists in this folder: the rename would stop "
                                 "here, after moving 2 files.");
     QCOMPARE(tip(3).toString(), "Not reached: the rename would stop before this file, at p3.jpg.");
@@ -1037,7 +1280,7 @@ void TestRename::stoppingRowInThePreview()
     QTest::mouseClick(form.SpeedButton3, Qt::LeftButton);
     QCOMPARE(rows->rowCount(), 4);
     for (int row = 0; row < rows->rowCount(); ++row) {
-        QVERIFY(!tip(row).isValid() && !colour(row).isValid());
+        QVERIFY(!tip(row).isValid() && !colour(row).isValid() && !sign(row).isValid());
     }
 }
 
@@ -1068,7 +1311,7 @@ void TestRename::previewOfMoreRowsThanALayoutBatch()
     }
     QCOMPARE(form.ListBox2Items->rowCount(), 10001);
     QCOMPARE(form.ListBox2Items->index(9000).data(Qt::ForegroundRole).value<QColor>(),
-             QColor(Qt::red));
+             StopMarkFor(form.ListBox2->palette()).colour);
     form.ListBox2->scrollToBottom();
     QVERIFY(form.ListBox2->viewport()->rect().contains(form.ListBox2->visualRect(last)));
     QCOMPARE(form.ListBox2->indexAt(form.ListBox2->visualRect(last).center()), last);
@@ -1130,11 +1373,17 @@ void TestRename::undoInANewRun()
     form.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&form));
     QTest::keyClick(form.ListBox1, Qt::Key_Z, Qt::ControlModifier);
-    QCOMPARE(MessageBox::shown().size(), 1);
-    const MessageBox::Shown& shown = MessageBox::shown().first();
-    QCOMPARE(shown.caption, "Undo last rename");
-    QCOMPARE(shown.icon, icon);
-    QCOMPARE(shown.text, box);
+    // An undo that restored every file says so beside the bar, with no box to answer.
+    if (icon == QMessageBox::Information) {
+        QVERIFY(MessageBox::shown().isEmpty());
+        QCOMPARE(form.lblBatchEnd->text(), box);
+    } else {
+        QCOMPARE(MessageBox::shown().size(), 1);
+        const MessageBox::Shown& shown = MessageBox::shown().first();
+        QCOMPARE(shown.caption, "Undo last rename");
+        QCOMPARE(shown.icon, icon);
+        QCOMPARE(shown.text, box);
+    }
     QCOMPARE(printable(onDisk(path)), printable(restored));
     // The listing shows the restored directory.
     QCOMPARE(form.lblDirectory->text(),
@@ -1178,8 +1427,8 @@ void TestRename::undoInBothListsContextMenus()
     QCOMPARE(printable(onDisk(bytes(directory.path()))), QStringList{"p1.jpg"});
     QCOMPARE(printable(form.ListBox2Items->names()), QStringList{"p1.jpg"});
     undo->trigger();
-    QCOMPARE(MessageBox::shown().size(), 1);
-    QCOMPARE(MessageBox::shown().first().text, "1 file got its old name back.");
+    QVERIFY(MessageBox::shown().isEmpty());
+    QCOMPARE(form.lblBatchEnd->text(), "1 file got its old name back.");
     QCOMPARE(printable(onDisk(bytes(directory.path()))), QStringList{"a.jpg"});
     QCOMPARE(printable(form.ListBox1Items->names()), QStringList{"a.jpg"});
     // The preview's names were of the files as they were before the undo.
@@ -1314,7 +1563,8 @@ void TestRename::escStopsTheRenameAndTheUndo()
     resetMessageBoxes();
     form.Running.BatchClock = std::chrono::steady_clock::now;
     QTest::keyClick(form.ListBox1, Qt::Key_Z, Qt::ControlModifier);
-    QCOMPARE(shownBoxes(), QStringList({"Undo last rename: 2 files got their old names back."}));
+    QVERIFY(shownBoxes().isEmpty());
+    QCOMPARE(form.lblBatchEnd->text(), "2 files got their old names back.");
     QCOMPARE(printable(onDisk(path)),
              QStringList({"a.jpg", "b.jpg", "c.jpg", "d.jpg", "e.jpg", "f.jpg"}));
     QCOMPARE(lastJournalRecord(journalDirectory()), "undone");
@@ -1322,23 +1572,33 @@ void TestRename::escStopsTheRenameAndTheUndo()
 
 void TestRename::closeBoxAsksBeforeStopping_data()
 {
+    // Whether the batch is the undo of a rename done first.
+    QTest::addColumn<bool>("undo");
     QTest::addColumn<QMessageBox::StandardButton>("answer");
     QTest::addColumn<QStringList>("boxes");
     QTest::addColumn<QStringList>("after");
 
     const QString question = "Numerant: Stop renaming after this file?";
-    QTest::addRow("stop") << QMessageBox::Yes
+    QTest::addRow("stop") << false << QMessageBox::Yes
                           << QStringList{question, "Renaming stopped: 2 files got their new "
                                                    "names. Ctrl+Z gives them their old names "
                                                    "back."}
                           << QStringList{"c.jpg", "d.jpg", "p1.jpg", "p2.jpg"};
-    QTest::addRow("go on") << QMessageBox::No << QStringList{question}
+    QTest::addRow("go on") << false << QMessageBox::No << QStringList{question}
                            << QStringList{"p1.jpg", "p2.jpg", "p3.jpg", "p4.jpg"};
+    // it asked "Stop renaming after this file?"; the undo gives the last files back first
+    QTest::addRow("stop the undo")
+        << true << QMessageBox::Yes
+        << QStringList{"Numerant: Stop the undo after this file?",
+                       "Undo last rename: The undo was stopped: 2 files got their old names back. "
+                       "Ctrl+Z gives the other files their old names back."}
+        << QStringList{"c.jpg", "d.jpg", "p1.jpg", "p2.jpg"};
 }
 
 // A click on the close box during a batch asks whether to stop it; the window stays either way.
 void TestRename::closeBoxAsksBeforeStopping()
 {
+    QFETCH(bool, undo);
     QFETCH(QMessageBox::StandardButton, answer);
     QFETCH(QStringList, boxes);
     QFETCH(QStringList, after);
@@ -1350,15 +1610,18 @@ void TestRename::closeBoxAsksBeforeStopping()
     Windows windows;
     TForm1& form = windows.form;
     windows.readyToRename(directory.path());
-    slowBatch(form, [&form](int reading) {
-        if (reading == 3) {
-            QTimer::singleShot(0, &form, [&form] { form.close(); });
-        }
-    });
+    if (undo) {
+        QTest::mouseClick(form.Rea, Qt::LeftButton);
+    }
+    closeDuringTheBatch(form);
     MessageBox::clearAnswers();
     MessageBox::setNextAnswer(answer);
     MessageBox::setNextAnswer(QMessageBox::Ok);
-    QTest::mouseClick(form.Rea, Qt::LeftButton);
+    if (undo) {
+        form.UndoLastRename->trigger();
+    } else {
+        QTest::mouseClick(form.Rea, Qt::LeftButton);
+    }
     QCOMPARE(shownBoxes(), boxes);
     const MessageBox::Shown& asked = MessageBox::shown().first();
     QCOMPARE(asked.icon, QMessageBox::Question);
@@ -1368,10 +1631,30 @@ void TestRename::closeBoxAsksBeforeStopping()
     QVERIFY(form.isVisible());
 }
 
-// A renumbering cannot stop halfway: the close box says so, and the files end as the preview
-// showed them.
-void TestRename::closeBoxLetsARenumberingEnd()
+void TestRename::renumberingRunsToItsEnd_data()
 {
+    QTest::addColumn<bool>("escape");
+    QTest::addColumn<QStringList>("boxes");
+    // What the line beside the bar says during the batch, after the stop was asked for.
+    QTest::addColumn<QString>("said");
+
+    QTest::addRow("close box") << false
+                               << QStringList{"Numerant: Renumbering cannot stop halfway. Close "
+                                              "the window when it has finished."}
+                               << QString();
+    // it did nothing visible
+    QTest::addRow("Esc") << true << QStringList{}
+                         << "Renumbering cannot stop halfway; it will finish.";
+}
+
+// A renumbering cannot stop halfway: asked to, it says so, and the files end as the preview
+// showed them.
+void TestRename::renumberingRunsToItsEnd()
+{
+    QFETCH(bool, escape);
+    QFETCH(QStringList, boxes);
+    QFETCH(QString, said);
+
     QTemporaryDir directory;
     QVERIFY(directory.isValid());
     const std::string path = bytes(directory.path());
@@ -1380,19 +1663,65 @@ void TestRename::closeBoxLetsARenumberingEnd()
     TForm1& form = windows.form;
     windows.readyToRename(directory.path());
     form.Options->RenumberAmongThemselvesEntry->trigger();
-    slowBatch(form, [&form](int reading) {
+    QString line;
+    slowBatch(form, [&form, &line, escape](int reading) {
         if (reading == 3) {
-            QTimer::singleShot(0, &form, [&form] { form.close(); });
+            if (escape) {
+                QCoreApplication::postEvent(
+                    form.ListBox1, new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+            } else {
+                QTimer::singleShot(0, &form, [&form] { form.close(); });
+            }
+        } else if (reading == 5) {
+            line = form.lblBatchEnd->isVisible() ? form.lblBatchEnd->text() : QString();
         }
     });
     MessageBox::clearAnswers();
     MessageBox::setNextAnswer(QMessageBox::Ok);
     QTest::mouseClick(form.Rea, Qt::LeftButton);
-    QCOMPARE(shownBoxes(), QStringList{"Numerant: Renumbering cannot stop halfway. Close the "
-                                       "window when it has finished."});
-    QCOMPARE(MessageBox::shown().first().icon, QMessageBox::Information);
+    QCOMPARE(shownBoxes(), boxes);
+    if (!boxes.isEmpty()) {
+        QCOMPARE(MessageBox::shown().first().icon, QMessageBox::Information);
+    }
+    QCOMPARE(line, said);
     QCOMPARE(printable(onDisk(path)), (QStringList{"p1.jpg", "p2.jpg", "p3.jpg", "p4.jpg"}));
+    QCOMPARE(form.lblBatchEnd->text(), "4 files got their new names.");
     QVERIFY(form.isVisible());
+}
+
+// the bar had no count
+void TestRename::barCountsTheFiles()
+{
+    QTemporaryDir directory;
+    QVERIFY(directory.isValid());
+    createFiles(bytes(directory.path()), {"a.jpg", "b.jpg", "c.jpg", "d.jpg"});
+    Windows windows;
+    TForm1& form = windows.form;
+    windows.readyToRename(directory.path());
+    QStringList counts;
+    // Read in the pass over the events that follows each file: the batch's start is the first
+    // reading of its clock.
+    const auto countEachFile = [&form, &counts](int reading) {
+        if (reading > 1) {
+            QTimer::singleShot(0, &form, [&form, &counts] {
+                counts << (form.ProgressBar1->isTextVisible() ? form.ProgressBar1->text() : "-");
+            });
+        }
+    };
+    slowBatch(form, countEachFile);
+    QTest::mouseClick(form.Rea, Qt::LeftButton);
+    // After the last file, the full bar alone.
+    QCOMPARE(counts, QStringList({"1 of 4", "2 of 4", "3 of 4", "-"}));
+    // Done: the full bar, without a count.
+    QVERIFY(!form.ProgressBar1->isTextVisible());
+    QCOMPARE(form.ProgressBar1->value(), form.ProgressBar1->maximum());
+
+    counts.clear();
+    slowBatch(form, countEachFile);
+    form.UndoLastRename->trigger();
+    // The undo has no pass after its last file.
+    QCOMPARE(counts, QStringList({"1 of 4", "2 of 4", "3 of 4"}));
+    QVERIFY(!form.ProgressBar1->isTextVisible());
 }
 
 // Auto proposes digit places for the numbers the files take: one a set when a photo's files are

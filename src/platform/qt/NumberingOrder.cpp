@@ -18,15 +18,18 @@ std::vector<std::uint32_t> DateOrder(const std::vector<std::optional<FileTime>>&
 {
     std::vector<std::uint32_t> order(dates.size());
     std::iota(order.begin(), order.end(), 0U);
-    // Stable: equal dates, and the files without one, keep the order they came in.
-    std::stable_sort(order.begin(), order.end(), [&dates](std::uint32_t left, std::uint32_t right) {
-        const std::optional<FileTime>& a = dates[left];
-        const std::optional<FileTime>& b = dates[right];
-        return a && (!b || *a < *b);
-    });
-    if (reverse) {
-        std::reverse(order.begin(), order.end());
-    }
+    // Stable: equal dates, and the files without one, keep the order they came in, also when
+    // the order is reversed. Reversed, the files without a date come first, as they would if the
+    // whole order were turned round.
+    std::stable_sort(order.begin(), order.end(),
+                     [&dates, reverse](std::uint32_t left, std::uint32_t right) {
+                         const std::optional<FileTime>& a = dates[left];
+                         const std::optional<FileTime>& b = dates[right];
+                         if (reverse) {
+                             return !b ? false : !a || *a > *b;
+                         }
+                         return a && (!b || *a < *b);
+                     });
     return order;
 }
 

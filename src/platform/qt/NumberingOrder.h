@@ -11,8 +11,8 @@ class DirectoryHandle;
 class DirectoryReader;
 
 // The orders in which the files of the listing can be numbered: the listing's own (Name), the
-// same with runs of digits compared by their value, and by date. Reverse turns the whole order
-// round.
+// same with runs of digits compared by their value, and by date. Reverse turns the order round,
+// files of equal dates keeping the listing's order among themselves.
 enum class NumberingOrder { Name, NaturalName, DateTaken, DateModified };
 
 struct OrderChoice {
@@ -26,8 +26,9 @@ struct OrderChoice {
 using FileTime = std::int64_t;
 
 // The positions of dates in order: earlier dates first, a date equal to another after it when it
-// comes later in dates, and the positions without a date last, in their order; turned round as a
-// whole when reverse.
+// comes later in dates, and the positions without a date last, in their order. When reverse,
+// later dates first and the positions without a date before them, equal dates still in the order
+// they have in dates.
 std::vector<std::uint32_t> DateOrder(const std::vector<std::optional<FileTime>>& dates,
                                      bool reverse);
 

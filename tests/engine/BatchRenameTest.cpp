@@ -883,6 +883,19 @@ INSTANTIATE_TEST_SUITE_P(
         StoppingRowRow{"NoCollision", {"a.jpg", "b.jpg"}, {"p3.jpg", "q1.jpg"}, "1", {}}),
     RowName());
 
+// How a fake file system that compares names without letter case sees a name: ASCII letters
+// alone are folded.
+std::string FoldAscii(std::string_view name)
+{
+    std::string folded(name);
+    for (char& byte : folded) {
+        if (byte >= 'A' && byte <= 'Z') {
+            byte = static_cast<char>(byte - 'A' + 'a');
+        }
+    }
+    return folded;
+}
+
 // A file system that compares names without letter case, as FAT does: the preview's marks and
 // the renumbering's refusal take a name in another case for the same name. Base: all files,
 // prefix p, one digit place; the directory holds the listed files and `extra`.
@@ -901,18 +914,6 @@ struct LetterCaseRow {
 
 class LetterCaseTest : public testing::TestWithParam<LetterCaseRow> {
 protected:
-    // ASCII letters alone: the fake file system's own comparison.
-    static std::string FoldAscii(std::string_view name)
-    {
-        std::string folded(name);
-        for (char& byte : folded) {
-            if (byte >= 'A' && byte <= 'Z') {
-                byte = static_cast<char>(byte - 'A' + 'a');
-            }
-        }
-        return folded;
-    }
-
     static void setUp(Partners& p, const LetterCaseRow& row, bool folds)
     {
         p.host.setList(row.listed);
@@ -1675,6 +1676,23 @@ INSTANTIATE_TEST_SUITE_P(
                        "Error: The new name of \"f1.jpg\" cannot be made: \"same.jpg\" is the new "
                        "name of \"f0.jpg\" too. Change the settings so that every file gets a name "
                        "of its own that this folder can hold."},
+        // the second new name is the first to a file system that compares names without case
+        FormatBatchRow{"OneNameTwiceInAnotherCase",
+                       Listing({"a.JPG", "b.jpg"},
+                               [](Partners& p) {
+                                   p.host.format = "same";
+                                   p.folder.rules.foldsCase = FoldAscii;
+                               }),
+                       {"same.JPG", "same.jpg"},
+                       {"MarkRefusedRow(1,\"same.jpg\" is the new name of \"a.JPG\" too)"},
+                       "Error: The new name of \"b.jpg\" cannot be made: \"same.jpg\" is the new "
+                       "name of \"a.JPG\" too. Change the settings so that every file gets a name "
+                       "of its own that this folder can hold."},
+        FormatBatchRow{"NamesDifferingInCaseWhereCaseCounts",
+                       Listing({"a.JPG", "b.jpg"}, [](Partners& p) { p.host.format = "same"; }),
+                       {"same.JPG", "same.jpg"},
+                       {},
+                       ""},
         // the designed prefix makes a device name with its first number
         FormatBatchRow{"DeviceNameOnWindows",
                        Listing(JpgFiles(2),

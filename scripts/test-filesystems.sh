@@ -90,10 +90,13 @@ undo_after_remount() {
 filter_rename='BatchRenameDiskTest.*:*EscapingPrefixTest*:UndoRenameDiskTest.*:*UndoTableTest*:Renumber*'
 filter_listing='DirectoryReaderTest.FilesMarkedHiddenOrSystemAreNotListed:DirectoryReaderTest.DirectoryWithoutPlainFilesListsEmpty'
 run() {
-    local name=$1 suite=$2 filter=$3
+    local name=$1 suite=$2 filter=$3 folds=()
+    # FAT compares names without letter case; ntfs-3g tells letter case apart.
+    [[ $name == fat ]] && folds=(NUMERANT_TEST_FOLDS_CASE=1)
     # Both images keep names as Windows does, and the rename must refuse what Windows refuses.
-    if ! NUMERANT_TEST_ROOT="$work/$name" NUMERANT_TEST_WINDOWS_NAMES=1 timeout -s KILL 300 \
-        "$build/tests/platform/$suite" --gtest_brief=1 --gtest_filter="$filter"; then
+    if ! env NUMERANT_TEST_ROOT="$work/$name" NUMERANT_TEST_WINDOWS_NAMES=1 "${folds[@]}" \
+        timeout -s KILL 300 "$build/tests/platform/$suite" --gtest_brief=1 \
+        --gtest_filter="$filter"; then
         failed=1
         exit 1
     fi

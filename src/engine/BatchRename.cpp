@@ -326,14 +326,17 @@ public:
     std::optional<NameProblem> problem(const std::string& newName)
     {
         if (hashes_) {
-            hashes_->add(newName);
+            hashes_->add(rules_.foldsCase ? rules_.foldsCase(newName) : newName);
         }
         if (onlyLength_ && (rules_.maxBytes == 0 || newName.size() <= rules_.maxBytes)) {
             return std::nullopt;
         }
         return CheckNewName(newName, rules_);
     }
-    // The hashes that more than one of the names had, once all are in.
+    // How the file system compares names without letter case; none where it does not.
+    NameFold fold() const { return rules_.foldsCase; }
+    // The hashes that more than one of the names had (folded where fold() is given), once all
+    // are in.
     std::vector<std::uint64_t> repeatedHashes()
     {
         return hashes_ ? hashes_->repeated() : std::vector<std::uint64_t>();
@@ -353,12 +356,12 @@ struct RefusedName {
 };
 
 // The first entry that would get the new name of an earlier one, among the names whose hashes
-// repeat: a second walk, made only when some do.
-std::optional<RefusedName> FirstRepeatedName(EngineHost& host, const NameList& names,
-                                             const ExtensionFilter& filter,
-                                             const NamingSettings& settings,
-                                             const std::optional<NameSets>& sets,
-                                             const std::vector<std::uint64_t>& repeated)
+// repeat: a second walk, made only when some do. With fold, names that differ in letter case
+// alone are one name.
+std::optional<RefusedName>
+FirstRepeatedName(EngineHost& host, const NameList& names, const ExtensionFilter& filter,
+                  const NamingSettings& settings, const std::optional<NameSets>& sets,
+                  const std::vector<std::uint64_t>& repeated, NameFold fold)
 {
     if (repeated.empty()) {
         return std::nullopt;
@@ -369,8 +372,10 @@ std::optional<RefusedName> FirstRepeatedName(EngineHost& host, const NameList& n
     ForEachNewName(
         names, filter, settings, sets, DatesOf(host),
         [&](std::size_t i, const std::string& newName) {
-            if (std::binary_search(repeated.begin(), repeated.end(), NameHash(newName))) {
-                if (const std::optional<std::size_t> earlier = seen.add(newName, i)) {
+            std::string folded;
+            const std::string& key = fold ? (folded = fold(newName)) : newName;
+            if (std::binary_search(repeated.begin(), repeated.end(), NameHash(key))) {
+                if (const std::optional<std::size_t> earlier = seen.add(key, i)) {
                     found = RefusedName{i, row,
                                         NameProblem{"\"" + newName + "\" is the new name of \"" +
                                                     std::string(names[*earlier]) + "\" too"}};
@@ -408,8 +413,8 @@ bool RefusesNewNames(EngineHost& host, Folder& folder, const NameList& names,
             ++row;
         },
         [&](std::size_t) { return !refused; });
-    KeepFirst(refused,
-              FirstRepeatedName(host, names, filter, settings, sets, screen.repeatedHashes()));
+    KeepFirst(refused, FirstRepeatedName(host, names, filter, settings, sets,
+                                         screen.repeatedHashes(), screen.fold()));
     if (!refused) {
         return false;
     }
@@ -978,8 +983,8 @@ void RunPreview(EngineHost& host, Folder& folder)
             ++row;
         },
         [](std::size_t) { return true; });
-    KeepFirst(refused,
-              FirstRepeatedName(host, names, filter, *settings, sets, screen.repeatedHashes()));
+    KeepFirst(refused, FirstRepeatedName(host, names, filter, *settings, sets,
+                                         screen.repeatedHashes(), screen.fold()));
     if (refused) {
         host.MarkRefusedRow(refused->row, refused->problem.reason);
         return;

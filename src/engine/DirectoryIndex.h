@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -16,6 +17,11 @@ struct FileIdentity {
 
     friend bool operator==(const FileIdentity&, const FileIdentity&) = default;
 };
+
+// A name as a file system that compares names without letter case sees it: two names are one
+// name there exactly when their folded forms are equal. A name that is not valid UTF-8 is its
+// bytes.
+using NameFold = std::string (*)(std::string_view name);
 
 // A name's 64-bit hash: DirectoryIndex keeps names by it, the extension scan its keys.
 std::uint64_t NameHash(std::string_view name);
@@ -40,8 +46,19 @@ public:
     // Keeps the names by hash instead of NameHash: a test's seam, to make names share a hash.
     // Before the first add.
     void hashNamesWith(Hash hash) { entries_->hash = hash; }
+    // Keeps each name by its folded form, for a file system that compares names as fold does:
+    // there a name in another letter case is the same name. Before the first add.
+    void compareNamesWith(NameFold fold) { entries_->fold = fold; }
     // The hash by which the index keeps name: what every lookup of a name asks for.
-    std::uint64_t hashOf(std::string_view name) const { return entries_->hash(name); }
+    std::uint64_t hashOf(std::string_view name) const
+    {
+        return entries_->fold ? entries_->hash(entries_->fold(name)) : entries_->hash(name);
+    }
+    // Whether the file system takes left and right for one name, as the index compares them.
+    bool sameName(std::string_view left, std::string_view right) const
+    {
+        return left == right || (entries_->fold && entries_->fold(left) == entries_->fold(right));
+    }
 
     // Adds entries, with their inode numbers exactly when the index was made with a device; call
     // seal() once all are in, before the first lookup.
@@ -79,6 +96,7 @@ private:
         std::vector<std::uint32_t> bucketStarts;
         unsigned shift = 63;
         Hash hash = NameHash;
+        NameFold fold = nullptr;
     };
 
     std::shared_ptr<Entries> entries_ = std::make_shared<Entries>();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/DirectoryIndex.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -18,6 +20,9 @@ struct NameRules {
     // The longest name in bytes, and in UTF-16 units; 0: no such limit.
     std::size_t maxBytes = 255;
     std::size_t maxUtf16Units = 0;
+    // How the file system compares names without letter case (p1.jpg and P1.JPG are one name);
+    // none where it tells letter case apart.
+    NameFold foldsCase = nullptr;
 };
 
 // Why a new name cannot be made, in a short clause that names it ("COM1 is a device name on

@@ -21,7 +21,9 @@ StopFinder::StopFinder(DirectoryIndex entries, const NameList& names, Moves move
 
 bool StopFinder::stops(std::size_t index, std::string_view source, const std::string& target)
 {
-    if (target == source) {
+    // A change of letter case alone, where the file system ignores it, is a move to the file's
+    // own name.
+    if (entries_.sameName(target, source)) {
         return false;
     }
     // A hash that no entry has is a name that is free; a hit is settled on the names.
@@ -105,12 +107,13 @@ bool StopFinder::freedBefore(std::string_view target,
     for (std::size_t slot = slots.first; slot < slots.second; ++slot) {
         const std::uint32_t source = sourceOfSlot_[slot];
         // Only moved files are recorded: the name is the old name of a move.
-        if (source != kNoSource && names_[source] == target) {
+        if (source != kNoSource && entries_.sameName(names_[source], target)) {
             return true;
         }
     }
-    return std::any_of(unslotted_.begin(), unslotted_.end(),
-                       [&](std::uint32_t source) { return names_[source] == target; });
+    return std::any_of(unslotted_.begin(), unslotted_.end(), [&](std::uint32_t source) {
+        return entries_.sameName(names_[source], target);
+    });
 }
 
 std::pair<std::size_t, std::size_t> StopFinder::slotsOf(std::string_view name) const

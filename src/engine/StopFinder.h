@@ -14,7 +14,9 @@
 // Works out, while the preview walks the batch in order, the first move that would fail because
 // its new name is taken: by any entry of the directory (hidden files, subdirectories and unlisted
 // files as well) that the batch has not moved away before that point. A name freed by an earlier
-// move of the same batch is no obstacle, nor is a new name equal to the file's own name.
+// move of the same batch is no obstacle, nor is a new name equal to the file's own name. Names are
+// compared as the index of the directory compares them: where the file system ignores letter
+// case, P1.JPG holds p1.jpg, and a.JPG to a.jpg is a move to the file's own name.
 //
 // Memory: the directory's name hashes, and only once a new name meets one of them, one 32-bit
 // slot per entry recording which listed file bears that entry's name; no names are copied. A

@@ -280,7 +280,10 @@ public:
     {
         calls_.push_back("read IdentityOf(" + name + ")");
         const std::map<std::string, FileIdentity> entries = diskEntries();
-        const auto found = entries.find(name);
+        const auto found = std::find_if(entries.begin(), entries.end(), [&](const auto& entry) {
+            return entry.first == name ||
+                   (rules.foldsCase && rules.foldsCase(entry.first) == rules.foldsCase(name));
+        });
         return found == entries.end() ? std::nullopt : std::optional(found->second);
     }
     // The listing knows the identities of the names it holds when listingKnowsIdentities.
@@ -300,6 +303,9 @@ public:
         DirectoryIndex index = indexKnowsIdentities ? DirectoryIndex(7) : DirectoryIndex();
         if (indexHash != nullptr) {
             index.hashNamesWith(indexHash);
+        }
+        if (rules.foldsCase) {
+            index.compareNamesWith(rules.foldsCase);
         }
         for (const auto& [name, identity] : diskEntries()) {
             if (indexKnowsIdentities) {
@@ -815,6 +821,20 @@ struct StoppingRowRow {
 
 class StoppingRowTest : public testing::TestWithParam<StoppingRowRow> {};
 
+// A directory that holds the listed files and extra, each a file of its own.
+std::map<std::string, FileIdentity> DiskOf(const std::vector<std::string>& listed,
+                                           const std::vector<std::string>& extra)
+{
+    std::map<std::string, FileIdentity> disk;
+    std::uint64_t inode = 1;
+    for (const auto* names : {&listed, &extra}) {
+        for (const std::string& name : *names) {
+            disk[name] = {1, inode++};
+        }
+    }
+    return disk;
+}
+
 // The MarkStoppingRow calls of a preview of listed: all files, prefix p; the directory holds the
 // listed files and extra, and its index keeps their names by hash (NameHash where null).
 Calls StoppingMarks(const std::vector<std::string>& listed, const std::vector<std::string>& extra,
@@ -827,14 +847,7 @@ Calls StoppingMarks(const std::vector<std::string>& listed, const std::vector<st
     p.host.digits = digits;
     p.host.start = start;
     p.folder.indexHash = hash;
-    std::map<std::string, FileIdentity> disk;
-    std::uint64_t inode = 1;
-    for (const auto* names : {&listed, &extra}) {
-        for (const std::string& name : *names) {
-            disk[name] = {1, inode++};
-        }
-    }
-    p.folder.disk = disk;
+    p.folder.disk = DiskOf(listed, extra);
     RunPreview(p.host, p.folder);
     Calls marks;
     std::copy_if(p.calls.begin(), p.calls.end(), std::back_inserter(marks),
@@ -868,6 +881,125 @@ INSTANTIATE_TEST_SUITE_P(
                        "1",
                        {"MarkStoppingRow(0,p1.jpg)"}},
         StoppingRowRow{"NoCollision", {"a.jpg", "b.jpg"}, {"p3.jpg", "q1.jpg"}, "1", {}}),
+    RowName());
+
+// How a fake file system that compares names without letter case sees a name: ASCII letters
+// alone are folded.
+std::string FoldAscii(std::string_view name)
+{
+    std::string folded(name);
+    for (char& byte : folded) {
+        if (byte >= 'A' && byte <= 'Z') {
+            byte = static_cast<char>(byte - 'A' + 'a');
+        }
+    }
+    return folded;
+}
+
+// A file system that compares names without letter case, as FAT does: the preview's marks and
+// the renumbering's refusal take a name in another case for the same name. Base: all files,
+// prefix p, one digit place; the directory holds the listed files and `extra`.
+struct LetterCaseRow {
+    std::string name;
+    std::vector<std::string> listed;
+    std::vector<std::string> extra;
+    std::string start;
+    bool renumber;
+    // The MarkStoppingRow calls where names are compared without case, and where they are not.
+    Calls foldedMarks;
+    Calls exactMarks;
+
+    friend void PrintTo(const LetterCaseRow& row, std::ostream* os) { *os << row.name; }
+};
+
+class LetterCaseTest : public testing::TestWithParam<LetterCaseRow> {
+protected:
+    static void setUp(Partners& p, const LetterCaseRow& row, bool folds)
+    {
+        p.host.setList(row.listed);
+        p.host.filter = ExtensionFilter::allFiles();
+        p.host.digits = "1";
+        p.host.start = row.start;
+        p.host.renumber = row.renumber;
+        p.folder.rules.foldsCase = folds ? FoldAscii : nullptr;
+        p.folder.disk = DiskOf(row.listed, row.extra);
+    }
+};
+
+TEST_P(LetterCaseTest, PreviewMarksAndRenumberingRefuses)
+{
+    const LetterCaseRow& row = GetParam();
+    for (const bool folds : {true, false}) {
+        SCOPED_TRACE(folds ? "without case" : "with case");
+        Partners preview;
+        setUp(preview, row, folds);
+        RunPreview(preview.host, preview.folder);
+        Calls marks;
+        std::copy_if(preview.calls.begin(), preview.calls.end(), std::back_inserter(marks),
+                     [](const std::string& call) { return call.starts_with("Mark"); });
+        EXPECT_EQ(marks, folds ? row.foldedMarks : row.exactMarks);
+        // The renumbering plans every move before the first, and refuses a name held outside
+        // the batch there: nothing moves. Without a stop, each file gets the preview's name
+        // through a temporary one.
+        if (row.renumber) {
+            Partners rename;
+            setUp(rename, row, folds);
+            int code = 0;
+            try {
+                RunRename(rename.host, rename.folder);
+            } catch (const EInOutError& error) {
+                code = error.code();
+            }
+            EXPECT_EQ(code, marks.empty() ? 0 : ErrorCode::AlreadyExists);
+            Calls finalNames;
+            for (const std::string& target : rename.renamedTargets()) {
+                if (!target.starts_with(".numerant-")) {
+                    finalNames.push_back(target);
+                }
+            }
+            EXPECT_EQ(finalNames, marks.empty() ? preview.host.output : Calls{});
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BatchRename, LetterCaseTest,
+    testing::Values(
+        LetterCaseRow{"HeldInAnotherCase",
+                      {"a.jpg", "b.jpg"},
+                      {"P2.JPG"},
+                      "1",
+                      false,
+                      {"MarkStoppingRow(1,p2.jpg)"},
+                      {}},
+        // P1.JPG moves to p0.JPG first, so x.jpg may take p1.jpg
+        LetterCaseRow{
+            "FreedInAnotherCaseEarlierInTheBatch", {"P1.JPG", "x.jpg"}, {}, "0", false, {}, {}},
+        LetterCaseRow{"LaterFileHoldsItInAnotherCase",
+                      {"a.jpg", "P1.JPG"},
+                      {},
+                      "1",
+                      false,
+                      {"MarkStoppingRow(0,p1.jpg)"},
+                      {}},
+        // the same file in the new letter case
+        LetterCaseRow{"CaseOnlyChangeOfTheSameFile", {"P1.JPG", "P2.jpg"}, {}, "1", false, {}, {}},
+        LetterCaseRow{"RenumberingHeldOutsideInAnotherCase",
+                      {"a.jpg", "b.jpg"},
+                      {"P2.JPG"},
+                      "1",
+                      true,
+                      {"MarkStoppingRow(1,p2.jpg)"},
+                      {}},
+        // every file of the batch moves to a temporary name first
+        LetterCaseRow{"RenumberingHeldInAnotherCaseWithinTheBatch",
+                      {"P2.JPG", "a.jpg"},
+                      {},
+                      "1",
+                      true,
+                      {},
+                      {}},
+        LetterCaseRow{"RenumberingCaseOnlyChange", {"P1.JPG"}, {}, "1", true, {}, {}}),
     RowName());
 
 // The batch lookup of the preview's new names, under hashes that the index and the lookup share
@@ -1544,6 +1676,23 @@ INSTANTIATE_TEST_SUITE_P(
                        "Error: The new name of \"f1.jpg\" cannot be made: \"same.jpg\" is the new "
                        "name of \"f0.jpg\" too. Change the settings so that every file gets a name "
                        "of its own that this folder can hold."},
+        // the second new name is the first to a file system that compares names without case
+        FormatBatchRow{"OneNameTwiceInAnotherCase",
+                       Listing({"a.JPG", "b.jpg"},
+                               [](Partners& p) {
+                                   p.host.format = "same";
+                                   p.folder.rules.foldsCase = FoldAscii;
+                               }),
+                       {"same.JPG", "same.jpg"},
+                       {"MarkRefusedRow(1,\"same.jpg\" is the new name of \"a.JPG\" too)"},
+                       "Error: The new name of \"b.jpg\" cannot be made: \"same.jpg\" is the new "
+                       "name of \"a.JPG\" too. Change the settings so that every file gets a name "
+                       "of its own that this folder can hold."},
+        FormatBatchRow{"NamesDifferingInCaseWhereCaseCounts",
+                       Listing({"a.JPG", "b.jpg"}, [](Partners& p) { p.host.format = "same"; }),
+                       {"same.JPG", "same.jpg"},
+                       {},
+                       ""},
         // the designed prefix makes a device name with its first number
         FormatBatchRow{"DeviceNameOnWindows",
                        Listing(JpgFiles(2),

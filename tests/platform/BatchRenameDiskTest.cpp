@@ -85,6 +85,34 @@ TEST_F(BatchRenameDiskTest, DeviceNamesFollowTheFileSystem)
     }
 }
 
+// A name held in another letter case stops the batch before anything moves where the file system
+// compares names without case: on Windows and, as scripts/test-filesystems.sh says, on its FAT
+// image; elsewhere (ext4, ntfs-3g) it is a name of its own.
+TEST_F(BatchRenameDiskTest, NameHeldInAnotherLetterCase)
+{
+#ifdef _WIN32
+    const bool foldsCase = true;
+#else
+    const bool foldsCase = std::getenv("NUMERANT_TEST_FOLDS_CASE") != nullptr;
+#endif
+    WindowlessHost host;
+    RecordingFolder folder(work);
+    root.writeFile("work/P1.JPG", "P1.JPG");
+    list(host, {"a.jpg"});
+    EXPECT_EQ(folder.NewNameRules().foldsCase != nullptr, foldsCase);
+    RunPreview(host, folder);
+    EXPECT_EQ(host.output, (std::vector<std::string>{"p1.jpg"}));
+    if (foldsCase) {
+        EXPECT_EQ(host.stoppingRow, (std::pair<std::size_t, std::string>{0, "p1.jpg"}));
+        EXPECT_EQ(renameCode(host, folder), ErrorCode::AlreadyExists);
+        EXPECT_EQ(ReadPlainFiles(work), (Files{{"P1.JPG", "P1.JPG"}, {"a.jpg", "a.jpg"}}));
+    } else {
+        EXPECT_FALSE(host.stoppingRow);
+        EXPECT_EQ(renameCode(host, folder), 0);
+        EXPECT_EQ(ReadPlainFiles(work), (Files{{"P1.JPG", "P1.JPG"}, {"p1.jpg", "a.jpg"}}));
+    }
+}
+
 TEST_F(BatchRenameDiskTest, MovesChosenExtensionAndLeavesTheRest)
 {
     WindowlessHost host;

@@ -1,6 +1,7 @@
 #include "engine/Errors.h"
 #include "platform/DirectoryEntries.h"
 #include "platform/DirectoryHandle.h"
+#include "platform/SystemRules.h"
 #include "platform/posix/PosixFileSystem.h"
 
 #include <cerrno>
@@ -175,6 +176,9 @@ DirectoryIndex IndexDirectory(const DirectoryHandle& directory)
     const ListingFacts facts = ListingFactsOf(directory);
     DirectoryIndex index =
         facts.inodesAreIdentities ? DirectoryIndex(facts.device) : DirectoryIndex();
+    if (const NameFold fold = NameRulesOf(directory).foldsCase) {
+        index.compareNamesWith(fold);
+    }
     ForEachEntry(directory.fd(), [&](int, const dirent& entry) {
         const char* name = entry.d_name;
         if (name[0] != '.' || (name[1] != '\0' && (name[1] != '.' || name[2] != '\0'))) {

@@ -1,6 +1,7 @@
 #include "engine/Errors.h"
 #include "platform/DirectoryEntries.h"
 #include "platform/DirectoryHandle.h"
+#include "platform/SystemRules.h"
 #include "platform/windows/WindowsFileSystem.h"
 #include "platform/windows/WindowsText.h"
 
@@ -214,6 +215,9 @@ DirectoryIndex IndexDirectory(const DirectoryHandle& directory)
 {
     const bool identities = FileIdsAreIdentities(directory);
     DirectoryIndex index = identities ? DirectoryIndex(directory.volumeSerial()) : DirectoryIndex();
+    if (const NameFold fold = NameRulesOf(directory).foldsCase) {
+        index.compareNamesWith(fold);
+    }
     const int code =
         ForEachEntry(directory, [&](std::wstring_view name, unsigned long, std::uint64_t fileId) {
             if (name == L"." || name == L"..") {

@@ -1,4 +1,5 @@
 #include "engine/Errors.h"
+#include "platform/CaseFold.h"
 #include "platform/DirectoryHandle.h"
 #include "platform/SystemRules.h"
 #include "platform/windows/WindowsFileSystem.h"
@@ -79,8 +80,9 @@ std::vector<std::string> ProgramsUsing(const DirectoryHandle& directory, const s
     return programs;
 }
 
-// Every Windows file system keeps names of at most 255 UTF-16 units, under Windows' own rules.
+// Every Windows file system keeps names of at most 255 UTF-16 units, under Windows' own rules, and
+// compares them without letter case (a directory marked case-sensitive is left aside).
 NameRules NameRulesOf(const DirectoryHandle&)
 {
-    return NameRules{true, false, 0, 255};
+    return NameRules{true, false, 0, 255, FoldNameCase};
 }

@@ -1,5 +1,6 @@
 #include "platform/CaseFold.h"
 #include "platform/SystemRules.h"
+#include "platform/posix/FileSystemTypesLinux.h"
 
 #include <fcntl.h>
 #include <fstream>
@@ -16,9 +17,6 @@
 
 namespace {
 
-// Magic numbers that not every version of linux/magic.h has.
-constexpr unsigned long NtfsMagic = 0x5346544e;
-constexpr unsigned long Ntfs3Magic = 0x7366746e;
 // The flag of a directory whose names ext4 and F2FS compare without letter case.
 constexpr long CasefoldFlag = 0x40000000;
 

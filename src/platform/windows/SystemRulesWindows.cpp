@@ -16,15 +16,22 @@ bool MakesHiddenName(const std::string&)
     return false;
 }
 
-// The rules of the mover, and names of at most 255 UTF-16 units, as NTFS and FAT hold them.
+namespace {
+
+// The longest name, in UTF-16 units, that every Windows file system holds.
+constexpr std::size_t LongestName = 255;
+
+} // namespace
+
+// The rules of the mover, and names of at most LongestName UTF-16 units, as NTFS and FAT hold
+// them.
 int NameRefused(const std::string& name)
 {
     const std::optional<std::wstring> wide = PlainName(name);
     if (!wide || !WindowsHoldsName(*wide)) {
         return ErrorCode::InvalidName;
     }
-    constexpr std::size_t kLongestName = 255;
-    return wide->size() > kLongestName ? ERROR_FILENAME_EXCED_RANGE : 0;
+    return wide->size() > LongestName ? ERROR_FILENAME_EXCED_RANGE : 0;
 }
 
 // In UTF-8 from the wide text, as every other text of the program: the ANSI form would hold the
@@ -84,5 +91,5 @@ std::vector<std::string> ProgramsUsing(const DirectoryHandle& directory, const s
 // compares them without letter case (a directory marked case-sensitive is left aside).
 NameRules NameRulesOf(const DirectoryHandle&)
 {
-    return NameRules{true, false, 0, 255, FoldNameCase};
+    return NameRules{true, false, 0, LongestName, FoldNameCase};
 }

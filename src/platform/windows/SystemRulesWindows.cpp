@@ -10,6 +10,13 @@
 // After windows.h, which it needs.
 #include <restartmanager.h>
 
+namespace {
+
+// The longest name, in UTF-16 units, that NTFS and FAT hold.
+constexpr std::size_t LongestName = 255;
+
+} // namespace
+
 // A file is hidden by its attribute, never by its name.
 bool MakesHiddenName(const std::string&)
 {

@@ -23,15 +23,7 @@ bool MakesHiddenName(const std::string&)
     return false;
 }
 
-namespace {
-
-// The longest name, in UTF-16 units, that every Windows file system holds.
-constexpr std::size_t LongestName = 255;
-
-} // namespace
-
-// The rules of the mover, and names of at most LongestName UTF-16 units, as NTFS and FAT hold
-// them.
+// The rules of the mover, and names of at most 255 UTF-16 units, as NTFS and FAT hold them.
 int NameRefused(const std::string& name)
 {
     const std::optional<std::wstring> wide = PlainName(name);

@@ -19,7 +19,6 @@
 #include <cstdint>
 #include <limits>
 #include <numeric>
-#include <unordered_map>
 #include <utility>
 
 InputListOrder::InputListOrder(QListView* list, NameListModel* items, DirectoryReader& reader,
@@ -122,22 +121,7 @@ InputListOrder::PlacingDates(const NameList& names) const
     if (datedNames_.empty()) {
         return std::nullopt;
     }
-    // The listing's names are unique: each name finds its own.
-    std::unordered_map<std::string_view, std::size_t> dated;
-    dated.reserve(datedNames_.size());
-    for (std::size_t at = 0; at < datedNames_.size(); ++at) {
-        dated.emplace(datedNames_[at], at);
-    }
-    std::vector<std::optional<FileTime>> dates;
-    dates.reserve(names.size());
-    for (const std::string_view name : names) {
-        const auto found = dated.find(name);
-        if (found == dated.end()) {
-            return std::nullopt;
-        }
-        dates.push_back(placingDates_[found->second]);
-    }
-    return dates;
+    return DatesOfNames(names, datedNames_, placingDates_, UnlistedName::NoDates);
 }
 
 void InputListOrder::StartDatesReading()

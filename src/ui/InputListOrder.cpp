@@ -179,8 +179,6 @@ void InputListOrder::ShowDatesTaken()
     datesModified_.clear();
     PreferDatesTaken(dates, taken);
     const std::vector<std::uint32_t> order = DateOrder(dates, order_.reverse);
-    datedNames_ = listing;
-    placingDates_ = dates;
     // What placed each row, for its tooltip, in 8 bytes: the date in milliseconds, twice over,
     // plus 1 when it was taken; NoDate when the file has neither date.
     constexpr std::int64_t NoDate = std::numeric_limits<std::int64_t>::min();
@@ -189,6 +187,8 @@ void InputListOrder::ShowDatesTaken()
     for (const std::uint32_t at : order) {
         placed.push_back(dates[at] ? *dates[at] / 1'000'000 * 2 + (taken[at] ? 1 : 0) : NoDate);
     }
+    datedNames_ = listing;
+    placingDates_ = std::move(dates);
     items_->setNames(listing.inOrder(order));
     items_->setToolTips([placed = std::move(placed)](int row) {
         const std::int64_t date = placed[static_cast<std::size_t>(row)];

@@ -11,6 +11,9 @@ namespace {
 
 constexpr std::string_view WindowsDisks = "on Windows and on FAT, exFAT and NTFS disks";
 
+// The marks, besides "/" and control characters, that a name under Windows' rules may not hold.
+constexpr std::string_view WindowsRefusedMarks = "<>:\"\\|?*";
+
 std::string Quoted(std::string_view name)
 {
     std::string quoted = "\"";
@@ -84,7 +87,7 @@ std::optional<NameProblem> WindowsProblem(std::string_view name)
             return NameProblem{Quoted(name) + " holds the control character " + code +
                                ", which names " + std::string(WindowsDisks) + " cannot hold"};
         }
-        if (std::string_view("<>:\"\\|?*").find(c) != std::string_view::npos) {
+        if (WindowsRefusedMarks.find(c) != std::string_view::npos) {
             return NameProblem{Quoted(name) + " holds " + Quoted(std::string_view(&c, 1)) +
                                ", which names " + std::string(WindowsDisks) + " cannot hold"};
         }
@@ -119,9 +122,10 @@ bool FitsNameRules(std::string_view name, const NameRules& rules)
         for (int byte = 0; byte < 0x20; ++byte) {
             bytes[static_cast<std::size_t>(byte)] = true;
         }
-        for (const char c : std::string_view("<>:\"/\\|?*")) {
+        for (const char c : WindowsRefusedMarks) {
             bytes[static_cast<unsigned char>(c)] = true;
         }
+        bytes['/'] = true;
         return bytes;
     }();
     for (const char c : name) {

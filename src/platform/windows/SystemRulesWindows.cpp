@@ -10,6 +10,13 @@
 // After windows.h, which it needs.
 #include <restartmanager.h>
 
+namespace {
+
+// The longest name, in UTF-16 units, that NTFS and FAT hold.
+constexpr std::size_t LongestName = 255;
+
+} // namespace
+
 // A file is hidden by its attribute, never by its name.
 bool MakesHiddenName(const std::string&)
 {
@@ -23,8 +30,7 @@ int NameRefused(const std::string& name)
     if (!wide || !WindowsHoldsName(*wide)) {
         return ErrorCode::InvalidName;
     }
-    constexpr std::size_t kLongestName = 255;
-    return wide->size() > kLongestName ? ERROR_FILENAME_EXCED_RANGE : 0;
+    return wide->size() > LongestName ? ERROR_FILENAME_EXCED_RANGE : 0;
 }
 
 // In UTF-8 from the wide text, as every other text of the program: the ANSI form would hold the
@@ -84,5 +90,5 @@ std::vector<std::string> ProgramsUsing(const DirectoryHandle& directory, const s
 // compares them without letter case (a directory marked case-sensitive is left aside).
 NameRules NameRulesOf(const DirectoryHandle&)
 {
-    return NameRules{true, false, 0, 255, FoldNameCase};
+    return NameRules{true, false, 0, LongestName, FoldNameCase};
 }

@@ -22,7 +22,6 @@
 #include <stdexcept>
 #include <string_view>
 #include <system_error>
-#include <unordered_map>
 #include <vector>
 
 namespace {
@@ -408,20 +407,8 @@ std::vector<std::optional<FileTime>> ConsoleHost::InputDatesTaken() const
     if (listingTaken_.empty()) {
         return DatesTakenReading(folder_.reader().handle(), inputList_).take();
     }
-    // The listing's names are unique: each name of the list finds its own.
-    const NameList& listing = folder_.reader().entries();
-    std::unordered_map<std::string_view, std::size_t> listed;
-    listed.reserve(listing.size());
-    for (std::size_t at = 0; at < listing.size(); ++at) {
-        listed.emplace(listing[at], at);
-    }
-    std::vector<std::optional<FileTime>> taken;
-    taken.reserve(inputList_.size());
-    for (const std::string_view name : inputList_) {
-        const auto found = listed.find(name);
-        taken.push_back(found == listed.end() ? std::nullopt : listingTaken_[found->second]);
-    }
-    return taken;
+    return *DatesOfNames(inputList_, folder_.reader().entries(), listingTaken_,
+                         UnlistedName::Undated);
 }
 
 const NameList& ConsoleHost::InputList()

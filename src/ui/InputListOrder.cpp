@@ -19,7 +19,6 @@
 #include <cstdint>
 #include <limits>
 #include <numeric>
-#include <unordered_map>
 #include <utility>
 
 InputListOrder::InputListOrder(QListView* list, NameListModel* items, DirectoryReader& reader,
@@ -122,22 +121,7 @@ InputListOrder::PlacingDates(const NameList& names) const
     if (datedNames_.empty()) {
         return std::nullopt;
     }
-    // The listing's names are unique: each name finds its own.
-    std::unordered_map<std::string_view, std::size_t> dated;
-    dated.reserve(datedNames_.size());
-    for (std::size_t at = 0; at < datedNames_.size(); ++at) {
-        dated.emplace(datedNames_[at], at);
-    }
-    std::vector<std::optional<FileTime>> dates;
-    dates.reserve(names.size());
-    for (const std::string_view name : names) {
-        const auto found = dated.find(name);
-        if (found == dated.end()) {
-            return std::nullopt;
-        }
-        dates.push_back(placingDates_[found->second]);
-    }
-    return dates;
+    return DatesOfNames(names, datedNames_, placingDates_, UnlistedName::NoDates);
 }
 
 void InputListOrder::StartDatesReading()
@@ -195,8 +179,6 @@ void InputListOrder::ShowDatesTaken()
     datesModified_.clear();
     PreferDatesTaken(dates, taken);
     const std::vector<std::uint32_t> order = DateOrder(dates, order_.reverse);
-    datedNames_ = listing;
-    placingDates_ = dates;
     // What placed each row, for its tooltip, in 8 bytes: the date in milliseconds, twice over,
     // plus 1 when it was taken; NoDate when the file has neither date.
     constexpr std::int64_t NoDate = std::numeric_limits<std::int64_t>::min();
@@ -205,6 +187,8 @@ void InputListOrder::ShowDatesTaken()
     for (const std::uint32_t at : order) {
         placed.push_back(dates[at] ? *dates[at] / 1'000'000 * 2 + (taken[at] ? 1 : 0) : NoDate);
     }
+    datedNames_ = listing;
+    placingDates_ = std::move(dates);
     items_->setNames(listing.inOrder(order));
     items_->setToolTips([placed = std::move(placed)](int row) {
         const std::int64_t date = placed[static_cast<std::size_t>(row)];

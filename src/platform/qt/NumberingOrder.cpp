@@ -33,6 +33,41 @@ std::vector<std::uint32_t> DateOrder(const std::vector<std::optional<FileTime>>&
     return order;
 }
 
+namespace {
+
+// Each of listing's names with its place in listing; a name listed twice keeps its first place.
+std::unordered_map<std::string_view, std::uint32_t> PlacesByName(const NameList& listing)
+{
+    std::unordered_map<std::string_view, std::uint32_t> places;
+    places.reserve(listing.size());
+    for (std::uint32_t at = 0; at < listing.size(); ++at) {
+        places.emplace(listing[at], at);
+    }
+    return places;
+}
+
+} // namespace
+
+std::optional<std::vector<std::optional<FileTime>>>
+DatesOfNames(const NameList& names, const NameList& listing,
+             const std::vector<std::optional<FileTime>>& dates, UnlistedName unlisted)
+{
+    const std::unordered_map<std::string_view, std::uint32_t> places = PlacesByName(listing);
+    std::vector<std::optional<FileTime>> placed;
+    placed.reserve(names.size());
+    for (const std::string_view name : names) {
+        const auto found = places.find(name);
+        if (found != places.end()) {
+            placed.push_back(dates[found->second]);
+        } else if (unlisted == UnlistedName::Undated) {
+            placed.emplace_back();
+        } else {
+            return std::nullopt;
+        }
+    }
+    return placed;
+}
+
 std::vector<std::optional<FileTime>> ModifiedTimes(const DirectoryHandle& directory,
                                                    const NameList& names)
 {
@@ -141,11 +176,7 @@ NameList KeepingOrder(const NameList& previous, const NameList& listing)
 {
     // An order of the listing's own names, so that the list shares them and each name keeps its
     // place in the listing, where its identity is.
-    std::unordered_map<std::string_view, std::uint32_t> listed;
-    listed.reserve(listing.size());
-    for (std::uint32_t at = 0; at < listing.size(); ++at) {
-        listed.emplace(listing[at], at);
-    }
+    std::unordered_map<std::string_view, std::uint32_t> listed = PlacesByName(listing);
     std::vector<std::uint32_t> order;
     order.reserve(listing.size());
     for (const std::string_view name : previous) {

@@ -48,6 +48,16 @@ std::vector<std::optional<FileTime>>
 DatesTakenOrModified(const DirectoryHandle& directory, const NameList& names,
                      const std::vector<std::optional<FileTime>>& taken);
 
+// What DatesOfNames does with a name that the listing lacks.
+enum class UnlistedName { Undated, NoDates };
+
+// The dates of names, from dates, those of listing's names in listing's order (listing's names
+// are unique). A name that listing lacks has no date when unlisted is Undated; when it is
+// NoDates, there are no dates at all.
+std::optional<std::vector<std::optional<FileTime>>>
+DatesOfNames(const NameList& names, const NameList& listing,
+             const std::vector<std::optional<FileTime>>& dates, UnlistedName unlisted);
+
 // The date and time of time on the user's clock.
 LocalDate LocalDateOf(FileTime time);
 

@@ -1,4 +1,5 @@
 #include "platform/posix/DosAttributes.h"
+#include "platform/posix/FileSystemTypesLinux.h"
 
 #include <cerrno>
 #include <cstdint>
@@ -11,9 +12,6 @@
 #include <unistd.h>
 
 namespace {
-
-// The kernel's ntfs3 driver; not in every version of linux/magic.h.
-constexpr unsigned long Ntfs3Magic = 0x7366746e;
 
 constexpr std::uint32_t Hidden = ATTR_HIDDEN;
 constexpr std::uint32_t System = ATTR_SYS;

@@ -1,13 +1,13 @@
 #include "engine/Errors.h"
 #include "platform/DirectoryHandle.h"
 #include "platform/FileMover.h"
+#include "platform/posix/FileSystemTypesLinux.h"
 #include "platform/posix/PosixFileSystem.h"
 
 #include <cerrno>
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
-#include <linux/magic.h>
 #include <string>
 #include <sys/stat.h>
 #include <sys/vfs.h>
@@ -271,16 +271,7 @@ bool MakesPlaceholders(const DirectoryHandle& directory)
     if (::fstatfs(directory.fd(), &system) != 0) {
         return true;
     }
-    switch (system.f_type) {
-    case EXT4_SUPER_MAGIC: // also ext2 and ext3
-    case XFS_SUPER_MAGIC:
-    case BTRFS_SUPER_MAGIC:
-    case TMPFS_MAGIC:
-    case F2FS_SUPER_MAGIC:
-        return false;
-    default:
-        return true;
-    }
+    return !IsKernelLocalFileSystem(static_cast<unsigned long>(system.f_type));
 }
 
 int RenameNoReplace(const DirectoryHandle& directory, const std::string& oldName,

@@ -1,5 +1,6 @@
 #include "platform/DirectoryEntries.h"
 #include "platform/DirectoryHandle.h"
+#include "platform/posix/FileSystemTypesLinux.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -49,17 +50,9 @@ ListingFacts ListingFactsOf(const DirectoryHandle& directory)
     // layer's inode), FUSE (whose daemon chooses both freely), network file systems (whose times
     // are the server's, cached, and may not show another client's change yet) or any other not
     // known here.
-    switch (type) {
-    case EXT4_SUPER_MAGIC: // also ext2 and ext3
-    case XFS_SUPER_MAGIC:
-    case BTRFS_SUPER_MAGIC:
-    case TMPFS_MAGIC:
-    case F2FS_SUPER_MAGIC:
+    if (IsKernelLocalFileSystem(type)) {
         facts.inodesAreIdentities = true;
         facts.entriesStamp = StampOf(status, tick);
-        break;
-    default:
-        break;
     }
     // A directory keeps the size it grew to after its entries are gone: one that once held tens
     // of millions of names must not ask for gigabytes of address space to list a few.

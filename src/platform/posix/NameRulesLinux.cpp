@@ -1,5 +1,6 @@
 #include "platform/CaseFold.h"
 #include "platform/SystemRules.h"
+#include "platform/posix/FileSystemTypesLinux.h"
 
 #include <fcntl.h>
 #include <fstream>
@@ -16,11 +17,6 @@
 
 namespace {
 
-// Magic numbers that not every version of linux/magic.h has.
-constexpr unsigned long ExfatMagic = 0x2011BAB0;
-constexpr unsigned long NtfsMagic = 0x5346544e;
-constexpr unsigned long Ntfs3Magic = 0x7366746e;
-constexpr unsigned long F2fsMagic = 0xF2F52010;
 // The flag of a directory whose names ext4 and F2FS compare without letter case.
 constexpr long CasefoldFlag = 0x40000000;
 
@@ -90,7 +86,7 @@ NameRules NameRulesOf(const DirectoryHandle& directory)
     bool foldsCase = false;
     switch (static_cast<unsigned long>(fileSystem.f_type)) {
     case MSDOS_SUPER_MAGIC:
-    case ExfatMagic:
+    case EXFAT_SUPER_MAGIC:
         windowsNames = true;
         foldsCase = true;
         break;
@@ -113,7 +109,7 @@ NameRules NameRulesOf(const DirectoryHandle& directory)
         break;
     }
     case EXT4_SUPER_MAGIC:
-    case F2fsMagic:
+    case F2FS_SUPER_MAGIC:
         foldsCase = FoldsCaseByFlag(directory);
         break;
     default:

@@ -8,6 +8,7 @@
 #include "engine/UndoRename.h"
 #include "platform/FilePath.h"
 #include "platform/exiv2/DateTaken.h"
+#include "ui/EngineText.h"
 
 #include <QScopeGuard>
 
@@ -108,7 +109,10 @@ void CheckNumbers(const RenameRequest& request)
         try {
             read();
         } catch (const EConvertError& error) {
-            throw EConvertError(std::string(option) + ": " + error.what());
+            //: A number on the command line that is refused; %1: its option, such as --start;
+            //: %2: why.
+            throw EConvertError(
+                UserText(NUMERANT_TEXT("ConsoleHost", "%1: %2")).Plain(option).Text(error.text()));
         }
     };
     if (!request.autoDigits) {
@@ -234,7 +238,7 @@ template <typename Work> int Guarded(std::ostream& err, const std::string& direc
         work();
         return ExitStatus::Done;
     } catch (const EConvertError& error) {
-        err << Program << error.what() << '\n';
+        err << Program << ConsoleText(error.text()) << '\n';
         return ExitStatus::Refused;
     } catch (const ERefusedArgument& error) {
         err << Program << error.what() << '\n';
@@ -242,7 +246,7 @@ template <typename Work> int Guarded(std::ostream& err, const std::string& direc
     } catch (const EInOutError& error) {
         if (!error.fileName().empty()) {
             err << Program << "cannot rename '" << error.fileName() << "' to '" << error.newName()
-                << "': " << error.what();
+                << "': " << ConsoleText(error.text());
             if (!error.systemText().empty()) {
                 err << " (" << error.systemText() << ')';
             }
@@ -261,16 +265,20 @@ template <typename Work> int Guarded(std::ostream& err, const std::string& direc
                     << (*renamed == 0 ? "\n" : "; 'numerant undo' gives back the old names\n");
             }
             if (!error.aftermath().empty()) {
-                err << Program << error.aftermath() << '\n';
+                err << Program << ConsoleText(error.aftermath()) << '\n';
             }
         } else {
             err << Program << directory << ": "
-                << (NamesNoDirectory(directory) ? "not a directory" : error.what()) << '\n';
+                << (NamesNoDirectory(directory) ? "not a directory" : ConsoleText(error.text()))
+                << '\n';
         }
     } catch (const std::bad_alloc&) {
         err << Program << "out of memory\n";
+    } catch (const TextError& error) {
+        // The journal's failures.
+        err << Program << ConsoleText(error.text()) << '\n';
     } catch (const std::exception& error) {
-        // The journal's failures and whatever else stopped the command.
+        // Whatever else stopped the command.
         err << Program << error.what() << '\n';
     }
     return ExitStatus::OperationFailed;
@@ -433,20 +441,20 @@ const ExtensionFilter& ConsoleHost::Filter()
     return filter_;
 }
 
-void ConsoleHost::ShowWarning(const std::string& text, const std::string&)
+void ConsoleHost::ShowWarning(const UserText& text, const UserText&)
 {
-    if (text == TooFewDigitPlacesText) {
+    if (std::string_view(text.Pattern()) == TooFewDigitPlacesText.text) {
         err_ << Program
              << "Error: More files than digit places for new name. Increase the digit places with "
                 "--digits, or give --auto.\n";
     } else {
-        err_ << Program << text << '\n';
+        err_ << Program << ConsoleText(text) << '\n';
     }
     refused_ = true;
 }
 
 // A command that did its work says nothing, as the rename does.
-void ConsoleHost::ShowInformation(const std::string&, const std::string&) {}
+void ConsoleHost::ShowInformation(const UserText&, const UserText&) {}
 
 void ConsoleHost::FlashHighlight(Highlight shape)
 {
@@ -581,7 +589,7 @@ void ConsoleHost::MarkStoppingRow(std::size_t row, const std::string& holder)
     stoppingRow_.emplace(row, holder);
 }
 
-void ConsoleHost::MarkRefusedRow(std::size_t, const std::string&) {}
+void ConsoleHost::MarkRefusedRow(std::size_t, const UserText&) {}
 
 int RunRenameCommand(const RenameRequest& request, ListedFolder& folder, std::ostream& out,
                      std::ostream& err, bool progressShown)

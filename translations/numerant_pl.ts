@@ -232,10 +232,12 @@ arguments or settings, a DIR that is no directory among them.
     </message>
     <message>
         <source>%1: not a directory</source>
+        <extracomment>%1: the directory that the command line gave.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>%1: no such directory</source>
+        <extracomment>%1: the directory that the command line gave.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -245,10 +247,12 @@ arguments or settings, a DIR that is no directory among them.
     </message>
     <message>
         <source>&apos;%1&apos; is in use by another program</source>
+        <extracomment>%1: a file&apos;s name.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>&apos;%1&apos; is in use by %2</source>
+        <extracomment>%1: a file&apos;s name, %2: the programs that hold it open, comma-separated.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
@@ -310,6 +314,7 @@ arguments or settings, a DIR that is no directory among them.
     </message>
     <message>
         <source>no file has one of the extensions %1; %2 (--ext-any-case takes every spelling); nothing to rename.</source>
+        <extracomment>%1: the extensions asked for, comma-separated, %2: a list of counts of the files that have other spellings of them (&quot;1 has JPG, 1 has TXT&quot;).</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -339,10 +344,12 @@ arguments or settings, a DIR that is no directory among them.
     </message>
     <message>
         <source>&quot;%1&quot; is in use by another program.</source>
+        <extracomment>%1: a file&apos;s name.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>&quot;%1&quot; is in use by %2.</source>
+        <extracomment>%1: a file&apos;s name, %2: the programs that hold it open, comma-separated.</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>

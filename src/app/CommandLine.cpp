@@ -65,7 +65,6 @@ std::string AsBytes(const QString& carried)
 }
 
 // The options' texts are translated where --help writes them, and wrapped at 80 columns there.
-//: An option's line in --help (its text wraps by itself).
 const QCommandLineOption HelpOption({"h", "help"},
                                     QT_TRANSLATE_NOOP("CommandLine", "Show this help and exit."));
 const QCommandLineOption

@@ -252,12 +252,12 @@ void OpenNamedDirectory(ListedFolder& folder, const std::string& path)
         if (error.code() != ErrorCode::FileNotFound && error.code() != ErrorCode::PathNotFound) {
             throw;
         }
-        throw ERefusedArgument(Filled(NamesNoDirectory(path)
-                                          //: %1: the directory that the command line gave.
-                                          ? Texts::tr("%1: not a directory")
-                                          //: %1: the directory that the command line gave.
-                                          : Texts::tr("%1: no such directory"),
-                                      {path}));
+        if (NamesNoDirectory(path)) {
+            //: %1: the directory that the command line gave.
+            throw ERefusedArgument(Filled(Texts::tr("%1: not a directory"), {path}));
+        }
+        //: %1: the directory that the command line gave.
+        throw ERefusedArgument(Filled(Texts::tr("%1: no such directory"), {path}));
     }
 }
 
@@ -289,16 +289,16 @@ template <typename Work> int Guarded(std::ostream& err, const std::string& direc
                 for (const std::string& program : error.usedBy()) {
                     programs += (programs.empty() ? "" : ", ") + program;
                 }
-                err << Program
-                    << (programs.empty()
-                            //: %1: a file's name.
-                            ? Filled(Texts::tr("'%1' is in use by another program"),
-                                     {error.fileName()})
-                            //: %1: a file's name, %2: the programs that hold it open,
-                            //: comma-separated.
-                            : Filled(Texts::tr("'%1' is in use by %2"),
-                                     {error.fileName(), programs}))
-                    << '\n';
+                err << Program;
+                if (programs.empty()) {
+                    //: %1: a file's name.
+                    err << Filled(Texts::tr("'%1' is in use by another program"),
+                                  {error.fileName()});
+                } else {
+                    //: %1: a file's name, %2: the programs that hold it open, comma-separated.
+                    err << Filled(Texts::tr("'%1' is in use by %2"), {error.fileName(), programs});
+                }
+                err << '\n';
             }
             if (const std::optional<std::size_t> renamed = error.renamedBefore()) {
                 const int count = static_cast<int>(*renamed);
@@ -563,15 +563,17 @@ std::string ConsoleHost::NothingEligibleText() const
     for (std::size_t at = 0; at < asked.size(); ++at) {
         extensions += (at == 0 ? "" : ", ") + asked[at];
     }
-    return Filled(asked.size() == 1
-                      //: %1: the extension asked for, %2: a list of counts of the files that have
-                      //: another spelling of it ("2 have JPG, 1 has Jpg").
-                      ? Texts::tr("no file has the extension %1; %2 (--ext-any-case takes every "
-                                  "spelling); nothing to rename.")
-                      //: %1: the extensions asked for, comma-separated, %2: a list of counts of
-                      //: the files that have other spellings of them ("1 has JPG, 1 has TXT").
-                      : Texts::tr("no file has one of the extensions %1; %2 (--ext-any-case "
-                                  "takes every spelling); nothing to rename."),
+    if (asked.size() == 1) {
+        //: %1: the extension asked for, %2: a list of counts of the files that have another
+        //: spelling of it ("2 have JPG, 1 has Jpg").
+        return Filled(Texts::tr("no file has the extension %1; %2 (--ext-any-case takes every "
+                                "spelling); nothing to rename."),
+                      {extensions, others});
+    }
+    //: %1: the extensions asked for, comma-separated, %2: a list of counts of the files that
+    //: have other spellings of them ("1 has JPG, 1 has TXT").
+    return Filled(Texts::tr("no file has one of the extensions %1; %2 (--ext-any-case takes "
+                            "every spelling); nothing to rename."),
                   {extensions, others});
 }
 

@@ -45,14 +45,16 @@ QString ErrorBoxDetails(const std::exception& failure)
         for (const std::string& program : inOut->usedBy()) {
             programs << decoded(program);
         }
-        details +=
-            '\n' +
-            (programs.isEmpty()
-                 //: %1: a file's name.
-                 ? Texts::tr("\"%1\" is in use by another program.").arg(decoded(inOut->fileName()))
-                 //: %1: a file's name, %2: the programs that hold it open, comma-separated.
-                 : Texts::tr("\"%1\" is in use by %2.")
-                       .arg(decoded(inOut->fileName()), programs.join(", ")));
+        if (programs.isEmpty()) {
+            //: %1: a file's name.
+            details +=
+                '\n' +
+                Texts::tr("\"%1\" is in use by another program.").arg(decoded(inOut->fileName()));
+        } else {
+            //: %1: a file's name, %2: the programs that hold it open, comma-separated.
+            details += '\n' + Texts::tr("\"%1\" is in use by %2.")
+                                  .arg(decoded(inOut->fileName()), programs.join(", "));
+        }
     }
     if (inOut->renamedBefore()) {
         details += '\n' + RenamedCountText(*inOut->renamedBefore());

@@ -2,6 +2,22 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR" sourcelanguage="en">
 <context>
+    <name>BatchTexts</name>
+    <message>
+        <source>No file got its new name.</source>
+        <extracomment>The end of a rename that stopped before its first file.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files got their new names. Ctrl+Z gives them their old names back.</source>
+        <extracomment>The end of a rename that stopped after %n files; Ctrl+Z is the undo key.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Show this help and exit.</source>

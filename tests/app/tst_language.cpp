@@ -1,5 +1,6 @@
 #include "app/NumerantApplication.h"
 #include "app/ProgramLanguage.h"
+#include "ui/BatchTexts.h"
 #include "ui/Main.h"
 
 #include <QDialogButtonBox>
@@ -11,6 +12,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QTest>
+#include <QTranslator>
 
 #include <cstdio>
 
@@ -32,6 +34,8 @@ private slots:
     void chosenFromTheEnvironment();
     void installsNumerantsAndQtsCatalogues_data();
     void installsNumerantsAndQtsCatalogues();
+    void englishCountsHaveTheirSingular_data();
+    void englishCountsHaveTheirSingular();
     void arabicWindowsRunRightToLeft();
     void englishWindowsKeepTheirPlaces();
 };
@@ -145,6 +149,31 @@ void TestLanguage::installsNumerantsAndQtsCatalogues()
     // Gone with the object: English, left to right.
     QDialogButtonBox buttons(QDialogButtonBox::Cancel);
     QCOMPARE(buttons.button(QDialogButtonBox::Cancel)->text(), QString("Cancel"));
+    QCOMPARE(QGuiApplication::layoutDirection(), Qt::LeftToRight);
+}
+
+// The sources say a count in the plural; English's catalogue gives it its singular.
+void TestLanguage::englishCountsHaveTheirSingular_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addRow("chosen, as Choose names English") << QString();
+    QTest::addRow("by its name") << QString("en");
+}
+
+void TestLanguage::englishCountsHaveTheirSingular()
+{
+    QFETCH(QString, language);
+    QTranslator catalogue;
+    QVERIFY(catalogue.load(":/translations/numerant_en.qm"));
+    QVERIFY(!catalogue.isEmpty());
+    ProgramLanguage chosen;
+    chosen.Install("de");
+    chosen.Install(language);
+    QCOMPARE(chosen.language(), language);
+    QCOMPARE(RenamedCountText(1),
+             QString("1 file got its new name. Ctrl+Z gives it its old name back."));
+    QCOMPARE(RenamedCountText(3),
+             QString("3 files got their new names. Ctrl+Z gives them their old names back."));
     QCOMPARE(QGuiApplication::layoutDirection(), Qt::LeftToRight);
 }
 

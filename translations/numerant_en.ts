@@ -12,4 +12,15 @@
         </translation>
     </message>
 </context>
+<context>
+    <name>TForm1</name>
+    <message numerus="yes">
+        <source>%1 already exists in this folder: the rename would stop here, after moving %n files.</source>
+        <extracomment>A row&apos;s tooltip in the preview; %1 is the name of a file that the folder holds already.</extracomment>
+        <translation>
+            <numerusform>%1 already exists in this folder: the rename would stop here, after moving %n file.</numerusform>
+            <numerusform>%1 already exists in this folder: the rename would stop here, after moving %n files.</numerusform>
+        </translation>
+    </message>
+</context>
 </TS>

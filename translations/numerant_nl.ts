@@ -2,6 +2,19 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nl" sourcelanguage="en">
 <context>
+    <name>BatchOptions</name>
+    <message>
+        <source>Number a photo&apos;s files together</source>
+        <extracomment>A check entry of the input list&apos;s context menu: a photo&apos;s files share one number.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Renumber among themselves</source>
+        <extracomment>A check entry of the input list&apos;s context menu: the files are numbered again among themselves.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>BatchTexts</name>
     <message>
         <source>No file got its new name.</source>
@@ -366,6 +379,148 @@ arguments or settings, a DIR that is no directory among them.
     </message>
 </context>
 <context>
+    <name>InputListOrder</name>
+    <message>
+        <source>Name</source>
+        <extracomment>An order of the input list: by file name.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name, numbers by value</source>
+        <extracomment>An order of the input list: by file name, the numbers in names by their value (2 before 10).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date taken</source>
+        <extracomment>An order of the input list: by the date a photo was taken.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date modified</source>
+        <extracomment>An order of the input list: by the date a file was last modified.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reverse</source>
+        <extracomment>A check entry of the order menu: the order in force turned round.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Order</source>
+        <extracomment>The input list&apos;s context submenu of the orders in which the files are numbered.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No date taken</source>
+        <extracomment>A file&apos;s tooltip in the input list ordered by date: a file without any date.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Taken %1</source>
+        <extracomment>A file&apos;s tooltip in the input list ordered by date; %1 is the date and time the photo was taken.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No date taken; modified %1</source>
+        <extracomment>A file&apos;s tooltip in the input list ordered by date; %1 is the date and time the file was last modified.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>By hand</source>
+        <extracomment>The order in force after a file was moved by hand in the input list.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, reversed</source>
+        <extracomment>The order in force, turned round; %1 is its name (&quot;Date taken&quot;).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>NameFormatDialog</name>
+    <message>
+        <source>Name format</source>
+        <extracomment>The caption of the dialog of the new names&apos; format, and of its warnings.
+----------
+%1 is the name that the user gave the saved format.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The new name before its extension: {prefix} the prefix, {n} the number, {name} the old name without its extension, {date} the date taken, {date:yyyy-MM-dd HH.mm} with a format of its own; {{ and }} for braces</source>
+        <extracomment>The fields in braces are the format&apos;s own words: they stay as they are.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fields: %1</source>
+        <extracomment>Below the format&apos;s field; %1 is the list of the format&apos;s fields, which stay as they are.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The step from one number to the next; negative counts down</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start the number again each day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>With {date} in the format: the number starts again at the first number on each new date</source>
+        <extracomment>{date} is a field of the format: it stays as it is.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Format:</source>
+        <extracomment>The label of the format&apos;s field.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Step:</source>
+        <extracomment>The label of the field of the step from one number to the next.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save as…</source>
+        <extracomment>A button: saves the format under a name that it asks for.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rename…</source>
+        <extracomment>A button: gives the chosen saved format another name.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <extracomment>A button: deletes the chosen saved format.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saved formats:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save as</source>
+        <extracomment>The caption and the question of the box that asks for a saved format&apos;s name.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name of the format:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <extracomment>The caption and the question of the box that asks for a saved format&apos;s new name.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New name of the format:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A saved format is named &quot;%1&quot; already.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
@@ -374,9 +529,296 @@ arguments or settings, a DIR that is no directory among them.
     </message>
 </context>
 <context>
+    <name>RunningBatch</name>
+    <message>
+        <source>Renumbering cannot stop halfway. Close the window when it has finished.</source>
+        <extracomment>The answer to closing the window while files are renumbered.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop the undo after this file?</source>
+        <extracomment>Asked when the window is closed while an undo gives files their old names back.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop renaming after this file?</source>
+        <extracomment>Asked when the window is closed while files are renamed.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TAboutBox</name>
+    <message>
+        <source>About</source>
+        <extracomment>The caption of the About box.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check for upgrade</source>
+        <extracomment>A flat button: runs the update service&apos;s check for a newer Numerant.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Numerant uses Idyle Software&apos;s DirectUpdate component.</source>
+        <extracomment>DirectUpdate is the name of an update service, by Idyle Software: both stay as they are.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download DirectUpdate</source>
+        <extracomment>A button: opens the update service&apos;s download page.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update DirectUpdate</source>
+        <extracomment>A button: updates the update service itself.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Installed version: %1 (Qt component v%2)</source>
+        <extracomment>%1 is the update service&apos;s version (&quot;2.5.1&quot;), %2 that of its component (&quot;1.00&quot;).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DirectUpdate has not been installed on this PC</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error updating Numerant</source>
+        <extracomment>The caption of the box that says that the update service is missing.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DirectUpdate is not installed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>%1 already exists in this folder: the rename would stop here, before moving any file.</source>
+        <extracomment>A row&apos;s tooltip in the preview; %1 is the name of a file that the folder holds already.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 already exists in this folder: the rename would stop here, after moving %n files.</source>
+        <extracomment>A row&apos;s tooltip in the preview; %1 is the name of a file that the folder holds already.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Not reached: the rename would stop before this file, at %1.</source>
+        <extracomment>A row&apos;s tooltip in the preview; %1 is the name of a file that the folder holds already.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not renamed: the rename refuses the whole batch for the name marked above.</source>
+        <extracomment>The tooltip of the preview&apos;s rows after the one whose new name the rename refuses.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click for About info</source>
+        <extracomment>The program&apos;s picture at the top left, which opens the About box.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refresh listing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <extracomment>The button that shows the new names in the output list, and its hint.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Directory:</source>
+        <extracomment>The button that opens the folder browser; the chosen folder&apos;s path follows it.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Input Filenames</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Output Filenames</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <extracomment>The button that renames the files.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Filename is:</source>
+        <extracomment>Before the field of the new names&apos; first part (the prefix).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>plus number, starting at</source>
+        <extracomment>Between the prefix&apos;s field and the field of the first number.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>with</source>
+        <extracomment>Between the first number&apos;s field and the field of the number&apos;s digit places.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>digit places.</source>
+        <extracomment>After the field of the number&apos;s digit places.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>e.g.</source>
+        <extracomment>&quot;For example&quot;, before the new name of a file as the settings make it.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(Type some text to see an example)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <extracomment>The hint of the button that proposes the digit places for the files listed.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name format</source>
+        <extracomment>The hint of the button that opens the dialog of the new names&apos; format.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click to choose affected extensions</source>
+        <extracomment>The extension button&apos;s caption until extensions are chosen.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter the first part of the filename</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter the number at which files should start being numbered [0-32767]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter the number of digit places the numbers should use [0-240]</source>
+        <extracomment>The hint of the digit places&apos; field.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter the number of digit places the numbers should use [1-240]</source>
+        <extracomment>The hint of the digit places&apos; up-down arrows.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Undo last rename</source>
+        <extracomment>The entry of the lists&apos; context menu (Ctrl+Z) that gives the last renamed files their old names back.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The order in which the files are numbered</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sets</source>
+        <extracomment>A check box, short for its hint &quot;Number a photo&apos;s files together&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Renumber</source>
+        <extracomment>A check box, short for its hint &quot;Renumber among themselves&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Order: %1</source>
+        <extracomment>A button that opens the menu of orders; %1 is the order in force (&quot;Date taken&quot;).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select directory to order</source>
+        <extracomment>The folder browser&apos;s caption.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>er... hello?</source>
+        <extracomment>The caption of a playful warning: extensions were asked for before any folder with files was chosen.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You know, choosing a directory with some files in it would be a real smart idea right now. So smart, in fact, that I&apos;m not going to let you select some extensions until you do. So there.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Renumbering cannot stop halfway; it will finish.</source>
+        <extracomment>The line beside the progress bar when a renumbering was asked to stop.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Renaming stopped</source>
+        <extracomment>The caption of the box that says how many files a stopped rename renamed.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <extracomment>On the progress bar: %1 files of %2 done.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TForm2</name>
+    <message>
+        <source>Select extensions to rename</source>
+        <extracomment>The caption of the dialog that chooses the extensions of the files to rename.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scanning extensions....</source>
+        <extracomment>Shown while the dialog gathers the extensions of the listed files.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>* (Everything)</source>
+        <extracomment>The choice of every file, whatever its extension.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Files with the following extensions:</source>
+        <extracomment>The choice of the files whose extensions are selected in the list below.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>D&apos;oh!</source>
+        <extracomment>The caption of a playful warning: OK with no extension selected.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You have chosen the &apos;Files with the Following Extensions...&apos; option. You forgot to select any extensions. You are obviously a fool. Would you like me to take care of it (Yes), Crash (No), or Try Again (Cancel)?</source>
+        <extracomment>Yes, No and Cancel are the box&apos;s buttons; the option is the dialog&apos;s second choice.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>WindowKeys</name>
     <message>
         <source>choose the directory (Directory:)</source>
+        <extracomment>What a key of the main window does, said after the key; the button&apos;s caption in brackets.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -401,6 +843,103 @@ arguments or settings, a DIR that is no directory among them.
     </message>
     <message>
         <source>About</source>
+        <extracomment>What a key of the main window does: opens the About box.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WindowReach</name>
+    <message>
+        <source>%1 up</source>
+        <extracomment>The accessible name of an up-down&apos;s upper arrow; %1 names the field it steps (&quot;First number&quot;).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 down</source>
+        <extracomment>The accessible name of an up-down&apos;s lower arrow; %1 names the field it steps.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About Numerant</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No directory chosen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refresh listing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Directory</source>
+        <extracomment>The button that opens the folder browser.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Input filenames list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Output filenames list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Filename prefix</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>First number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>First number up-down</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Digit places</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Digit places up-down</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <extracomment>The button that proposes the digit places for the files listed.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rename progress</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The chosen directory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The files of the chosen directory, in numbering order</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The new names of the last preview</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Progress of the last rename</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>A control&apos;s accessible description: %1 is its hint or what it does, %2 its key.</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>

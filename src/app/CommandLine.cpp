@@ -534,7 +534,7 @@ std::string HelpText()
     // The keys of the controls, then those that belong to no control, in one column.
     std::vector<std::pair<QString, QString>> keys;
     for (const WindowKey& key : WindowKeys) {
-        keys.emplace_back(key.keys, QCoreApplication::translate("WindowKeys", key.command));
+        keys.emplace_back(key.keys, WindowKeyCommand(key));
     }
     //: What a key of the main window does, in the list at the end of --help.
     keys.emplace_back("Ctrl+Z", Texts::tr("undo the last rename"));

@@ -49,9 +49,9 @@
     <message numerus="yes">
         <source>%1 already exists in this folder: the rename would stop here, after moving %n files.</source>
         <extracomment>A row&apos;s tooltip in the preview; %1 is the name of a file that the folder holds already.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 already exists in this folder: the rename would stop here, after moving %n file.</numerusform>
+            <numerusform>%1 already exists in this folder: the rename would stop here, after moving %n files.</numerusform>
         </translation>
     </message>
 </context>

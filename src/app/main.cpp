@@ -46,6 +46,7 @@ int RunConsoleCommand(int& argc, char** argv, const std::vector<std::string>& ar
     case CommandLine::Action::Undo:
         return RunUndoCommand(command.undo, std::cout, std::cerr);
     case CommandLine::Action::OpenWindow:
+        // Not a console command: main opens the window for these arguments.
         break;
     }
     return ExitStatus::Done;

@@ -60,10 +60,12 @@ void ProgramLanguage::Install(const QString& language)
 {
     Uninstall();
     language_ = language;
-    if (!language.isEmpty()) {
-        if (numerant_.load(CataloguePath(Catalogues, "numerant", language))) {
-            QCoreApplication::installTranslator(&numerant_);
-        }
+    // English's catalogue gives the counts their singular; the sources say them in the plural.
+    const bool english = language.isEmpty() || language == u"en";
+    if (numerant_.load(CataloguePath(Catalogues, "numerant", english ? "en" : language))) {
+        QCoreApplication::installTranslator(&numerant_);
+    }
+    if (!english) {
         // Embedded where the program carries them (Windows), else from Qt's own folder; without
         // them Qt's texts stay English.
         for (const QString& folder :

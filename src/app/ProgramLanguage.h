@@ -20,7 +20,8 @@ public:
     static QString Choose(const QStringList& uiLanguages);
 
     // Replaces the installed catalogues with those of language, a name that Choose gave (empty:
-    // English, none), and sets the application's layout direction from them.
+    // English, whose catalogue holds only the plural forms of the counts), and sets the
+    // application's layout direction from them.
     void Install(const QString& language);
 
     QString language() const { return language_; }

@@ -1,13 +1,17 @@
 #include "ui/BatchTexts.h"
 
+#include <QCoreApplication>
+
 QString RenamedCountText(std::size_t moved)
 {
     if (moved == 0) {
-        return "No file got its new name.";
+        //: The end of a rename that stopped before its first file.
+        return QCoreApplication::translate("BatchTexts", "No file got its new name.");
     }
-    if (moved == 1) {
-        return "1 file got its new name. Ctrl+Z gives it its old name back.";
-    }
-    return QString::number(moved) +
-           " files got their new names. Ctrl+Z gives them their old names back.";
+    // lupdate reads no template argument in a count: the count is cast beforehand.
+    const int count = static_cast<int>(moved);
+    //: The end of a rename that stopped after %n files; Ctrl+Z is the undo key.
+    return QCoreApplication::translate(
+        "BatchTexts", "%n files got their new names. Ctrl+Z gives them their old names back.",
+        nullptr, count);
 }

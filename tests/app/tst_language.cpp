@@ -1,7 +1,9 @@
 #include "app/NumerantApplication.h"
 #include "app/ProgramLanguage.h"
+#include "ui/BatchTexts.h"
 #include "ui/Main.h"
 
+#include <QAbstractButton>
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QLabel>
@@ -11,6 +13,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QTest>
+#include <QTranslator>
 
 #include <cstdio>
 
@@ -32,6 +35,9 @@ private slots:
     void chosenFromTheEnvironment();
     void installsNumerantsAndQtsCatalogues_data();
     void installsNumerantsAndQtsCatalogues();
+    void englishCountsHaveTheirSingular_data();
+    void englishCountsHaveTheirSingular();
+    void germanMainWindowReadsGerman();
     void arabicWindowsRunRightToLeft();
     void englishWindowsKeepTheirPlaces();
 };
@@ -146,6 +152,47 @@ void TestLanguage::installsNumerantsAndQtsCatalogues()
     QDialogButtonBox buttons(QDialogButtonBox::Cancel);
     QCOMPARE(buttons.button(QDialogButtonBox::Cancel)->text(), QString("Cancel"));
     QCOMPARE(QGuiApplication::layoutDirection(), Qt::LeftToRight);
+}
+
+// The sources say a count in the plural; English's catalogue gives it its singular.
+void TestLanguage::englishCountsHaveTheirSingular_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addRow("chosen, as Choose names English") << QString();
+    QTest::addRow("by its name") << QString("en");
+}
+
+void TestLanguage::englishCountsHaveTheirSingular()
+{
+    QFETCH(QString, language);
+    QTranslator catalogue;
+    QVERIFY(catalogue.load(":/translations/numerant_en.qm"));
+    QVERIFY(!catalogue.isEmpty());
+    ProgramLanguage chosen;
+    chosen.Install("de");
+    chosen.Install(language);
+    QCOMPARE(chosen.language(), language);
+    QCOMPARE(RenamedCountText(1),
+             QString("1 file got its new name. Ctrl+Z gives it its old name back."));
+    QCOMPARE(RenamedCountText(3),
+             QString("3 files got their new names. Ctrl+Z gives them their old names back."));
+    QCOMPARE(QGuiApplication::layoutDirection(), Qt::LeftToRight);
+}
+
+// The main window's captions from Numerant's catalogue, which the program carries (on Windows
+// too, where this suite also runs).
+void TestLanguage::germanMainWindowReadsGerman()
+{
+    ProgramLanguage german;
+    german.Install("de");
+    TForm1 form;
+    const QList<std::pair<const char*, const char*>> captions = {
+        {"Rea", "Umbenennen"}, {"SpeedButton3", "Vorschau"}, {"SpeedButton4", "Ordner:"}};
+    for (const auto& [name, caption] : captions) {
+        auto* control = form.findChild<QAbstractButton*>(name);
+        QVERIFY2(control != nullptr, name);
+        QCOMPARE(control->text(), QString(caption));
+    }
 }
 
 // The main window mirrored: the input list on the right, the output list on the left, and a

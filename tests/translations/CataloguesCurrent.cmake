@@ -1,24 +1,32 @@
 # Runs lupdate over the sources into copies of the catalogues, as `update_translations` does
-# into the catalogues themselves, and fails where a copy changed, showing how.
+# into the catalogues themselves, and fails where a copy changed, showing how. The plural-only
+# catalogue (English) is read with -pluralonly.
 #
 #   cmake -DLUPDATE=... -DSOURCES=<list file> -DINCLUDE=<folder> -DOPTIONS=<a|b>
-#         -DCATALOGUES=<a.ts|b.ts> -DWORK=<scratch folder> -P CataloguesCurrent.cmake
+#         -DCATALOGUES=<a.ts|b.ts> -DPLURALS=<en.ts> -DWORK=<scratch folder>
+#         -P CataloguesCurrent.cmake
 string(REPLACE "|" ";" options "${OPTIONS}")
-string(REPLACE "|" ";" catalogues "${CATALOGUES}")
+string(REPLACE "|" ";" translated "${CATALOGUES}")
+set(catalogues ${translated} ${PLURALS})
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
-set(copies)
-foreach(catalogue IN LISTS catalogues)
-    file(COPY ${catalogue} DESTINATION ${WORK})
-    get_filename_component(name ${catalogue} NAME)
-    list(APPEND copies ${WORK}/${name})
-endforeach()
 
-execute_process(COMMAND ${LUPDATE} ${options} -I ${INCLUDE} @${SOURCES} -ts ${copies}
-    RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
-if(NOT status EQUAL 0)
-    message(FATAL_ERROR "lupdate failed (${status}):\n${output}")
-endif()
+# Copies catalogues into the scratch folder and runs lupdate over the copies with extra options.
+function(update_copies catalogues)
+    set(copies)
+    foreach(catalogue IN LISTS catalogues)
+        file(COPY ${catalogue} DESTINATION ${WORK})
+        get_filename_component(name ${catalogue} NAME)
+        list(APPEND copies ${WORK}/${name})
+    endforeach()
+    execute_process(COMMAND ${LUPDATE} ${options} ${ARGN} -I ${INCLUDE} @${SOURCES} -ts ${copies}
+        RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
+    if(NOT status EQUAL 0)
+        message(FATAL_ERROR "lupdate failed (${status}):\n${output}")
+    endif()
+endfunction()
+update_copies("${translated}")
+update_copies("${PLURALS}" -pluralonly)
 
 set(changed)
 foreach(catalogue IN LISTS catalogues)

@@ -15,6 +15,8 @@
 namespace {
 
 const QStringList Catalogues = QString(NUMERANT_CATALOGUES).split('|');
+// English's: the sources' texts are English, so it holds only the forms of their counts.
+const QString PluralsCatalogue = NUMERANT_PLURALS_CATALOGUE;
 const QString Packaging = NUMERANT_PACKAGING;
 
 // The names of NSIS's language files.
@@ -72,25 +74,36 @@ class TestCatalogues : public QObject {
 private slots:
     void everyCatalogueIsCompleteAndSound_data();
     void everyCatalogueIsCompleteAndSound();
-    void directionEntryFollowsTheLanguage_data() { everyCatalogueIsCompleteAndSound_data(); }
+    void englishHoldsThePluralFormsOnly();
+    void directionEntryFollowsTheLanguage_data() { translatedCatalogues(); }
     void directionEntryFollowsTheLanguage();
     void faultsAreFound_data();
     void faultsAreFound();
-    void packagingSpeaksEveryLanguage_data() { everyCatalogueIsCompleteAndSound_data(); }
+    void packagingSpeaksEveryLanguage_data() { translatedCatalogues(); }
     void packagingSpeaksEveryLanguage();
 
     void pseudoTextIsLongerAndKeepsWhatMatters_data();
     void pseudoTextIsLongerAndKeepsWhatMatters();
     void pseudoTextLooks();
     void pseudoTranslatorAnswersTheCatalogueOnly();
+
+private:
+    static void translatedCatalogues();
 };
 
-void TestCatalogues::everyCatalogueIsCompleteAndSound_data()
+// The catalogues of the languages that the program is translated into, one row each.
+void TestCatalogues::translatedCatalogues()
 {
     QTest::addColumn<QString>("path");
     for (const QString& path : Catalogues) {
         QTest::addRow("%s", qPrintable(LanguageOfFile(path))) << path;
     }
+}
+
+void TestCatalogues::everyCatalogueIsCompleteAndSound_data()
+{
+    translatedCatalogues();
+    QTest::addRow("%s", qPrintable(LanguageOfFile(PluralsCatalogue))) << PluralsCatalogue;
 }
 
 void TestCatalogues::everyCatalogueIsCompleteAndSound()
@@ -106,6 +119,17 @@ void TestCatalogues::everyCatalogueIsCompleteAndSound()
         }
     }
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+}
+
+// English's catalogue gives each count its singular, and its plural is the source itself.
+void TestCatalogues::englishHoldsThePluralFormsOnly()
+{
+    const Catalogue catalogue = ReadCatalogue(PluralsCatalogue);
+    for (const CatalogueMessage& message : catalogue.messages) {
+        QVERIFY2(message.numerus, qPrintable(message.source));
+        QVERIFY2(message.translations.size() == 2, qPrintable(message.source));
+        QCOMPARE(message.translations.last(), message.source);
+    }
 }
 
 // Qt takes the windows' direction from this entry.

@@ -563,6 +563,73 @@ arguments or settings, a DIR that is no directory among them.
     </message>
 </context>
 <context>
+    <name>JournalStore</name>
+    <message>
+        <source>The rename did not start: its journal %1 could not be written (%2).</source>
+        <extracomment>%1: the journal&apos;s path; %2: why, such as &quot;Disk full&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <extracomment>Why a journal could not be read.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>larger than %1 GiB</source>
+        <extracomment>Why a journal could not be read; %1: a size in GiB.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The journal %1 could not be read (%2).</source>
+        <extracomment>%1: the journal&apos;s path; %2: why.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot lock the journal store: %1 %2.</source>
+        <extracomment>%1: the path of the lock or of its folder; %2: what is wrong with it, such as &quot;is a directory&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>is a symbolic link</source>
+        <extracomment>What is wrong with the journal store&apos;s lock, after its path.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>is a directory</source>
+        <extracomment>What is wrong with the journal store&apos;s lock, after its path.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>is not a regular file</source>
+        <extracomment>What is wrong with the journal store&apos;s lock, after its path.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>could not be opened (%1)</source>
+        <extracomment>What is wrong with the journal store&apos;s lock, after its path; %1: why, such as &quot;File access denied&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The journal %1 could not be written (%2).</source>
+        <extracomment>%1: the journal&apos;s path; %2: why, such as &quot;Disk full&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The journals in %1 could not be listed (%2).</source>
+        <extracomment>%1: the journals&apos; folder; %2: why.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>could not be made (%1)</source>
+        <extracomment>What is wrong with the journal store&apos;s folder, after its path; %1: why.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Another rename is running; try again when it has finished.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>NameChecks</name>
     <message>
         <source>&quot;%1&quot; holds the control character %2, which names on Windows and on FAT, exFAT and NTFS disks cannot hold</source>

@@ -86,6 +86,16 @@ auto MadeFile(const QTemporaryDir& directory, const QByteArray& name)
     return qScopeGuard([path] { std::filesystem::remove(path); });
 }
 
+// Skips a name that the system cannot hold.
+#ifdef Q_OS_WIN
+#define SKIP_UNLESS_HELD(name)                                                                     \
+    if (QString::fromUtf8(name).toUtf8() != name) {                                                \
+        QSKIP("skipped: Windows names are UTF-16 text; no name holds bytes that are no UTF-8");    \
+    }
+#else
+#define SKIP_UNLESS_HELD(name)
+#endif
+
 // A prefix whose new names no file system takes: longer than any name may be.
 const std::string LongPrefix(300, 'p');
 
@@ -110,15 +120,16 @@ public:
 private slots:
     void windowSaysTheCountInTheLanguage_data();
     void windowSaysTheCountInTheLanguage();
-    void fileNamesComeThroughWhole_data();
+    void windowWarningNamesTheFile_data() { fileNames(); }
     void windowWarningNamesTheFile();
-    void windowWarningNamesTheFile_data() { fileNamesComeThroughWhole_data(); }
+    void consoleWarningNamesTheFile_data() { fileNames(); }
     void consoleWarningNamesTheFile();
-    void consoleWarningNamesTheFile_data() { fileNamesComeThroughWhole_data(); }
     void errorBoxSaysTheFailureInTheLanguage();
     void untranslatedTextsStayEnglish();
 
 private:
+    static void fileNames();
+
     TestTranslator translator_;
 };
 
@@ -177,20 +188,19 @@ void TestEngineTexts::windowSaysTheCountInTheLanguage()
 
 // A name is filled in after the pattern was translated, and in one pass: what it holds is never
 // read as a placeholder, and its bytes reach the console as the file system holds them.
-void TestEngineTexts::fileNamesComeThroughWhole_data()
+void TestEngineTexts::fileNames()
 {
     QTest::addColumn<QByteArray>("name");
 
     QTest::addRow("plain") << QByteArray("a.jpg");
     QTest::addRow("placeholders") << QByteArray("a%1%2%n%9.jpg");
-#ifndef Q_OS_WIN
     QTest::addRow("not UTF-8") << QByteArray("\xff%1\xe9.jpg");
-#endif
 }
 
 void TestEngineTexts::windowWarningNamesTheFile()
 {
     QFETCH(QByteArray, name);
+    SKIP_UNLESS_HELD(name);
     QTemporaryDir directory;
     QVERIFY(directory.isValid());
     const auto made = MadeFile(directory, name);
@@ -205,6 +215,7 @@ void TestEngineTexts::windowWarningNamesTheFile()
 void TestEngineTexts::consoleWarningNamesTheFile()
 {
     QFETCH(QByteArray, name);
+    SKIP_UNLESS_HELD(name);
     QTemporaryDir directory;
     QVERIFY(directory.isValid());
     const auto made = MadeFile(directory, name);

@@ -9,7 +9,8 @@
 
 // An English text of the engine as the catalogues know it: the context it is translated in and
 // its pattern, with %1 ... %9 for its arguments and %n for its count. A context of nullptr marks
-// a pattern that is not translated, such as the lines that join two texts.
+// a pattern that is not translated, such as the lines that join two texts. Both are literals:
+// a text keeps the pointers, and the catalogues find the pattern by its bytes.
 struct TextPattern {
     const char* context;
     const char* text;
@@ -43,7 +44,8 @@ public:
 
     // No text at all.
     UserText() = default;
-    // A text without arguments, or one that the calls below fill.
+    // A text without arguments, or one that the calls below fill; implicit, so that a marked text
+    // goes wherever a text is asked for.
     UserText(TextPattern pattern) : context_(pattern.context), pattern_(pattern.text) {}
 
     // Text that comes from elsewhere (the system, a peer, a caller's own words) and is shown as

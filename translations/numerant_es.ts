@@ -265,7 +265,7 @@ no es una carpeta.
     <message>
         <source>move the selected file of the input list one place</source>
         <extracomment>What a key of the main window does, in the list at the end of --help.</extracomment>
-        <translation>mover un puesto el archivo seleccionado de la lista de entrada</translation>
+        <translation>mover un puesto el archivo elegido de la lista de entrada</translation>
     </message>
     <message>
         <source>Try &apos;numerant --help&apos;.</source>

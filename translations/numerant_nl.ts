@@ -266,7 +266,7 @@ geen map is.
     <message>
         <source>move the selected file of the input list one place</source>
         <extracomment>What a key of the main window does, in the list at the end of --help.</extracomment>
-        <translation>het geselecteerde bestand van de invoerlijst één plaats verschuiven</translation>
+        <translation>het geselecteerde invoerbestand één plaats verschuiven</translation>
     </message>
     <message>
         <source>Try &apos;numerant --help&apos;.</source>

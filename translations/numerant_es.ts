@@ -704,7 +704,7 @@ no es una carpeta.
     <message>
         <source>e.g.</source>
         <extracomment>&quot;For example&quot;, before the new name of a file as the settings make it.</extracomment>
-        <translation>p. ej.</translation>
+        <translation>ej.:</translation>
     </message>
     <message>
         <source>(Type some text to see an example)</source>

@@ -688,7 +688,7 @@ que não é uma pasta.
     <message>
         <source>plus number, starting at</source>
         <extracomment>Between the prefix&apos;s field and the field of the first number.</extracomment>
-        <translation>mais número, a partir de</translation>
+        <translation>mais o número inicial</translation>
     </message>
     <message>
         <source>with</source>

@@ -580,7 +580,7 @@ no es una carpeta.
     <message>
         <source>Check for upgrade</source>
         <extracomment>A flat button: runs the update service&apos;s check for a newer Numerant.</extracomment>
-        <translation>Buscar actualizaciones</translation>
+        <translation>Buscar actualización</translation>
     </message>
     <message>
         <source>OK</source>

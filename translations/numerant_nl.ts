@@ -581,7 +581,7 @@ geen map is.
     <message>
         <source>Check for upgrade</source>
         <extracomment>A flat button: runs the update service&apos;s check for a newer Numerant.</extracomment>
-        <translation>Controleren op updates</translation>
+        <translation>Updates zoeken</translation>
     </message>
     <message>
         <source>OK</source>
@@ -590,7 +590,7 @@ geen map is.
     <message>
         <source>Numerant uses Idyle Software&apos;s DirectUpdate component.</source>
         <extracomment>DirectUpdate is the name of an update service, by Idyle Software: both stay as they are.</extracomment>
-        <translation>Numerant gebruikt de DirectUpdate-component van Idyle Software.</translation>
+        <translation>Numerant gebruikt de component DirectUpdate van Idyle Software.</translation>
     </message>
     <message>
         <source>Download DirectUpdate</source>

@@ -579,7 +579,7 @@ que não é uma pasta.
     <message>
         <source>Check for upgrade</source>
         <extracomment>A flat button: runs the update service&apos;s check for a newer Numerant.</extracomment>
-        <translation>Verificar atualizações</translation>
+        <translation>Buscar atualizações</translation>
     </message>
     <message>
         <source>OK</source>

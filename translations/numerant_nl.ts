@@ -19,58 +19,58 @@
     <message>
         <source>Error: No directory chosen. Choose the directory first with the [Directory:] button.</source>
         <extracomment>[Directory:] is the caption of the button that chooses the directory.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fout: Geen map gekozen. Kies eerst de map met de knop [Map:].</translation>
     </message>
     <message>
         <source>Error: New names beginning with this prefix would be hidden files, which the list cannot show. Choose a prefix that does not make hidden files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fout: Nieuwe namen die met dit voorvoegsel beginnen, zouden verborgen bestanden zijn, die de lijst niet kan tonen. Kies een voorvoegsel dat geen verborgen bestanden maakt.</translation>
     </message>
     <message>
         <source>Error: This folder still holds files of the last renumbering under temporary names. Undo the last rename (Ctrl+Z) first: it gives them their old names back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fout: Deze map bevat nog bestanden van de laatste hernummering onder tijdelijke namen. Maak eerst de laatste hernoeming ongedaan (Ctrl+Z): dat geeft ze hun oude naam terug.</translation>
     </message>
     <message>
         <source>Nothing was renamed: every file of the batch has its old name again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is niets hernoemd: elk bestand van de batch heeft weer zijn oude naam.</translation>
     </message>
     <message>
         <source>Undo the last rename (Ctrl+Z) to give them their old names back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Maak de laatste hernoeming ongedaan (Ctrl+Z) om ze hun oude naam terug te geven.</translation>
     </message>
     <message>
         <source>Error: A prefix with &quot;/&quot; would move the files out of this directory. Choose a prefix without &quot;/&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fout: Een voorvoegsel met &quot;/&quot; zou de bestanden uit deze map verplaatsen. Kies een voorvoegsel zonder &quot;/&quot;.</translation>
     </message>
     <message>
         <source>Counting from %1 in steps of %2, the number of &quot;%3&quot; would be %4, outside the range from -2147483648 to 2147483647</source>
         <extracomment>%1: the first number; %2: the step; %3: a file name; %4: the number it would get.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Bij tellen vanaf %1 in stappen van %2 zou het nummer van &quot;%3&quot; %4 zijn, buiten het bereik van -2147483648 tot 2147483647</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is the new name of &quot;%2&quot; too</source>
         <extracomment>Why a new name cannot be made; %1: the new name; %2: another file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; is ook de nieuwe naam van &quot;%2&quot;</translation>
     </message>
     <message>
         <source>Error: The new name of &quot;%1&quot; cannot be made: %2. Change the settings so that every file gets a name of its own that this folder can hold.</source>
         <extracomment>%1: a file name; %2: why its new name cannot be made, such as &quot;COM1 is a device name on Windows&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fout: De nieuwe naam van &quot;%1&quot; kan niet worden gemaakt: %2. Wijzig de instellingen zodat elk bestand een eigen naam krijgt die deze map kan bevatten.</translation>
     </message>
     <message numerus="yes">
         <source>%n files got their new names.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n bestand heeft zijn nieuwe naam gekregen.</numerusform>
+            <numerusform>%n bestanden hebben hun nieuwe naam gekregen.</numerusform>
         </translation>
     </message>
     <message>
         <source>Rename</source>
         <extracomment>The caption of the note at the end of a rename.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Hernoemen</translation>
     </message>
     <message>
         <source>Error: More files than digit places for new name. Increase digit places, or click the [Auto] button.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fout: Meer bestanden dan het aantal cijfers van de nieuwe naam toelaat. Verhoog het aantal cijfers of klik op de knop [Auto].</translation>
     </message>
 </context>
 <context>
@@ -446,7 +446,7 @@ geen map is.
     <message>
         <source>%1: %2</source>
         <extracomment>A number on the command line that is refused; %1: its option, such as --start; %2: why.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -454,7 +454,7 @@ geen map is.
     <message>
         <source>Error</source>
         <extracomment>The caption of a warning box.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fout</translation>
     </message>
 </context>
 <context>
@@ -479,36 +479,36 @@ geen map is.
     <name>Errors</name>
     <message>
         <source>File not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestand niet gevonden</translation>
     </message>
     <message>
         <source>Invalid filename</source>
-        <translation type="unfinished"></translation>
+        <translation>Ongeldige bestandsnaam</translation>
     </message>
     <message>
         <source>Too many open files</source>
-        <translation type="unfinished"></translation>
+        <translation>Te veel geopende bestanden</translation>
     </message>
     <message>
         <source>File access denied</source>
-        <translation type="unfinished"></translation>
+        <translation>Toegang tot bestand geweigerd</translation>
     </message>
     <message>
         <source>Read beyond end of file</source>
-        <translation type="unfinished"></translation>
+        <translation>Lezen voorbij het einde van het bestand</translation>
     </message>
     <message>
         <source>Disk full</source>
-        <translation type="unfinished"></translation>
+        <translation>Schijf vol</translation>
     </message>
     <message>
         <source>Invalid numeric input</source>
-        <translation type="unfinished"></translation>
+        <translation>Ongeldige numerieke invoer</translation>
     </message>
     <message>
         <source>I/O error %1</source>
         <extracomment>A system error without a message of its own; %1 is its code.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>I/O-fout %1</translation>
     </message>
 </context>
 <context>
@@ -516,17 +516,17 @@ geen map is.
     <message>
         <source>Rename all files</source>
         <extracomment>The caption of the button that chooses the extensions.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Alle bestanden hernoemen</translation>
     </message>
     <message>
         <source>Rename if the file has one of these extensions: %1</source>
         <extracomment>The caption of the button that chooses the extensions; %1: the extensions, such as &quot;JPG txt&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Hernoemen als het bestand een van deze extensies heeft: %1</translation>
     </message>
     <message>
         <source>Click to choose affected extensions</source>
         <extracomment>The caption of the button that chooses the extensions.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Klik om de betreffende extensies te kiezen</translation>
     </message>
 </context>
 <context>
@@ -592,66 +592,66 @@ geen map is.
     <message>
         <source>The rename did not start: its journal %1 could not be written (%2).</source>
         <extracomment>%1: the journal&apos;s path; %2: why, such as &quot;Disk full&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Het hernoemen is niet begonnen: het logboek %1 kon niet worden geschreven (%2).</translation>
     </message>
     <message>
         <source>not a regular file</source>
         <extracomment>Why a journal could not be read.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>geen gewoon bestand</translation>
     </message>
     <message>
         <source>larger than %1 GiB</source>
         <extracomment>Why a journal could not be read; %1: a size in GiB.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>groter dan %1 GiB</translation>
     </message>
     <message>
         <source>The journal %1 could not be read (%2).</source>
         <extracomment>%1: the journal&apos;s path; %2: why.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Het logboek %1 kon niet worden gelezen (%2).</translation>
     </message>
     <message>
         <source>Cannot lock the journal store: %1 %2.</source>
         <extracomment>%1: the path of the lock or of its folder; %2: what is wrong with it, such as &quot;is a directory&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kan de logboekopslag niet vergrendelen: %1 %2.</translation>
     </message>
     <message>
         <source>is a symbolic link</source>
         <extracomment>What is wrong with the journal store&apos;s lock, after its path.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>is een symbolische koppeling</translation>
     </message>
     <message>
         <source>is a directory</source>
         <extracomment>What is wrong with the journal store&apos;s lock, after its path.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>is een map</translation>
     </message>
     <message>
         <source>is not a regular file</source>
         <extracomment>What is wrong with the journal store&apos;s lock, after its path.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>is geen gewoon bestand</translation>
     </message>
     <message>
         <source>could not be opened (%1)</source>
         <extracomment>What is wrong with the journal store&apos;s lock, after its path; %1: why, such as &quot;File access denied&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>kon niet worden geopend (%1)</translation>
     </message>
     <message>
         <source>The journal %1 could not be written (%2).</source>
         <extracomment>%1: the journal&apos;s path; %2: why, such as &quot;Disk full&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Het logboek %1 kon niet worden geschreven (%2).</translation>
     </message>
     <message>
         <source>The journals in %1 could not be listed (%2).</source>
         <extracomment>%1: the journals&apos; folder; %2: why.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>De logboeken in %1 konden niet worden opgesomd (%2).</translation>
     </message>
     <message>
         <source>could not be made (%1)</source>
         <extracomment>What is wrong with the journal store&apos;s folder, after its path; %1: why.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>kon niet worden gemaakt (%1)</translation>
     </message>
     <message>
         <source>Another rename is running; try again when it has finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er loopt al een andere hernoeming; probeer het opnieuw wanneer die klaar is.</translation>
     </message>
 </context>
 <context>
@@ -659,48 +659,48 @@ geen map is.
     <message>
         <source>&quot;%1&quot; holds the control character %2, which names on Windows and on FAT, exFAT and NTFS disks cannot hold</source>
         <extracomment>%1: a file name; %2: the code of a character, such as U+0009.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; bevat het stuurteken %2, dat namen op Windows en op FAT-, exFAT- en NTFS-schijven niet kunnen bevatten</translation>
     </message>
     <message>
         <source>&quot;%1&quot; holds &quot;%2&quot;, which names on Windows and on FAT, exFAT and NTFS disks cannot hold</source>
         <extracomment>%1: a file name; %2: a mark in it, such as ?.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; bevat &quot;%2&quot;, dat namen op Windows en op FAT-, exFAT- en NTFS-schijven niet kunnen bevatten</translation>
     </message>
     <message>
         <source>%1 is a device name on Windows</source>
         <extracomment>%1: a part of a file name, such as COM1.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 is een apparaatnaam op Windows</translation>
     </message>
     <message>
         <source>&quot;%1&quot; ends in a dot, which Windows takes off a name</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; eindigt op een punt, die Windows van een naam verwijdert</translation>
     </message>
     <message>
         <source>&quot;%1&quot; ends in a space, which Windows takes off a name</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; eindigt op een spatie, die Windows van een naam verwijdert</translation>
     </message>
     <message>
         <source>&quot;%1&quot; holds &quot;/&quot;, which separates directories</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; bevat &quot;/&quot;, dat mappen scheidt</translation>
     </message>
     <message>
         <source>&quot;%1&quot; would be a hidden file, which the list cannot show</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; zou een verborgen bestand zijn, dat de lijst niet kan tonen</translation>
     </message>
     <message numerus="yes">
         <source>&quot;%1&quot; has %n bytes, more than the %2 that a name can have here</source>
         <extracomment>%1: a file name; %n: its length; %2: the most a name can have.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>&quot;%1&quot; heeft %n byte, meer dan de %2 die een naam hier kan hebben</numerusform>
+            <numerusform>&quot;%1&quot; heeft %n bytes, meer dan de %2 die een naam hier kan hebben</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>&quot;%1&quot; has %n UTF-16 units, more than the %2 that a name can have on Windows and on FAT, exFAT and NTFS disks</source>
         <extracomment>%1: a file name; %n: its length; %2: the most a name can have.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>&quot;%1&quot; heeft %n UTF-16-eenheid, meer dan de %2 die een naam op Windows en op FAT-, exFAT- en NTFS-schijven kan hebben</numerusform>
+            <numerusform>&quot;%1&quot; heeft %n UTF-16-eenheden, meer dan de %2 die een naam op Windows en op FAT-, exFAT- en NTFS-schijven kan hebben</numerusform>
         </translation>
     </message>
 </context>
@@ -709,12 +709,12 @@ geen map is.
     <message>
         <source>The name format has a brace at character %1 that is not closed</source>
         <extracomment>%1: where the brace is, counted in characters from 1.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>De naamindeling heeft bij teken %1 een accolade die niet is gesloten</translation>
     </message>
     <message>
         <source>The name format has an unknown field {%1} at character %2</source>
         <extracomment>%1: the field&apos;s name as the user wrote it; %2: where it is, counted in characters from 1.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>De naamindeling heeft bij teken %2 een onbekend veld {%1}</translation>
     </message>
 </context>
 <context>
@@ -806,17 +806,17 @@ geen map is.
     <message>
         <source>Format string too long</source>
         <extracomment>A number of more than 224 digit places was asked for.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Opmaaktekenreeks te lang</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a valid integer value</source>
         <extracomment>%1: what the user typed in place of a whole number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; is geen geldig geheel getal</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a valid floating point value</source>
         <extracomment>%1: what the user typed in place of a number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; is geen geldig drijvendekommagetal</translation>
     </message>
 </context>
 <context>
@@ -1074,7 +1074,7 @@ geen map is.
     <message>
         <source>The undo was stopped: %1 Ctrl+Z gives the other files their old names back.</source>
         <extracomment>%1: how many files got their old names back, a sentence such as &quot;2 files got their old names back.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Het ongedaan maken is gestopt: %1 Ctrl+Z geeft de andere bestanden hun oude naam terug.</translation>
     </message>
 </context>
 <context>
@@ -1122,93 +1122,93 @@ geen map is.
     <name>UndoRename</name>
     <message>
         <source>There is no rename to undo.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is geen hernoeming om ongedaan te maken.</translation>
     </message>
     <message>
         <source>The folder %1 is no longer the one that was renamed: nothing was restored.</source>
         <extracomment>%1: the folder&apos;s path.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>De map %1 is niet meer de map die is hernoemd: er is niets hersteld.</translation>
     </message>
     <message>
         <source>These files could not get their old names back and were left as they are:</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze bestanden konden hun oude naam niet terugkrijgen en zijn gelaten zoals ze zijn:</translation>
     </message>
     <message>
         <source>it is no longer the file that was renamed</source>
         <extracomment>Why a file did not get its old name back.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>het is niet meer het bestand dat is hernoemd</translation>
     </message>
     <message>
         <source>; it is left under this temporary name</source>
         <extracomment>Follows why a file did not get its old name back; the name shown is the temporary one.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>; het blijft onder deze tijdelijke naam staan</translation>
     </message>
     <message>
         <source>; it is under neither name now and may be left under this temporary name</source>
         <extracomment>Follows why a file did not get its old name back; the name shown is the temporary one.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>; het staat nu onder geen van beide namen en staat mogelijk nog onder deze tijdelijke naam</translation>
     </message>
     <message>
         <source>These files would not get their old names back and would be left as they are:</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze bestanden zouden hun oude naam niet terugkrijgen en zouden worden gelaten zoals ze zijn:</translation>
     </message>
     <message>
         <source>; it would be left under this temporary name</source>
         <extracomment>Follows why a file would not get its old name back; the name shown is the temporary one.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>; het zou onder deze tijdelijke naam blijven staan</translation>
     </message>
     <message>
         <source>The journal could not be marked as undone: another undo would look at these files again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het logboek kon niet als ongedaan gemaakt worden gemarkeerd: een volgende keer ongedaan maken zou deze bestanden opnieuw bekijken.</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
         <extracomment>%1: an error&apos;s message; %2: the system&apos;s description of it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message numerus="yes">
         <source>... and %n more.</source>
         <extracomment>Ends a list of files that is cut short.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>... en nog %n.</numerusform>
+            <numerusform>... en nog %n.</numerusform>
         </translation>
     </message>
     <message>
         <source>The journal of the last rename cannot be read: nothing was undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het logboek van de laatste hernoeming kan niet worden gelezen: er is niets ongedaan gemaakt.</translation>
     </message>
     <message>
         <source>%1 (was %2): %3</source>
         <extracomment>A line for a file that did not get its old name back: %1: its name now; %2: its old name; %3: why.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (was %2): %3</translation>
     </message>
     <message>
         <source>No file would get its old name back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen enkel bestand zou zijn oude naam terugkrijgen.</translation>
     </message>
     <message numerus="yes">
         <source>%n files would get their old names back.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n bestand zou zijn oude naam terugkrijgen.</numerusform>
+            <numerusform>%n bestanden zouden hun oude naam terugkrijgen.</numerusform>
         </translation>
     </message>
     <message>
         <source>No file got its old name back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen enkel bestand heeft zijn oude naam teruggekregen.</translation>
     </message>
     <message numerus="yes">
         <source>%n files got their old names back.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n bestand heeft zijn oude naam teruggekregen.</numerusform>
+            <numerusform>%n bestanden hebben hun oude naam teruggekregen.</numerusform>
         </translation>
     </message>
     <message>
         <source>Undo last rename</source>
         <extracomment>The caption of the undo&apos;s boxes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Laatste hernoeming ongedaan maken</translation>
     </message>
 </context>
 <context>

@@ -1131,7 +1131,7 @@ geen map is.
     </message>
     <message>
         <source>These files could not get their old names back and were left as they are:</source>
-        <translation>Deze bestanden konden hun oude naam niet terugkrijgen en zijn gelaten zoals ze zijn:</translation>
+        <translation>Deze bestanden konden hun oude naam niet terugkrijgen en zijn ongewijzigd gelaten:</translation>
     </message>
     <message>
         <source>it is no longer the file that was renamed</source>
@@ -1150,7 +1150,7 @@ geen map is.
     </message>
     <message>
         <source>These files would not get their old names back and would be left as they are:</source>
-        <translation>Deze bestanden zouden hun oude naam niet terugkrijgen en zouden worden gelaten zoals ze zijn:</translation>
+        <translation>Deze bestanden zouden hun oude naam niet terugkrijgen en zouden ongewijzigd blijven:</translation>
     </message>
     <message>
         <source>; it would be left under this temporary name</source>

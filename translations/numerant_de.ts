@@ -580,7 +580,7 @@ der kein Ordner ist.
     <message>
         <source>Check for upgrade</source>
         <extracomment>A flat button: runs the update service&apos;s check for a newer Numerant.</extracomment>
-        <translation>Nach Updates suchen</translation>
+        <translation>Updates suchen</translation>
     </message>
     <message>
         <source>OK</source>
@@ -589,7 +589,7 @@ der kein Ordner ist.
     <message>
         <source>Numerant uses Idyle Software&apos;s DirectUpdate component.</source>
         <extracomment>DirectUpdate is the name of an update service, by Idyle Software: both stay as they are.</extracomment>
-        <translation>Numerant verwendet die Komponente DirectUpdate von Idyle Software.</translation>
+        <translation>Numerant nutzt DirectUpdate von Idyle Software.</translation>
     </message>
     <message>
         <source>Download DirectUpdate</source>
@@ -817,7 +817,7 @@ der kein Ordner ist.
     <message>
         <source>Files with the following extensions:</source>
         <extracomment>The choice of the files whose extensions are selected in the list below.</extracomment>
-        <translation>Dateien mit folgenden Erweiterungen:</translation>
+        <translation>Nur folgende Erweiterungen:</translation>
     </message>
     <message>
         <source>OK</source>
@@ -835,7 +835,7 @@ der kein Ordner ist.
     <message>
         <source>You have chosen the &apos;Files with the Following Extensions...&apos; option. You forgot to select any extensions. You are obviously a fool. Would you like me to take care of it (Yes), Crash (No), or Try Again (Cancel)?</source>
         <extracomment>Yes, No and Cancel are the box&apos;s buttons; the option is the dialog&apos;s second choice.</extracomment>
-        <translation>Sie haben die Option „Dateien mit folgenden Erweiterungen...“ gewählt. Sie haben vergessen, Erweiterungen auszuwählen. Sie sind offensichtlich ein Dummkopf. Soll ich mich darum kümmern (Ja), abstürzen (Nein) oder es noch einmal versuchen (Abbrechen)?</translation>
+        <translation>Sie haben die Option „Nur folgende Erweiterungen...“ gewählt. Sie haben vergessen, Erweiterungen auszuwählen. Sie sind offensichtlich ein Dummkopf. Soll ich mich darum kümmern (Ja), abstürzen (Nein) oder es noch einmal versuchen (Abbrechen)?</translation>
     </message>
 </context>
 <context>

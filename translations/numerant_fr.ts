@@ -580,7 +580,7 @@ qui n&apos;est pas un dossier.
     <message>
         <source>Check for upgrade</source>
         <extracomment>A flat button: runs the update service&apos;s check for a newer Numerant.</extracomment>
-        <translation>Rechercher une mise à jour</translation>
+        <translation>Mettre à jour</translation>
     </message>
     <message>
         <source>OK</source>
@@ -689,7 +689,7 @@ qui n&apos;est pas un dossier.
     <message>
         <source>plus number, starting at</source>
         <extracomment>Between the prefix&apos;s field and the field of the first number.</extracomment>
-        <translation>plus un numéro à partir de</translation>
+        <translation>plus un n° à partir de</translation>
     </message>
     <message>
         <source>with</source>
@@ -817,7 +817,7 @@ qui n&apos;est pas un dossier.
     <message>
         <source>Files with the following extensions:</source>
         <extracomment>The choice of the files whose extensions are selected in the list below.</extracomment>
-        <translation>Fichiers ayant les extensions suivantes&#xa0;:</translation>
+        <translation>Fichiers ayant ces extensions&#xa0;:</translation>
     </message>
     <message>
         <source>OK</source>
@@ -835,7 +835,7 @@ qui n&apos;est pas un dossier.
     <message>
         <source>You have chosen the &apos;Files with the Following Extensions...&apos; option. You forgot to select any extensions. You are obviously a fool. Would you like me to take care of it (Yes), Crash (No), or Try Again (Cancel)?</source>
         <extracomment>Yes, No and Cancel are the box&apos;s buttons; the option is the dialog&apos;s second choice.</extracomment>
-        <translation>Vous avez choisi l&apos;option «&#xa0;Fichiers ayant les extensions suivantes...&#xa0;». Vous avez oublié de sélectionner des extensions. Vous êtes manifestement un imbécile. Voulez-vous que je m&apos;en occupe (Oui), que je plante (Non) ou que vous réessayiez (Annuler)&#xa0;?</translation>
+        <translation>Vous avez choisi l&apos;option «&#xa0;Fichiers ayant ces extensions...&#xa0;». Vous avez oublié de sélectionner des extensions. Vous êtes manifestement un imbécile. Voulez-vous que je m&apos;en occupe (Oui), que je plante (Non) ou que vous réessayiez (Annuler)&#xa0;?</translation>
     </message>
 </context>
 <context>

@@ -285,7 +285,7 @@ qui n&apos;est pas un dossier.
     <message>
         <source>%1: not a directory</source>
         <extracomment>%1: the directory that the command line gave.</extracomment>
-        <translation>%1&#xa0;: n&apos;est pas un dossier</translation>
+        <translation>%1&#xa0;: ce n&apos;est pas un dossier</translation>
     </message>
     <message>
         <source>%1: no such directory</source>
@@ -648,7 +648,7 @@ qui n&apos;est pas un dossier.
     <message>
         <source>Click for About info</source>
         <extracomment>The program&apos;s picture at the top left, which opens the About box.</extracomment>
-        <translation>Cliquez pour les informations sur Numerant</translation>
+        <translation>Cliquez pour afficher les informations sur Numerant</translation>
     </message>
     <message>
         <source>Refresh listing</source>

@@ -647,7 +647,7 @@ che non è una cartella.
     <message>
         <source>Click for About info</source>
         <extracomment>The program&apos;s picture at the top left, which opens the About box.</extracomment>
-        <translation>Fare clic per le informazioni su Numerant</translation>
+        <translation>Fare clic per visualizzare le informazioni su Numerant</translation>
     </message>
     <message>
         <source>Refresh listing</source>

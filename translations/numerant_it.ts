@@ -254,17 +254,17 @@ che non è una cartella.
     <message>
         <source>undo the last rename</source>
         <extracomment>What a key of the main window does, in the list at the end of --help.</extracomment>
-        <translation>annullare l&apos;ultima rinomina</translation>
+        <translation>annulla l&apos;ultima rinomina</translation>
     </message>
     <message>
         <source>stop a running rename or undo</source>
         <extracomment>What a key of the main window does, in the list at the end of --help.</extracomment>
-        <translation>interrompere una rinomina o un annullamento in corso</translation>
+        <translation>interrompe una rinomina o un annullamento in corso</translation>
     </message>
     <message>
         <source>move the selected file of the input list one place</source>
         <extracomment>What a key of the main window does, in the list at the end of --help.</extracomment>
-        <translation>spostare di un posto il file selezionato dell&apos;elenco di origine</translation>
+        <translation>sposta di un posto il file selezionato dell&apos;elenco di origine</translation>
     </message>
     <message>
         <source>Try &apos;numerant --help&apos;.</source>
@@ -842,27 +842,27 @@ che non è una cartella.
     <message>
         <source>choose the directory (Directory:)</source>
         <extracomment>What a key of the main window does, said after the key; the button&apos;s caption in brackets.</extracomment>
-        <translation>scegliere la cartella (Cartella:)</translation>
+        <translation>sceglie la cartella (Cartella:)</translation>
     </message>
     <message>
         <source>refresh the listing</source>
-        <translation>aggiornare l&apos;elenco</translation>
+        <translation>aggiorna l&apos;elenco</translation>
     </message>
     <message>
         <source>choose the affected extensions</source>
-        <translation>scegliere le estensioni interessate</translation>
+        <translation>sceglie le estensioni interessate</translation>
     </message>
     <message>
         <source>propose the digit places (Auto)</source>
-        <translation>proporre il numero di cifre (Auto)</translation>
+        <translation>propone il numero di cifre (Auto)</translation>
     </message>
     <message>
         <source>preview the new names (Preview)</source>
-        <translation>mostrare l&apos;anteprima dei nuovi nomi (Anteprima)</translation>
+        <translation>mostra l&apos;anteprima dei nuovi nomi (Anteprima)</translation>
     </message>
     <message>
         <source>rename the files (Rename)</source>
-        <translation>rinominare i file (Rinomina)</translation>
+        <translation>rinomina i file (Rinomina)</translation>
     </message>
     <message>
         <source>About</source>

@@ -19,58 +19,58 @@
     <message>
         <source>Error: No directory chosen. Choose the directory first with the [Directory:] button.</source>
         <extracomment>[Directory:] is the caption of the button that chooses the directory.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Erreur&#xa0;: aucun dossier choisi. Choisissez d&apos;abord le dossier avec le bouton [Dossier&#xa0;:].</translation>
     </message>
     <message>
         <source>Error: New names beginning with this prefix would be hidden files, which the list cannot show. Choose a prefix that does not make hidden files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur&#xa0;: les nouveaux noms commençant par ce préfixe seraient des fichiers cachés, que la liste ne peut pas afficher. Choisissez un préfixe qui ne produit pas de fichiers cachés.</translation>
     </message>
     <message>
         <source>Error: This folder still holds files of the last renumbering under temporary names. Undo the last rename (Ctrl+Z) first: it gives them their old names back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur&#xa0;: ce dossier contient encore des fichiers de la dernière renumérotation sous des noms temporaires. Annulez d&apos;abord le dernier renommage (Ctrl+Z)&#xa0;: cela leur rend leur ancien nom.</translation>
     </message>
     <message>
         <source>Nothing was renamed: every file of the batch has its old name again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien n&apos;a été renommé&#xa0;: chaque fichier du lot a retrouvé son ancien nom.</translation>
     </message>
     <message>
         <source>Undo the last rename (Ctrl+Z) to give them their old names back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulez le dernier renommage (Ctrl+Z) pour leur rendre leur ancien nom.</translation>
     </message>
     <message>
         <source>Error: A prefix with &quot;/&quot; would move the files out of this directory. Choose a prefix without &quot;/&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur&#xa0;: un préfixe contenant «&#xa0;/&#xa0;» déplacerait les fichiers hors de ce dossier. Choisissez un préfixe sans «&#xa0;/&#xa0;».</translation>
     </message>
     <message>
         <source>Counting from %1 in steps of %2, the number of &quot;%3&quot; would be %4, outside the range from -2147483648 to 2147483647</source>
         <extracomment>%1: the first number; %2: the step; %3: a file name; %4: the number it would get.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>En comptant à partir de %1 par pas de %2, le numéro de «&#xa0;%3&#xa0;» serait %4, hors de l&apos;intervalle de -2147483648 à 2147483647</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is the new name of &quot;%2&quot; too</source>
         <extracomment>Why a new name cannot be made; %1: the new name; %2: another file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;» est aussi le nouveau nom de «&#xa0;%2&#xa0;»</translation>
     </message>
     <message>
         <source>Error: The new name of &quot;%1&quot; cannot be made: %2. Change the settings so that every file gets a name of its own that this folder can hold.</source>
         <extracomment>%1: a file name; %2: why its new name cannot be made, such as &quot;COM1 is a device name on Windows&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Erreur&#xa0;: le nouveau nom de «&#xa0;%1&#xa0;» ne peut pas être formé&#xa0;: %2. Modifiez les paramètres pour que chaque fichier reçoive un nom bien à lui que ce dossier peut contenir.</translation>
     </message>
     <message numerus="yes">
         <source>%n files got their new names.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n fichier a reçu son nouveau nom.</numerusform>
+            <numerusform>%n fichiers ont reçu leur nouveau nom.</numerusform>
         </translation>
     </message>
     <message>
         <source>Rename</source>
         <extracomment>The caption of the note at the end of a rename.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Renommer</translation>
     </message>
     <message>
         <source>Error: More files than digit places for new name. Increase digit places, or click the [Auto] button.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur&#xa0;: trop de fichiers pour le nombre de chiffres du nouveau nom. Augmentez le nombre de chiffres, ou cliquez sur le bouton [Auto].</translation>
     </message>
 </context>
 <context>
@@ -445,7 +445,7 @@ qui n&apos;est pas un dossier.
     <message>
         <source>%1: %2</source>
         <extracomment>A number on the command line that is refused; %1: its option, such as --start; %2: why.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -453,7 +453,7 @@ qui n&apos;est pas un dossier.
     <message>
         <source>Error</source>
         <extracomment>The caption of a warning box.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Erreur</translation>
     </message>
 </context>
 <context>
@@ -478,36 +478,36 @@ qui n&apos;est pas un dossier.
     <name>Errors</name>
     <message>
         <source>File not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier introuvable</translation>
     </message>
     <message>
         <source>Invalid filename</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom de fichier non valide</translation>
     </message>
     <message>
         <source>Too many open files</source>
-        <translation type="unfinished"></translation>
+        <translation>Trop de fichiers ouverts</translation>
     </message>
     <message>
         <source>File access denied</source>
-        <translation type="unfinished"></translation>
+        <translation>Accès au fichier refusé</translation>
     </message>
     <message>
         <source>Read beyond end of file</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture au-delà de la fin du fichier</translation>
     </message>
     <message>
         <source>Disk full</source>
-        <translation type="unfinished"></translation>
+        <translation>Disque plein</translation>
     </message>
     <message>
         <source>Invalid numeric input</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisie numérique non valide</translation>
     </message>
     <message>
         <source>I/O error %1</source>
         <extracomment>A system error without a message of its own; %1 is its code.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Erreur d&apos;E/S %1</translation>
     </message>
 </context>
 <context>
@@ -515,17 +515,17 @@ qui n&apos;est pas un dossier.
     <message>
         <source>Rename all files</source>
         <extracomment>The caption of the button that chooses the extensions.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Renommer tous les fichiers</translation>
     </message>
     <message>
         <source>Rename if the file has one of these extensions: %1</source>
         <extracomment>The caption of the button that chooses the extensions; %1: the extensions, such as &quot;JPG txt&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Renommer si le fichier a l&apos;une de ces extensions&#xa0;: %1</translation>
     </message>
     <message>
         <source>Click to choose affected extensions</source>
         <extracomment>The caption of the button that chooses the extensions.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez pour choisir les extensions concernées</translation>
     </message>
 </context>
 <context>
@@ -591,66 +591,66 @@ qui n&apos;est pas un dossier.
     <message>
         <source>The rename did not start: its journal %1 could not be written (%2).</source>
         <extracomment>%1: the journal&apos;s path; %2: why, such as &quot;Disk full&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Le renommage n&apos;a pas commencé&#xa0;: son journal %1 n&apos;a pas pu être écrit (%2).</translation>
     </message>
     <message>
         <source>not a regular file</source>
         <extracomment>Why a journal could not be read.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>pas un fichier ordinaire</translation>
     </message>
     <message>
         <source>larger than %1 GiB</source>
         <extracomment>Why a journal could not be read; %1: a size in GiB.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>plus de %1 Gio</translation>
     </message>
     <message>
         <source>The journal %1 could not be read (%2).</source>
         <extracomment>%1: the journal&apos;s path; %2: why.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Le journal %1 n&apos;a pas pu être lu (%2).</translation>
     </message>
     <message>
         <source>Cannot lock the journal store: %1 %2.</source>
         <extracomment>%1: the path of the lock or of its folder; %2: what is wrong with it, such as &quot;is a directory&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de verrouiller le stockage des journaux&#xa0;: %1 %2.</translation>
     </message>
     <message>
         <source>is a symbolic link</source>
         <extracomment>What is wrong with the journal store&apos;s lock, after its path.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>est un lien symbolique</translation>
     </message>
     <message>
         <source>is a directory</source>
         <extracomment>What is wrong with the journal store&apos;s lock, after its path.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>est un dossier</translation>
     </message>
     <message>
         <source>is not a regular file</source>
         <extracomment>What is wrong with the journal store&apos;s lock, after its path.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>n&apos;est pas un fichier ordinaire</translation>
     </message>
     <message>
         <source>could not be opened (%1)</source>
         <extracomment>What is wrong with the journal store&apos;s lock, after its path; %1: why, such as &quot;File access denied&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>n&apos;a pas pu être ouvert (%1)</translation>
     </message>
     <message>
         <source>The journal %1 could not be written (%2).</source>
         <extracomment>%1: the journal&apos;s path; %2: why, such as &quot;Disk full&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Le journal %1 n&apos;a pas pu être écrit (%2).</translation>
     </message>
     <message>
         <source>The journals in %1 could not be listed (%2).</source>
         <extracomment>%1: the journals&apos; folder; %2: why.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Les journaux de %1 n&apos;ont pas pu être listés (%2).</translation>
     </message>
     <message>
         <source>could not be made (%1)</source>
         <extracomment>What is wrong with the journal store&apos;s folder, after its path; %1: why.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>n&apos;a pas pu être créé (%1)</translation>
     </message>
     <message>
         <source>Another rename is running; try again when it has finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un autre renommage est en cours&#xa0;; réessayez quand il sera terminé.</translation>
     </message>
 </context>
 <context>
@@ -658,48 +658,48 @@ qui n&apos;est pas un dossier.
     <message>
         <source>&quot;%1&quot; holds the control character %2, which names on Windows and on FAT, exFAT and NTFS disks cannot hold</source>
         <extracomment>%1: a file name; %2: the code of a character, such as U+0009.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;» contient le caractère de contrôle %2, que les noms ne peuvent contenir sous Windows ni sur les disques FAT, exFAT et NTFS</translation>
     </message>
     <message>
         <source>&quot;%1&quot; holds &quot;%2&quot;, which names on Windows and on FAT, exFAT and NTFS disks cannot hold</source>
         <extracomment>%1: a file name; %2: a mark in it, such as ?.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;» contient «&#xa0;%2&#xa0;», que les noms ne peuvent contenir sous Windows ni sur les disques FAT, exFAT et NTFS</translation>
     </message>
     <message>
         <source>%1 is a device name on Windows</source>
         <extracomment>%1: a part of a file name, such as COM1.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 est un nom de périphérique sous Windows</translation>
     </message>
     <message>
         <source>&quot;%1&quot; ends in a dot, which Windows takes off a name</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;» se termine par un point, que Windows retire d&apos;un nom</translation>
     </message>
     <message>
         <source>&quot;%1&quot; ends in a space, which Windows takes off a name</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;» se termine par un espace, que Windows retire d&apos;un nom</translation>
     </message>
     <message>
         <source>&quot;%1&quot; holds &quot;/&quot;, which separates directories</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;» contient «&#xa0;/&#xa0;», qui sépare les dossiers</translation>
     </message>
     <message>
         <source>&quot;%1&quot; would be a hidden file, which the list cannot show</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;» serait un fichier caché, que la liste ne peut pas afficher</translation>
     </message>
     <message numerus="yes">
         <source>&quot;%1&quot; has %n bytes, more than the %2 that a name can have here</source>
         <extracomment>%1: a file name; %n: its length; %2: the most a name can have.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>«&#xa0;%1&#xa0;» fait %n octet, plus que les %2 qu&apos;un nom peut avoir ici</numerusform>
+            <numerusform>«&#xa0;%1&#xa0;» fait %n octets, plus que les %2 qu&apos;un nom peut avoir ici</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>&quot;%1&quot; has %n UTF-16 units, more than the %2 that a name can have on Windows and on FAT, exFAT and NTFS disks</source>
         <extracomment>%1: a file name; %n: its length; %2: the most a name can have.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>«&#xa0;%1&#xa0;» fait %n unité UTF-16, plus que les %2 qu&apos;un nom peut avoir sous Windows et sur les disques FAT, exFAT et NTFS</numerusform>
+            <numerusform>«&#xa0;%1&#xa0;» fait %n unités UTF-16, plus que les %2 qu&apos;un nom peut avoir sous Windows et sur les disques FAT, exFAT et NTFS</numerusform>
         </translation>
     </message>
 </context>
@@ -708,12 +708,12 @@ qui n&apos;est pas un dossier.
     <message>
         <source>The name format has a brace at character %1 that is not closed</source>
         <extracomment>%1: where the brace is, counted in characters from 1.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Le format du nom a au caractère %1 une accolade qui n&apos;est pas fermée</translation>
     </message>
     <message>
         <source>The name format has an unknown field {%1} at character %2</source>
         <extracomment>%1: the field&apos;s name as the user wrote it; %2: where it is, counted in characters from 1.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Le format du nom a un champ inconnu {%1} au caractère %2</translation>
     </message>
 </context>
 <context>
@@ -805,17 +805,17 @@ qui n&apos;est pas un dossier.
     <message>
         <source>Format string too long</source>
         <extracomment>A number of more than 224 digit places was asked for.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Chaîne de format trop longue</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a valid integer value</source>
         <extracomment>%1: what the user typed in place of a whole number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas un nombre entier valide</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a valid floating point value</source>
         <extracomment>%1: what the user typed in place of a number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas un nombre à virgule flottante valide</translation>
     </message>
 </context>
 <context>
@@ -1073,7 +1073,7 @@ qui n&apos;est pas un dossier.
     <message>
         <source>The undo was stopped: %1 Ctrl+Z gives the other files their old names back.</source>
         <extracomment>%1: how many files got their old names back, a sentence such as &quot;2 files got their old names back.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;annulation a été arrêtée&#xa0;: %1 Ctrl+Z rend leur ancien nom aux autres fichiers.</translation>
     </message>
 </context>
 <context>
@@ -1121,93 +1121,93 @@ qui n&apos;est pas un dossier.
     <name>UndoRename</name>
     <message>
         <source>There is no rename to undo.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il n&apos;y a aucun renommage à annuler.</translation>
     </message>
     <message>
         <source>The folder %1 is no longer the one that was renamed: nothing was restored.</source>
         <extracomment>%1: the folder&apos;s path.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier %1 n&apos;est plus celui du renommage&#xa0;: rien n&apos;a été restauré.</translation>
     </message>
     <message>
         <source>These files could not get their old names back and were left as they are:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ces fichiers n&apos;ont pas pu retrouver leur ancien nom et ont été laissés tels quels&#xa0;:</translation>
     </message>
     <message>
         <source>it is no longer the file that was renamed</source>
         <extracomment>Why a file did not get its old name back.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ce n&apos;est plus le fichier qui a été renommé</translation>
     </message>
     <message>
         <source>; it is left under this temporary name</source>
         <extracomment>Follows why a file did not get its old name back; the name shown is the temporary one.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&#xa0;; il reste sous ce nom temporaire</translation>
     </message>
     <message>
         <source>; it is under neither name now and may be left under this temporary name</source>
         <extracomment>Follows why a file did not get its old name back; the name shown is the temporary one.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&#xa0;; il ne porte plus aucun des deux noms et peut rester sous ce nom temporaire</translation>
     </message>
     <message>
         <source>These files would not get their old names back and would be left as they are:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ces fichiers ne retrouveraient pas leur ancien nom et seraient laissés tels quels&#xa0;:</translation>
     </message>
     <message>
         <source>; it would be left under this temporary name</source>
         <extracomment>Follows why a file would not get its old name back; the name shown is the temporary one.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&#xa0;; il resterait sous ce nom temporaire</translation>
     </message>
     <message>
         <source>The journal could not be marked as undone: another undo would look at these files again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le journal n&apos;a pas pu être marqué comme annulé&#xa0;: une nouvelle annulation examinerait à nouveau ces fichiers.</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
         <extracomment>%1: an error&apos;s message; %2: the system&apos;s description of it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message numerus="yes">
         <source>... and %n more.</source>
         <extracomment>Ends a list of files that is cut short.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>... et %n autre.</numerusform>
+            <numerusform>... et %n autres.</numerusform>
         </translation>
     </message>
     <message>
         <source>The journal of the last rename cannot be read: nothing was undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le journal du dernier renommage est illisible&#xa0;: rien n&apos;a été annulé.</translation>
     </message>
     <message>
         <source>%1 (was %2): %3</source>
         <extracomment>A line for a file that did not get its old name back: %1: its name now; %2: its old name; %3: why.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (était %2)&#xa0;: %3</translation>
     </message>
     <message>
         <source>No file would get its old name back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun fichier ne retrouverait son ancien nom.</translation>
     </message>
     <message numerus="yes">
         <source>%n files would get their old names back.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n fichier retrouverait son ancien nom.</numerusform>
+            <numerusform>%n fichiers retrouveraient leur ancien nom.</numerusform>
         </translation>
     </message>
     <message>
         <source>No file got its old name back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun fichier n&apos;a retrouvé son ancien nom.</translation>
     </message>
     <message numerus="yes">
         <source>%n files got their old names back.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n fichier a retrouvé son ancien nom.</numerusform>
+            <numerusform>%n fichiers ont retrouvé leur ancien nom.</numerusform>
         </translation>
     </message>
     <message>
         <source>Undo last rename</source>
         <extracomment>The caption of the undo&apos;s boxes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Annuler le dernier renommage</translation>
     </message>
 </context>
 <context>

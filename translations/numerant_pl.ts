@@ -695,7 +695,7 @@ folderem.
     <message>
         <source>plus number, starting at</source>
         <extracomment>Between the prefix&apos;s field and the field of the first number.</extracomment>
-        <translation>plus numer, zaczynając od</translation>
+        <translation>i numer od</translation>
     </message>
     <message>
         <source>with</source>
@@ -823,7 +823,7 @@ folderem.
     <message>
         <source>Files with the following extensions:</source>
         <extracomment>The choice of the files whose extensions are selected in the list below.</extracomment>
-        <translation>Pliki z następującymi rozszerzeniami:</translation>
+        <translation>Pliki o tych rozszerzeniach:</translation>
     </message>
     <message>
         <source>OK</source>
@@ -841,7 +841,7 @@ folderem.
     <message>
         <source>You have chosen the &apos;Files with the Following Extensions...&apos; option. You forgot to select any extensions. You are obviously a fool. Would you like me to take care of it (Yes), Crash (No), or Try Again (Cancel)?</source>
         <extracomment>Yes, No and Cancel are the box&apos;s buttons; the option is the dialog&apos;s second choice.</extracomment>
-        <translation>Wybrano opcję &apos;Pliki z następującymi rozszerzeniami...&apos;. Zapomniano zaznaczyć jakiekolwiek rozszerzenia. Najwyraźniej mamy do czynienia z głupcem. Czy mam się tym zająć (Tak), spowodować awarię (Nie), czy spróbować ponownie (Anuluj)?</translation>
+        <translation>Wybrano opcję &apos;Pliki o tych rozszerzeniach...&apos;. Zapomniano zaznaczyć jakiekolwiek rozszerzenia. Najwyraźniej mamy do czynienia z głupcem. Czy mam się tym zająć (Tak), spowodować awarię (Nie), czy spróbować ponownie (Anuluj)?</translation>
     </message>
 </context>
 <context>

@@ -266,7 +266,7 @@ arguments or settings, a DIR that is no directory among them.
     <message>
         <source>move the selected file of the input list one place</source>
         <extracomment>What a key of the main window does, in the list at the end of --help.</extracomment>
-        <translation>переместить выбранный файл списка исходных имён на одну позицию</translation>
+        <translation>сдвинуть выбранный файл списка исходных имён на одно место</translation>
     </message>
     <message>
         <source>Try &apos;numerant --help&apos;.</source>
@@ -695,7 +695,7 @@ arguments or settings, a DIR that is no directory among them.
     <message>
         <source>plus number, starting at</source>
         <extracomment>Between the prefix&apos;s field and the field of the first number.</extracomment>
-        <translation>плюс номер, начиная с</translation>
+        <translation>и номер, начиная с</translation>
     </message>
     <message>
         <source>with</source>
@@ -823,7 +823,7 @@ arguments or settings, a DIR that is no directory among them.
     <message>
         <source>Files with the following extensions:</source>
         <extracomment>The choice of the files whose extensions are selected in the list below.</extracomment>
-        <translation>Файлы со следующими расширениями:</translation>
+        <translation>Файлы с этими расширениями:</translation>
     </message>
     <message>
         <source>OK</source>
@@ -841,7 +841,7 @@ arguments or settings, a DIR that is no directory among them.
     <message>
         <source>You have chosen the &apos;Files with the Following Extensions...&apos; option. You forgot to select any extensions. You are obviously a fool. Would you like me to take care of it (Yes), Crash (No), or Try Again (Cancel)?</source>
         <extracomment>Yes, No and Cancel are the box&apos;s buttons; the option is the dialog&apos;s second choice.</extracomment>
-        <translation>Вы выбрали вариант «Файлы со следующими расширениями...». Вы забыли выбрать хоть одно расширение. Вы явно глупец. Хотите, чтобы я сам всё уладил (Да), вызвал сбой (Нет) или дал попробовать ещё раз (Отмена)?</translation>
+        <translation>Вы выбрали вариант «Файлы с этими расширениями...». Вы забыли выбрать хоть одно расширение. Вы явно глупец. Хотите, чтобы я сам всё уладил (Да), вызвал сбой (Нет) или дал попробовать ещё раз (Отмена)?</translation>
     </message>
 </context>
 <context>

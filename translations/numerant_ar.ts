@@ -19,62 +19,62 @@
     <message>
         <source>Error: No directory chosen. Choose the directory first with the [Directory:] button.</source>
         <extracomment>[Directory:] is the caption of the button that chooses the directory.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>خطأ: لم يُختر أي مجلد. اختر المجلد أولًا بالزر [المجلد:].</translation>
     </message>
     <message>
         <source>Error: New names beginning with this prefix would be hidden files, which the list cannot show. Choose a prefix that does not make hidden files.</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ: الأسماء الجديدة التي تبدأ بهذه البادئة ستكون ملفات مخفية لا يمكن للقائمة عرضها. اختر بادئة لا تنتج ملفات مخفية.</translation>
     </message>
     <message>
         <source>Error: This folder still holds files of the last renumbering under temporary names. Undo the last rename (Ctrl+Z) first: it gives them their old names back.</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ: لا يزال هذا المجلد يحتوي على ملفات من آخر إعادة ترقيم بأسماء مؤقتة. تراجع عن آخر إعادة تسمية (Ctrl+Z) أولًا: فالتراجع يعيد إليها أسماءها القديمة.</translation>
     </message>
     <message>
         <source>Nothing was renamed: every file of the batch has its old name again.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم تُعَد تسمية أي شيء: استعاد كل ملف في الدفعة اسمه القديم.</translation>
     </message>
     <message>
         <source>Undo the last rename (Ctrl+Z) to give them their old names back.</source>
-        <translation type="unfinished"></translation>
+        <translation>تراجع عن آخر إعادة تسمية (Ctrl+Z) لتعيد إليها أسماءها القديمة.</translation>
     </message>
     <message>
         <source>Error: A prefix with &quot;/&quot; would move the files out of this directory. Choose a prefix without &quot;/&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ: البادئة التي تحتوي على &quot;/&quot; ستنقل الملفات خارج هذا المجلد. اختر بادئة دون &quot;/&quot;.</translation>
     </message>
     <message>
         <source>Counting from %1 in steps of %2, the number of &quot;%3&quot; would be %4, outside the range from -2147483648 to 2147483647</source>
         <extracomment>%1: the first number; %2: the step; %3: a file name; %4: the number it would get.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>بالعدّ من %1 بخطوة قدرها %2، سيكون رقم &quot;%3&quot; هو %4، خارج النطاق من -2147483648 إلى 2147483647</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is the new name of &quot;%2&quot; too</source>
         <extracomment>Why a new name cannot be made; %1: the new name; %2: another file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; هو أيضًا الاسم الجديد لـ &quot;%2&quot;</translation>
     </message>
     <message>
         <source>Error: The new name of &quot;%1&quot; cannot be made: %2. Change the settings so that every file gets a name of its own that this folder can hold.</source>
         <extracomment>%1: a file name; %2: why its new name cannot be made, such as &quot;COM1 is a device name on Windows&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>خطأ: يتعذر تكوين الاسم الجديد لـ &quot;%1&quot;: %2. غيّر الإعدادات بحيث يحصل كل ملف على اسم خاص به يمكن لهذا المجلد أن يحمله.</translation>
     </message>
     <message numerus="yes">
         <source>%n files got their new names.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>أُعيدت تسمية %n ملف.</numerusform>
+            <numerusform>أُعيدت تسمية %n ملف.</numerusform>
+            <numerusform>أُعيدت تسمية %n ملف.</numerusform>
+            <numerusform>أُعيدت تسمية %n ملفات.</numerusform>
+            <numerusform>أُعيدت تسمية %n ملفًا.</numerusform>
+            <numerusform>أُعيدت تسمية %n ملف.</numerusform>
         </translation>
     </message>
     <message>
         <source>Rename</source>
         <extracomment>The caption of the note at the end of a rename.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>إعادة التسمية</translation>
     </message>
     <message>
         <source>Error: More files than digit places for new name. Increase digit places, or click the [Auto] button.</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ: عدد الملفات أكبر مما تتسع له خانات الاسم الجديد. زد عدد الخانات، أو انقر الزر [تلقائي].</translation>
     </message>
 </context>
 <context>
@@ -466,7 +466,7 @@ arguments or settings, a DIR that is no directory among them.
     <message>
         <source>%1: %2</source>
         <extracomment>A number on the command line that is refused; %1: its option, such as --start; %2: why.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -474,7 +474,7 @@ arguments or settings, a DIR that is no directory among them.
     <message>
         <source>Error</source>
         <extracomment>The caption of a warning box.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>خطأ</translation>
     </message>
 </context>
 <context>
@@ -499,36 +499,36 @@ arguments or settings, a DIR that is no directory among them.
     <name>Errors</name>
     <message>
         <source>File not found</source>
-        <translation type="unfinished"></translation>
+        <translation>الملف غير موجود</translation>
     </message>
     <message>
         <source>Invalid filename</source>
-        <translation type="unfinished"></translation>
+        <translation>اسم ملف غير صالح</translation>
     </message>
     <message>
         <source>Too many open files</source>
-        <translation type="unfinished"></translation>
+        <translation>ملفات مفتوحة كثيرة جدًا</translation>
     </message>
     <message>
         <source>File access denied</source>
-        <translation type="unfinished"></translation>
+        <translation>رُفض الوصول إلى الملف</translation>
     </message>
     <message>
         <source>Read beyond end of file</source>
-        <translation type="unfinished"></translation>
+        <translation>قراءة بعد نهاية الملف</translation>
     </message>
     <message>
         <source>Disk full</source>
-        <translation type="unfinished"></translation>
+        <translation>القرص ممتلئ</translation>
     </message>
     <message>
         <source>Invalid numeric input</source>
-        <translation type="unfinished"></translation>
+        <translation>إدخال رقمي غير صالح</translation>
     </message>
     <message>
         <source>I/O error %1</source>
         <extracomment>A system error without a message of its own; %1 is its code.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>خطأ إدخال/إخراج %1</translation>
     </message>
 </context>
 <context>
@@ -536,17 +536,17 @@ arguments or settings, a DIR that is no directory among them.
     <message>
         <source>Rename all files</source>
         <extracomment>The caption of the button that chooses the extensions.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>إعادة تسمية كل الملفات</translation>
     </message>
     <message>
         <source>Rename if the file has one of these extensions: %1</source>
         <extracomment>The caption of the button that chooses the extensions; %1: the extensions, such as &quot;JPG txt&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>إعادة التسمية إذا كان للملف أحد هذه الامتدادات: %1</translation>
     </message>
     <message>
         <source>Click to choose affected extensions</source>
         <extracomment>The caption of the button that chooses the extensions.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>انقر لاختيار الامتدادات المعنية</translation>
     </message>
 </context>
 <context>
@@ -612,66 +612,66 @@ arguments or settings, a DIR that is no directory among them.
     <message>
         <source>The rename did not start: its journal %1 could not be written (%2).</source>
         <extracomment>%1: the journal&apos;s path; %2: why, such as &quot;Disk full&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>لم تبدأ إعادة التسمية: تعذرت كتابة سجلها %1 (%2).</translation>
     </message>
     <message>
         <source>not a regular file</source>
         <extracomment>Why a journal could not be read.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ليس ملفًا عاديًا</translation>
     </message>
     <message>
         <source>larger than %1 GiB</source>
         <extracomment>Why a journal could not be read; %1: a size in GiB.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>أكبر من %1 GiB</translation>
     </message>
     <message>
         <source>The journal %1 could not be read (%2).</source>
         <extracomment>%1: the journal&apos;s path; %2: why.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>تعذرت قراءة السجل %1 (%2).</translation>
     </message>
     <message>
         <source>Cannot lock the journal store: %1 %2.</source>
         <extracomment>%1: the path of the lock or of its folder; %2: what is wrong with it, such as &quot;is a directory&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>يتعذر قفل مخزن السجلات: %1 %2.</translation>
     </message>
     <message>
         <source>is a symbolic link</source>
         <extracomment>What is wrong with the journal store&apos;s lock, after its path.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>هو رابط رمزي</translation>
     </message>
     <message>
         <source>is a directory</source>
         <extracomment>What is wrong with the journal store&apos;s lock, after its path.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>هو مجلد</translation>
     </message>
     <message>
         <source>is not a regular file</source>
         <extracomment>What is wrong with the journal store&apos;s lock, after its path.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ليس ملفًا عاديًا</translation>
     </message>
     <message>
         <source>could not be opened (%1)</source>
         <extracomment>What is wrong with the journal store&apos;s lock, after its path; %1: why, such as &quot;File access denied&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>تعذر فتحه (%1)</translation>
     </message>
     <message>
         <source>The journal %1 could not be written (%2).</source>
         <extracomment>%1: the journal&apos;s path; %2: why, such as &quot;Disk full&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>تعذرت كتابة السجل %1 (%2).</translation>
     </message>
     <message>
         <source>The journals in %1 could not be listed (%2).</source>
         <extracomment>%1: the journals&apos; folder; %2: why.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>تعذر سرد السجلات في %1 (%2).</translation>
     </message>
     <message>
         <source>could not be made (%1)</source>
         <extracomment>What is wrong with the journal store&apos;s folder, after its path; %1: why.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>تعذر إنشاؤه (%1)</translation>
     </message>
     <message>
         <source>Another rename is running; try again when it has finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>تجري إعادة تسمية أخرى؛ حاول مجددًا عند اكتمالها.</translation>
     </message>
 </context>
 <context>
@@ -679,56 +679,56 @@ arguments or settings, a DIR that is no directory among them.
     <message>
         <source>&quot;%1&quot; holds the control character %2, which names on Windows and on FAT, exFAT and NTFS disks cannot hold</source>
         <extracomment>%1: a file name; %2: the code of a character, such as U+0009.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; يحتوي على حرف التحكم %2، الذي لا يمكن أن تحمله الأسماء في Windows وعلى أقراص FAT و exFAT و NTFS</translation>
     </message>
     <message>
         <source>&quot;%1&quot; holds &quot;%2&quot;, which names on Windows and on FAT, exFAT and NTFS disks cannot hold</source>
         <extracomment>%1: a file name; %2: a mark in it, such as ?.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; يحتوي على &quot;%2&quot;، الذي لا يمكن أن تحمله الأسماء في Windows وعلى أقراص FAT و exFAT و NTFS</translation>
     </message>
     <message>
         <source>%1 is a device name on Windows</source>
         <extracomment>%1: a part of a file name, such as COM1.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 اسم جهاز في Windows</translation>
     </message>
     <message>
         <source>&quot;%1&quot; ends in a dot, which Windows takes off a name</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; ينتهي بنقطة، يحذفها Windows من الاسم</translation>
     </message>
     <message>
         <source>&quot;%1&quot; ends in a space, which Windows takes off a name</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; ينتهي بمسافة، يحذفها Windows من الاسم</translation>
     </message>
     <message>
         <source>&quot;%1&quot; holds &quot;/&quot;, which separates directories</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; يحتوي على &quot;/&quot;، الذي يفصل بين المجلدات</translation>
     </message>
     <message>
         <source>&quot;%1&quot; would be a hidden file, which the list cannot show</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; سيكون ملفًا مخفيًا لا يمكن للقائمة عرضه</translation>
     </message>
     <message numerus="yes">
         <source>&quot;%1&quot; has %n bytes, more than the %2 that a name can have here</source>
         <extracomment>%1: a file name; %n: its length; %2: the most a name can have.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>&quot;%1&quot; طوله %n بايت، والحد الأقصى للاسم هنا %2</numerusform>
+            <numerusform>&quot;%1&quot; طوله %n بايت، والحد الأقصى للاسم هنا %2</numerusform>
+            <numerusform>&quot;%1&quot; طوله %n بايت، والحد الأقصى للاسم هنا %2</numerusform>
+            <numerusform>&quot;%1&quot; طوله %n بايتات، والحد الأقصى للاسم هنا %2</numerusform>
+            <numerusform>&quot;%1&quot; طوله %n بايتًا، والحد الأقصى للاسم هنا %2</numerusform>
+            <numerusform>&quot;%1&quot; طوله %n بايت، والحد الأقصى للاسم هنا %2</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>&quot;%1&quot; has %n UTF-16 units, more than the %2 that a name can have on Windows and on FAT, exFAT and NTFS disks</source>
         <extracomment>%1: a file name; %n: its length; %2: the most a name can have.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>&quot;%1&quot; طوله %n وحدة UTF-16، والحد الأقصى للاسم في Windows وعلى أقراص FAT و exFAT و NTFS هو %2</numerusform>
+            <numerusform>&quot;%1&quot; طوله %n وحدة UTF-16، والحد الأقصى للاسم في Windows وعلى أقراص FAT و exFAT و NTFS هو %2</numerusform>
+            <numerusform>&quot;%1&quot; طوله %n وحدة UTF-16، والحد الأقصى للاسم في Windows وعلى أقراص FAT و exFAT و NTFS هو %2</numerusform>
+            <numerusform>&quot;%1&quot; طوله %n وحدات UTF-16، والحد الأقصى للاسم في Windows وعلى أقراص FAT و exFAT و NTFS هو %2</numerusform>
+            <numerusform>&quot;%1&quot; طوله %n وحدةً UTF-16، والحد الأقصى للاسم في Windows وعلى أقراص FAT و exFAT و NTFS هو %2</numerusform>
+            <numerusform>&quot;%1&quot; طوله %n وحدة UTF-16، والحد الأقصى للاسم في Windows وعلى أقراص FAT و exFAT و NTFS هو %2</numerusform>
         </translation>
     </message>
 </context>
@@ -737,12 +737,12 @@ arguments or settings, a DIR that is no directory among them.
     <message>
         <source>The name format has a brace at character %1 that is not closed</source>
         <extracomment>%1: where the brace is, counted in characters from 1.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>في تنسيق الاسم قوس معقوف غير مغلق عند الحرف %1</translation>
     </message>
     <message>
         <source>The name format has an unknown field {%1} at character %2</source>
         <extracomment>%1: the field&apos;s name as the user wrote it; %2: where it is, counted in characters from 1.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>في تنسيق الاسم حقل غير معروف {%1} عند الحرف %2</translation>
     </message>
 </context>
 <context>
@@ -834,17 +834,17 @@ arguments or settings, a DIR that is no directory among them.
     <message>
         <source>Format string too long</source>
         <extracomment>A number of more than 224 digit places was asked for.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>سلسلة التنسيق طويلة جدًا</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a valid integer value</source>
         <extracomment>%1: what the user typed in place of a whole number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; ليست قيمة عددية صحيحة صالحة</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a valid floating point value</source>
         <extracomment>%1: what the user typed in place of a number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; ليست قيمة عشرية صالحة</translation>
     </message>
 </context>
 <context>
@@ -1106,7 +1106,7 @@ arguments or settings, a DIR that is no directory among them.
     <message>
         <source>The undo was stopped: %1 Ctrl+Z gives the other files their old names back.</source>
         <extracomment>%1: how many files got their old names back, a sentence such as &quot;2 files got their old names back.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>أُوقف التراجع: %1 يعيد Ctrl+Z إلى الملفات الأخرى أسماءها القديمة.</translation>
     </message>
 </context>
 <context>
@@ -1154,105 +1154,105 @@ arguments or settings, a DIR that is no directory among them.
     <name>UndoRename</name>
     <message>
         <source>There is no rename to undo.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا توجد إعادة تسمية للتراجع عنها.</translation>
     </message>
     <message>
         <source>The folder %1 is no longer the one that was renamed: nothing was restored.</source>
         <extracomment>%1: the folder&apos;s path.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>لم يعد المجلد %1 هو المجلد الذي أُعيدت تسمية ملفاته: لم يُستعَد أي شيء.</translation>
     </message>
     <message>
         <source>These files could not get their old names back and were left as they are:</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذرت استعادة الأسماء القديمة لهذه الملفات، وتُركت كما هي:</translation>
     </message>
     <message>
         <source>it is no longer the file that was renamed</source>
         <extracomment>Why a file did not get its old name back.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>لم يعد هو الملف الذي أُعيدت تسميته</translation>
     </message>
     <message>
         <source>; it is left under this temporary name</source>
         <extracomment>Follows why a file did not get its old name back; the name shown is the temporary one.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>؛ وقد تُرك بهذا الاسم المؤقت</translation>
     </message>
     <message>
         <source>; it is under neither name now and may be left under this temporary name</source>
         <extracomment>Follows why a file did not get its old name back; the name shown is the temporary one.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>؛ ليس له الآن أي من الاسمين، وقد يبقى بهذا الاسم المؤقت</translation>
     </message>
     <message>
         <source>These files would not get their old names back and would be left as they are:</source>
-        <translation type="unfinished"></translation>
+        <translation>لن تُستعاد الأسماء القديمة لهذه الملفات، وستُترك كما هي:</translation>
     </message>
     <message>
         <source>; it would be left under this temporary name</source>
         <extracomment>Follows why a file would not get its old name back; the name shown is the temporary one.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>؛ وسيُترك بهذا الاسم المؤقت</translation>
     </message>
     <message>
         <source>The journal could not be marked as undone: another undo would look at these files again.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذر تعليم السجل بأنه تم التراجع عنه: سيعود تراجع آخر إلى هذه الملفات مجددًا.</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
         <extracomment>%1: an error&apos;s message; %2: the system&apos;s description of it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message numerus="yes">
         <source>... and %n more.</source>
         <extracomment>Ends a list of files that is cut short.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>... وغيرها: %n.</numerusform>
+            <numerusform>... وغيرها: %n.</numerusform>
+            <numerusform>... وغيرها: %n.</numerusform>
+            <numerusform>... وغيرها: %n.</numerusform>
+            <numerusform>... وغيرها: %n.</numerusform>
+            <numerusform>... وغيرها: %n.</numerusform>
         </translation>
     </message>
     <message>
         <source>The journal of the last rename cannot be read: nothing was undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>تتعذر قراءة سجل آخر إعادة تسمية: لم يُتراجَع عن أي شيء.</translation>
     </message>
     <message>
         <source>%1 (was %2): %3</source>
         <extracomment>A line for a file that did not get its old name back: %1: its name now; %2: its old name; %3: why.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (كان %2): %3</translation>
     </message>
     <message>
         <source>No file would get its old name back.</source>
-        <translation type="unfinished"></translation>
+        <translation>لن يستعيد أي ملف اسمه القديم.</translation>
     </message>
     <message numerus="yes">
         <source>%n files would get their old names back.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>ستُستعاد الأسماء القديمة لـ %n ملف.</numerusform>
+            <numerusform>سيُستعاد الاسم القديم لـ %n ملف.</numerusform>
+            <numerusform>ستُستعاد الأسماء القديمة لـ %n ملف.</numerusform>
+            <numerusform>ستُستعاد الأسماء القديمة لـ %n ملفات.</numerusform>
+            <numerusform>ستُستعاد الأسماء القديمة لـ %n ملفًا.</numerusform>
+            <numerusform>ستُستعاد الأسماء القديمة لـ %n ملف.</numerusform>
         </translation>
     </message>
     <message>
         <source>No file got its old name back.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يستعد أي ملف اسمه القديم.</translation>
     </message>
     <message numerus="yes">
         <source>%n files got their old names back.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>استُعيدت الأسماء القديمة لـ %n ملف.</numerusform>
+            <numerusform>استُعيد الاسم القديم لـ %n ملف.</numerusform>
+            <numerusform>استُعيدت الأسماء القديمة لـ %n ملف.</numerusform>
+            <numerusform>استُعيدت الأسماء القديمة لـ %n ملفات.</numerusform>
+            <numerusform>استُعيدت الأسماء القديمة لـ %n ملفًا.</numerusform>
+            <numerusform>استُعيدت الأسماء القديمة لـ %n ملف.</numerusform>
         </translation>
     </message>
     <message>
         <source>Undo last rename</source>
         <extracomment>The caption of the undo&apos;s boxes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>التراجع عن آخر إعادة تسمية</translation>
     </message>
 </context>
 <context>

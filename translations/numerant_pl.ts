@@ -19,59 +19,59 @@
     <message>
         <source>Error: No directory chosen. Choose the directory first with the [Directory:] button.</source>
         <extracomment>[Directory:] is the caption of the button that chooses the directory.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Błąd: nie wybrano folderu. Najpierw wybierz folder przyciskiem [Folder:].</translation>
     </message>
     <message>
         <source>Error: New names beginning with this prefix would be hidden files, which the list cannot show. Choose a prefix that does not make hidden files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd: nowe nazwy zaczynające się od tego przedrostka byłyby plikami ukrytymi, których lista nie może pokazać. Wybierz przedrostek, który nie tworzy plików ukrytych.</translation>
     </message>
     <message>
         <source>Error: This folder still holds files of the last renumbering under temporary names. Undo the last rename (Ctrl+Z) first: it gives them their old names back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd: ten folder wciąż zawiera pliki ostatniego przenumerowania pod nazwami tymczasowymi. Najpierw cofnij ostatnią zmianę nazw (Ctrl+Z): cofnięcie przywróci im stare nazwy.</translation>
     </message>
     <message>
         <source>Nothing was renamed: every file of the batch has its old name again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie zmieniono żadnej nazwy: każdy plik z tej grupy ma z powrotem starą nazwę.</translation>
     </message>
     <message>
         <source>Undo the last rename (Ctrl+Z) to give them their old names back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cofnij ostatnią zmianę nazw (Ctrl+Z), aby przywrócić im stare nazwy.</translation>
     </message>
     <message>
         <source>Error: A prefix with &quot;/&quot; would move the files out of this directory. Choose a prefix without &quot;/&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd: przedrostek z &quot;/&quot; przeniósłby pliki poza ten folder. Wybierz przedrostek bez &quot;/&quot;.</translation>
     </message>
     <message>
         <source>Counting from %1 in steps of %2, the number of &quot;%3&quot; would be %4, outside the range from -2147483648 to 2147483647</source>
         <extracomment>%1: the first number; %2: the step; %3: a file name; %4: the number it would get.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Przy liczeniu od %1 co %2 numer pliku &quot;%3&quot; wyniósłby %4, poza zakresem od -2147483648 do 2147483647</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is the new name of &quot;%2&quot; too</source>
         <extracomment>Why a new name cannot be made; %1: the new name; %2: another file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; jest też nową nazwą pliku &quot;%2&quot;</translation>
     </message>
     <message>
         <source>Error: The new name of &quot;%1&quot; cannot be made: %2. Change the settings so that every file gets a name of its own that this folder can hold.</source>
         <extracomment>%1: a file name; %2: why its new name cannot be made, such as &quot;COM1 is a device name on Windows&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Błąd: nie można utworzyć nowej nazwy pliku &quot;%1&quot;: %2. Zmień ustawienia tak, aby każdy plik otrzymał własną nazwę, którą ten folder może przechować.</translation>
     </message>
     <message numerus="yes">
         <source>%n files got their new names.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n plik otrzymał nową nazwę.</numerusform>
+            <numerusform>%n pliki otrzymały nowe nazwy.</numerusform>
+            <numerusform>%n plików otrzymało nowe nazwy.</numerusform>
         </translation>
     </message>
     <message>
         <source>Rename</source>
         <extracomment>The caption of the note at the end of a rename.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zmiana nazw</translation>
     </message>
     <message>
         <source>Error: More files than digit places for new name. Increase digit places, or click the [Auto] button.</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd: więcej plików, niż pozwala liczba cyfr nowej nazwy. Zwiększ liczbę cyfr lub kliknij przycisk [Auto].</translation>
     </message>
 </context>
 <context>
@@ -451,7 +451,7 @@ folderem.
     <message>
         <source>%1: %2</source>
         <extracomment>A number on the command line that is refused; %1: its option, such as --start; %2: why.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -459,7 +459,7 @@ folderem.
     <message>
         <source>Error</source>
         <extracomment>The caption of a warning box.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Błąd</translation>
     </message>
 </context>
 <context>
@@ -484,36 +484,36 @@ folderem.
     <name>Errors</name>
     <message>
         <source>File not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie znaleziono pliku</translation>
     </message>
     <message>
         <source>Invalid filename</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieprawidłowa nazwa pliku</translation>
     </message>
     <message>
         <source>Too many open files</source>
-        <translation type="unfinished"></translation>
+        <translation>Zbyt wiele otwartych plików</translation>
     </message>
     <message>
         <source>File access denied</source>
-        <translation type="unfinished"></translation>
+        <translation>Odmowa dostępu do pliku</translation>
     </message>
     <message>
         <source>Read beyond end of file</source>
-        <translation type="unfinished"></translation>
+        <translation>Odczyt poza końcem pliku</translation>
     </message>
     <message>
         <source>Disk full</source>
-        <translation type="unfinished"></translation>
+        <translation>Dysk jest pełny</translation>
     </message>
     <message>
         <source>Invalid numeric input</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieprawidłowa wartość liczbowa</translation>
     </message>
     <message>
         <source>I/O error %1</source>
         <extracomment>A system error without a message of its own; %1 is its code.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Błąd wejścia/wyjścia %1</translation>
     </message>
 </context>
 <context>
@@ -521,17 +521,17 @@ folderem.
     <message>
         <source>Rename all files</source>
         <extracomment>The caption of the button that chooses the extensions.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zmień nazwy wszystkich plików</translation>
     </message>
     <message>
         <source>Rename if the file has one of these extensions: %1</source>
         <extracomment>The caption of the button that chooses the extensions; %1: the extensions, such as &quot;JPG txt&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zmień nazwę, jeśli plik ma jedno z tych rozszerzeń: %1</translation>
     </message>
     <message>
         <source>Click to choose affected extensions</source>
         <extracomment>The caption of the button that chooses the extensions.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kliknij, aby wybrać rozszerzenia plików do zmiany nazw</translation>
     </message>
 </context>
 <context>
@@ -597,66 +597,66 @@ folderem.
     <message>
         <source>The rename did not start: its journal %1 could not be written (%2).</source>
         <extracomment>%1: the journal&apos;s path; %2: why, such as &quot;Disk full&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zmiana nazw się nie rozpoczęła: nie udało się zapisać jej dziennika %1 (%2).</translation>
     </message>
     <message>
         <source>not a regular file</source>
         <extracomment>Why a journal could not be read.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>to nie jest zwykły plik</translation>
     </message>
     <message>
         <source>larger than %1 GiB</source>
         <extracomment>Why a journal could not be read; %1: a size in GiB.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>większy niż %1 GiB</translation>
     </message>
     <message>
         <source>The journal %1 could not be read (%2).</source>
         <extracomment>%1: the journal&apos;s path; %2: why.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się odczytać dziennika %1 (%2).</translation>
     </message>
     <message>
         <source>Cannot lock the journal store: %1 %2.</source>
         <extracomment>%1: the path of the lock or of its folder; %2: what is wrong with it, such as &quot;is a directory&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zablokować magazynu dzienników: %1 %2.</translation>
     </message>
     <message>
         <source>is a symbolic link</source>
         <extracomment>What is wrong with the journal store&apos;s lock, after its path.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>jest dowiązaniem symbolicznym</translation>
     </message>
     <message>
         <source>is a directory</source>
         <extracomment>What is wrong with the journal store&apos;s lock, after its path.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>jest folderem</translation>
     </message>
     <message>
         <source>is not a regular file</source>
         <extracomment>What is wrong with the journal store&apos;s lock, after its path.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>nie jest zwykłym plikiem</translation>
     </message>
     <message>
         <source>could not be opened (%1)</source>
         <extracomment>What is wrong with the journal store&apos;s lock, after its path; %1: why, such as &quot;File access denied&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>nie daje się otworzyć (%1)</translation>
     </message>
     <message>
         <source>The journal %1 could not be written (%2).</source>
         <extracomment>%1: the journal&apos;s path; %2: why, such as &quot;Disk full&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się zapisać dziennika %1 (%2).</translation>
     </message>
     <message>
         <source>The journals in %1 could not be listed (%2).</source>
         <extracomment>%1: the journals&apos; folder; %2: why.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się odczytać listy dzienników w %1 (%2).</translation>
     </message>
     <message>
         <source>could not be made (%1)</source>
         <extracomment>What is wrong with the journal store&apos;s folder, after its path; %1: why.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>nie daje się utworzyć (%1)</translation>
     </message>
     <message>
         <source>Another rename is running; try again when it has finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trwa inna zmiana nazw; spróbuj ponownie, gdy się zakończy.</translation>
     </message>
 </context>
 <context>
@@ -664,50 +664,50 @@ folderem.
     <message>
         <source>&quot;%1&quot; holds the control character %2, which names on Windows and on FAT, exFAT and NTFS disks cannot hold</source>
         <extracomment>%1: a file name; %2: the code of a character, such as U+0009.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; zawiera znak sterujący %2, którego nie mogą zawierać nazwy w systemie Windows i na dyskach FAT, exFAT i NTFS</translation>
     </message>
     <message>
         <source>&quot;%1&quot; holds &quot;%2&quot;, which names on Windows and on FAT, exFAT and NTFS disks cannot hold</source>
         <extracomment>%1: a file name; %2: a mark in it, such as ?.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; zawiera znak &quot;%2&quot;, którego nie mogą zawierać nazwy w systemie Windows i na dyskach FAT, exFAT i NTFS</translation>
     </message>
     <message>
         <source>%1 is a device name on Windows</source>
         <extracomment>%1: a part of a file name, such as COM1.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 to nazwa urządzenia w systemie Windows</translation>
     </message>
     <message>
         <source>&quot;%1&quot; ends in a dot, which Windows takes off a name</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; kończy się kropką, którą Windows usuwa z nazwy</translation>
     </message>
     <message>
         <source>&quot;%1&quot; ends in a space, which Windows takes off a name</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; kończy się spacją, którą Windows usuwa z nazwy</translation>
     </message>
     <message>
         <source>&quot;%1&quot; holds &quot;/&quot;, which separates directories</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; zawiera znak &quot;/&quot;, który oddziela foldery</translation>
     </message>
     <message>
         <source>&quot;%1&quot; would be a hidden file, which the list cannot show</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; byłby plikiem ukrytym, którego lista nie może pokazać</translation>
     </message>
     <message numerus="yes">
         <source>&quot;%1&quot; has %n bytes, more than the %2 that a name can have here</source>
         <extracomment>%1: a file name; %n: its length; %2: the most a name can have.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>&quot;%1&quot; ma %n bajt, a nazwa może tu mieć najwyżej %2</numerusform>
+            <numerusform>&quot;%1&quot; ma %n bajty, a nazwa może tu mieć najwyżej %2</numerusform>
+            <numerusform>&quot;%1&quot; ma %n bajtów, a nazwa może tu mieć najwyżej %2</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>&quot;%1&quot; has %n UTF-16 units, more than the %2 that a name can have on Windows and on FAT, exFAT and NTFS disks</source>
         <extracomment>%1: a file name; %n: its length; %2: the most a name can have.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>&quot;%1&quot; ma %n jednostkę UTF-16, a nazwa w systemie Windows i na dyskach FAT, exFAT i NTFS może mieć najwyżej %2</numerusform>
+            <numerusform>&quot;%1&quot; ma %n jednostki UTF-16, a nazwa w systemie Windows i na dyskach FAT, exFAT i NTFS może mieć najwyżej %2</numerusform>
+            <numerusform>&quot;%1&quot; ma %n jednostek UTF-16, a nazwa w systemie Windows i na dyskach FAT, exFAT i NTFS może mieć najwyżej %2</numerusform>
         </translation>
     </message>
 </context>
@@ -716,12 +716,12 @@ folderem.
     <message>
         <source>The name format has a brace at character %1 that is not closed</source>
         <extracomment>%1: where the brace is, counted in characters from 1.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Format nazwy ma przy znaku %1 nawias klamrowy, który nie został zamknięty</translation>
     </message>
     <message>
         <source>The name format has an unknown field {%1} at character %2</source>
         <extracomment>%1: the field&apos;s name as the user wrote it; %2: where it is, counted in characters from 1.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Format nazwy ma nieznane pole {%1} przy znaku %2</translation>
     </message>
 </context>
 <context>
@@ -813,17 +813,17 @@ folderem.
     <message>
         <source>Format string too long</source>
         <extracomment>A number of more than 224 digit places was asked for.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ciąg formatu jest za długi</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a valid integer value</source>
         <extracomment>%1: what the user typed in place of a whole number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; nie jest prawidłową liczbą całkowitą</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a valid floating point value</source>
         <extracomment>%1: what the user typed in place of a number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; nie jest prawidłową liczbą zmiennoprzecinkową</translation>
     </message>
 </context>
 <context>
@@ -1082,7 +1082,7 @@ folderem.
     <message>
         <source>The undo was stopped: %1 Ctrl+Z gives the other files their old names back.</source>
         <extracomment>%1: how many files got their old names back, a sentence such as &quot;2 files got their old names back.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Cofanie zostało zatrzymane: %1 Ctrl+Z przywróci pozostałym plikom stare nazwy.</translation>
     </message>
 </context>
 <context>
@@ -1130,96 +1130,96 @@ folderem.
     <name>UndoRename</name>
     <message>
         <source>There is no rename to undo.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie ma zmiany nazw do cofnięcia.</translation>
     </message>
     <message>
         <source>The folder %1 is no longer the one that was renamed: nothing was restored.</source>
         <extracomment>%1: the folder&apos;s path.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Folder %1 nie jest już tym, w którym zmieniono nazwy: niczego nie przywrócono.</translation>
     </message>
     <message>
         <source>These files could not get their old names back and were left as they are:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tym plikom nie udało się przywrócić starych nazw i pozostawiono je bez zmian:</translation>
     </message>
     <message>
         <source>it is no longer the file that was renamed</source>
         <extracomment>Why a file did not get its old name back.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>to już nie jest plik, którego nazwę zmieniono</translation>
     </message>
     <message>
         <source>; it is left under this temporary name</source>
         <extracomment>Follows why a file did not get its old name back; the name shown is the temporary one.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>; pozostawiono go pod tą nazwą tymczasową</translation>
     </message>
     <message>
         <source>; it is under neither name now and may be left under this temporary name</source>
         <extracomment>Follows why a file did not get its old name back; the name shown is the temporary one.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>; nie ma teraz żadnej z tych nazw i może pozostać pod tą nazwą tymczasową</translation>
     </message>
     <message>
         <source>These files would not get their old names back and would be left as they are:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tym plikom nie zostałyby przywrócone stare nazwy i pozostałyby bez zmian:</translation>
     </message>
     <message>
         <source>; it would be left under this temporary name</source>
         <extracomment>Follows why a file would not get its old name back; the name shown is the temporary one.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>; pozostałby pod tą nazwą tymczasową</translation>
     </message>
     <message>
         <source>The journal could not be marked as undone: another undo would look at these files again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się oznaczyć dziennika jako cofniętego: kolejne cofanie znów zajęłoby się tymi plikami.</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
         <extracomment>%1: an error&apos;s message; %2: the system&apos;s description of it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message numerus="yes">
         <source>... and %n more.</source>
         <extracomment>Ends a list of files that is cut short.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>... i jeszcze %n.</numerusform>
+            <numerusform>... i jeszcze %n.</numerusform>
+            <numerusform>... i jeszcze %n.</numerusform>
         </translation>
     </message>
     <message>
         <source>The journal of the last rename cannot be read: nothing was undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można odczytać dziennika ostatniej zmiany nazw: niczego nie cofnięto.</translation>
     </message>
     <message>
         <source>%1 (was %2): %3</source>
         <extracomment>A line for a file that did not get its old name back: %1: its name now; %2: its old name; %3: why.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (wcześniej %2): %3</translation>
     </message>
     <message>
         <source>No file would get its old name back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Żaden plik nie odzyskałby starej nazwy.</translation>
     </message>
     <message numerus="yes">
         <source>%n files would get their old names back.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n plik odzyskałby starą nazwę.</numerusform>
+            <numerusform>%n pliki odzyskałyby stare nazwy.</numerusform>
+            <numerusform>%n plików odzyskałoby stare nazwy.</numerusform>
         </translation>
     </message>
     <message>
         <source>No file got its old name back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Żaden plik nie odzyskał starej nazwy.</translation>
     </message>
     <message numerus="yes">
         <source>%n files got their old names back.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n plik odzyskał starą nazwę.</numerusform>
+            <numerusform>%n pliki odzyskały stare nazwy.</numerusform>
+            <numerusform>%n plików odzyskało stare nazwy.</numerusform>
         </translation>
     </message>
     <message>
         <source>Undo last rename</source>
         <extracomment>The caption of the undo&apos;s boxes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Cofanie ostatniej zmiany nazw</translation>
     </message>
 </context>
 <context>

@@ -19,59 +19,59 @@
     <message>
         <source>Error: No directory chosen. Choose the directory first with the [Directory:] button.</source>
         <extracomment>[Directory:] is the caption of the button that chooses the directory.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка: папка не выбрана. Сначала выберите папку кнопкой [Папка:].</translation>
     </message>
     <message>
         <source>Error: New names beginning with this prefix would be hidden files, which the list cannot show. Choose a prefix that does not make hidden files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка: новые имена, начинающиеся с этого префикса, были бы скрытыми файлами, которые список не может показать. Выберите префикс, который не создаёт скрытых файлов.</translation>
     </message>
     <message>
         <source>Error: This folder still holds files of the last renumbering under temporary names. Undo the last rename (Ctrl+Z) first: it gives them their old names back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка: в этой папке всё ещё есть файлы последней перенумерации под временными именами. Сначала отмените последнее переименование (Ctrl+Z): отмена вернёт им прежние имена.</translation>
     </message>
     <message>
         <source>Nothing was renamed: every file of the batch has its old name again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ничего не переименовано: у каждого файла пакета снова прежнее имя.</translation>
     </message>
     <message>
         <source>Undo the last rename (Ctrl+Z) to give them their old names back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмените последнее переименование (Ctrl+Z), чтобы вернуть им прежние имена.</translation>
     </message>
     <message>
         <source>Error: A prefix with &quot;/&quot; would move the files out of this directory. Choose a prefix without &quot;/&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка: префикс с «/» переместил бы файлы из этой папки. Выберите префикс без «/».</translation>
     </message>
     <message>
         <source>Counting from %1 in steps of %2, the number of &quot;%3&quot; would be %4, outside the range from -2147483648 to 2147483647</source>
         <extracomment>%1: the first number; %2: the step; %3: a file name; %4: the number it would get.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>При счёте от %1 с шагом %2 номер «%3» был бы равен %4, вне диапазона от -2147483648 до 2147483647</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is the new name of &quot;%2&quot; too</source>
         <extracomment>Why a new name cannot be made; %1: the new name; %2: another file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>«%1» — также новое имя «%2»</translation>
     </message>
     <message>
         <source>Error: The new name of &quot;%1&quot; cannot be made: %2. Change the settings so that every file gets a name of its own that this folder can hold.</source>
         <extracomment>%1: a file name; %2: why its new name cannot be made, such as &quot;COM1 is a device name on Windows&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка: новое имя для «%1» составить нельзя: %2. Измените настройки так, чтобы каждый файл получил собственное имя, допустимое в этой папке.</translation>
     </message>
     <message numerus="yes">
         <source>%n files got their new names.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n файл получил новое имя.</numerusform>
+            <numerusform>%n файла получили новые имена.</numerusform>
+            <numerusform>%n файлов получили новые имена.</numerusform>
         </translation>
     </message>
     <message>
         <source>Rename</source>
         <extracomment>The caption of the note at the end of a rename.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Переименование</translation>
     </message>
     <message>
         <source>Error: More files than digit places for new name. Increase digit places, or click the [Auto] button.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка: файлов больше, чем позволяет число цифр нового имени. Увеличьте число цифр или нажмите кнопку [Авто].</translation>
     </message>
 </context>
 <context>
@@ -451,7 +451,7 @@ arguments or settings, a DIR that is no directory among them.
     <message>
         <source>%1: %2</source>
         <extracomment>A number on the command line that is refused; %1: its option, such as --start; %2: why.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -459,7 +459,7 @@ arguments or settings, a DIR that is no directory among them.
     <message>
         <source>Error</source>
         <extracomment>The caption of a warning box.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка</translation>
     </message>
 </context>
 <context>
@@ -484,36 +484,36 @@ arguments or settings, a DIR that is no directory among them.
     <name>Errors</name>
     <message>
         <source>File not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл не найден</translation>
     </message>
     <message>
         <source>Invalid filename</source>
-        <translation type="unfinished"></translation>
+        <translation>Недопустимое имя файла</translation>
     </message>
     <message>
         <source>Too many open files</source>
-        <translation type="unfinished"></translation>
+        <translation>Слишком много открытых файлов</translation>
     </message>
     <message>
         <source>File access denied</source>
-        <translation type="unfinished"></translation>
+        <translation>Доступ к файлу запрещён</translation>
     </message>
     <message>
         <source>Read beyond end of file</source>
-        <translation type="unfinished"></translation>
+        <translation>Чтение за концом файла</translation>
     </message>
     <message>
         <source>Disk full</source>
-        <translation type="unfinished"></translation>
+        <translation>Диск заполнен</translation>
     </message>
     <message>
         <source>Invalid numeric input</source>
-        <translation type="unfinished"></translation>
+        <translation>Недопустимое числовое значение</translation>
     </message>
     <message>
         <source>I/O error %1</source>
         <extracomment>A system error without a message of its own; %1 is its code.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка ввода-вывода %1</translation>
     </message>
 </context>
 <context>
@@ -521,17 +521,17 @@ arguments or settings, a DIR that is no directory among them.
     <message>
         <source>Rename all files</source>
         <extracomment>The caption of the button that chooses the extensions.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Переименовать все файлы</translation>
     </message>
     <message>
         <source>Rename if the file has one of these extensions: %1</source>
         <extracomment>The caption of the button that chooses the extensions; %1: the extensions, such as &quot;JPG txt&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Переименовать, если у файла одно из этих расширений: %1</translation>
     </message>
     <message>
         <source>Click to choose affected extensions</source>
         <extracomment>The caption of the button that chooses the extensions.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Щёлкните, чтобы выбрать обрабатываемые расширения</translation>
     </message>
 </context>
 <context>
@@ -597,66 +597,66 @@ arguments or settings, a DIR that is no directory among them.
     <message>
         <source>The rename did not start: its journal %1 could not be written (%2).</source>
         <extracomment>%1: the journal&apos;s path; %2: why, such as &quot;Disk full&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Переименование не началось: не удалось записать его журнал %1 (%2).</translation>
     </message>
     <message>
         <source>not a regular file</source>
         <extracomment>Why a journal could not be read.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>это не обычный файл</translation>
     </message>
     <message>
         <source>larger than %1 GiB</source>
         <extracomment>Why a journal could not be read; %1: a size in GiB.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>больше %1 ГиБ</translation>
     </message>
     <message>
         <source>The journal %1 could not be read (%2).</source>
         <extracomment>%1: the journal&apos;s path; %2: why.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось прочитать журнал %1 (%2).</translation>
     </message>
     <message>
         <source>Cannot lock the journal store: %1 %2.</source>
         <extracomment>%1: the path of the lock or of its folder; %2: what is wrong with it, such as &quot;is a directory&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся заблокировать хранилище журналов: %1 %2.</translation>
     </message>
     <message>
         <source>is a symbolic link</source>
         <extracomment>What is wrong with the journal store&apos;s lock, after its path.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>является символической ссылкой</translation>
     </message>
     <message>
         <source>is a directory</source>
         <extracomment>What is wrong with the journal store&apos;s lock, after its path.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>является папкой</translation>
     </message>
     <message>
         <source>is not a regular file</source>
         <extracomment>What is wrong with the journal store&apos;s lock, after its path.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>не является обычным файлом</translation>
     </message>
     <message>
         <source>could not be opened (%1)</source>
         <extracomment>What is wrong with the journal store&apos;s lock, after its path; %1: why, such as &quot;File access denied&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>не удалось открыть (%1)</translation>
     </message>
     <message>
         <source>The journal %1 could not be written (%2).</source>
         <extracomment>%1: the journal&apos;s path; %2: why, such as &quot;Disk full&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось записать журнал %1 (%2).</translation>
     </message>
     <message>
         <source>The journals in %1 could not be listed (%2).</source>
         <extracomment>%1: the journals&apos; folder; %2: why.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось получить список журналов в %1 (%2).</translation>
     </message>
     <message>
         <source>could not be made (%1)</source>
         <extracomment>What is wrong with the journal store&apos;s folder, after its path; %1: why.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>не удалось создать (%1)</translation>
     </message>
     <message>
         <source>Another rename is running; try again when it has finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>Выполняется другое переименование; повторите попытку, когда оно завершится.</translation>
     </message>
 </context>
 <context>
@@ -664,50 +664,50 @@ arguments or settings, a DIR that is no directory among them.
     <message>
         <source>&quot;%1&quot; holds the control character %2, which names on Windows and on FAT, exFAT and NTFS disks cannot hold</source>
         <extracomment>%1: a file name; %2: the code of a character, such as U+0009.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>«%1» содержит управляющий символ %2, недопустимый в именах в Windows и на дисках FAT, exFAT и NTFS</translation>
     </message>
     <message>
         <source>&quot;%1&quot; holds &quot;%2&quot;, which names on Windows and on FAT, exFAT and NTFS disks cannot hold</source>
         <extracomment>%1: a file name; %2: a mark in it, such as ?.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>«%1» содержит символ «%2», недопустимый в именах в Windows и на дисках FAT, exFAT и NTFS</translation>
     </message>
     <message>
         <source>%1 is a device name on Windows</source>
         <extracomment>%1: a part of a file name, such as COM1.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 — имя устройства в Windows</translation>
     </message>
     <message>
         <source>&quot;%1&quot; ends in a dot, which Windows takes off a name</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» оканчивается точкой, которую Windows удаляет из имени</translation>
     </message>
     <message>
         <source>&quot;%1&quot; ends in a space, which Windows takes off a name</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» оканчивается пробелом, который Windows удаляет из имени</translation>
     </message>
     <message>
         <source>&quot;%1&quot; holds &quot;/&quot;, which separates directories</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» содержит символ «/», который разделяет папки</translation>
     </message>
     <message>
         <source>&quot;%1&quot; would be a hidden file, which the list cannot show</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» был бы скрытым файлом, который список не может показать</translation>
     </message>
     <message numerus="yes">
         <source>&quot;%1&quot; has %n bytes, more than the %2 that a name can have here</source>
         <extracomment>%1: a file name; %n: its length; %2: the most a name can have.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>«%1» занимает %n байт, а имя здесь может занимать не более %2</numerusform>
+            <numerusform>«%1» занимает %n байта, а имя здесь может занимать не более %2</numerusform>
+            <numerusform>«%1» занимает %n байт, а имя здесь может занимать не более %2</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>&quot;%1&quot; has %n UTF-16 units, more than the %2 that a name can have on Windows and on FAT, exFAT and NTFS disks</source>
         <extracomment>%1: a file name; %n: its length; %2: the most a name can have.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>«%1» занимает %n единицу UTF-16, а имя в Windows и на дисках FAT, exFAT и NTFS может занимать не более %2</numerusform>
+            <numerusform>«%1» занимает %n единицы UTF-16, а имя в Windows и на дисках FAT, exFAT и NTFS может занимать не более %2</numerusform>
+            <numerusform>«%1» занимает %n единиц UTF-16, а имя в Windows и на дисках FAT, exFAT и NTFS может занимать не более %2</numerusform>
         </translation>
     </message>
 </context>
@@ -716,12 +716,12 @@ arguments or settings, a DIR that is no directory among them.
     <message>
         <source>The name format has a brace at character %1 that is not closed</source>
         <extracomment>%1: where the brace is, counted in characters from 1.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>В формате имени у символа %1 стоит незакрытая фигурная скобка</translation>
     </message>
     <message>
         <source>The name format has an unknown field {%1} at character %2</source>
         <extracomment>%1: the field&apos;s name as the user wrote it; %2: where it is, counted in characters from 1.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>В формате имени неизвестное поле {%1} у символа %2</translation>
     </message>
 </context>
 <context>
@@ -813,17 +813,17 @@ arguments or settings, a DIR that is no directory among them.
     <message>
         <source>Format string too long</source>
         <extracomment>A number of more than 224 digit places was asked for.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Строка формата слишком длинная</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a valid integer value</source>
         <extracomment>%1: what the user typed in place of a whole number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>«%1» не является допустимым целым числом</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a valid floating point value</source>
         <extracomment>%1: what the user typed in place of a number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>«%1» не является допустимым числом с плавающей точкой</translation>
     </message>
 </context>
 <context>
@@ -1082,7 +1082,7 @@ arguments or settings, a DIR that is no directory among them.
     <message>
         <source>The undo was stopped: %1 Ctrl+Z gives the other files their old names back.</source>
         <extracomment>%1: how many files got their old names back, a sentence such as &quot;2 files got their old names back.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Отмена остановлена: %1 Ctrl+Z вернёт остальным файлам прежние имена.</translation>
     </message>
 </context>
 <context>
@@ -1130,96 +1130,96 @@ arguments or settings, a DIR that is no directory among them.
     <name>UndoRename</name>
     <message>
         <source>There is no rename to undo.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет переименования, которое можно отменить.</translation>
     </message>
     <message>
         <source>The folder %1 is no longer the one that was renamed: nothing was restored.</source>
         <extracomment>%1: the folder&apos;s path.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Папка %1 уже не та, в которой выполнялось переименование: ничего не восстановлено.</translation>
     </message>
     <message>
         <source>These files could not get their old names back and were left as they are:</source>
-        <translation type="unfinished"></translation>
+        <translation>Этим файлам не удалось вернуть прежние имена, и они оставлены как есть:</translation>
     </message>
     <message>
         <source>it is no longer the file that was renamed</source>
         <extracomment>Why a file did not get its old name back.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>это уже не тот файл, который был переименован</translation>
     </message>
     <message>
         <source>; it is left under this temporary name</source>
         <extracomment>Follows why a file did not get its old name back; the name shown is the temporary one.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>; он оставлен под этим временным именем</translation>
     </message>
     <message>
         <source>; it is under neither name now and may be left under this temporary name</source>
         <extracomment>Follows why a file did not get its old name back; the name shown is the temporary one.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>; сейчас у него нет ни одного из этих имён, и он может остаться под этим временным именем</translation>
     </message>
     <message>
         <source>These files would not get their old names back and would be left as they are:</source>
-        <translation type="unfinished"></translation>
+        <translation>Эти файлы не получили бы прежние имена и остались бы как есть:</translation>
     </message>
     <message>
         <source>; it would be left under this temporary name</source>
         <extracomment>Follows why a file would not get its old name back; the name shown is the temporary one.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>; он остался бы под этим временным именем</translation>
     </message>
     <message>
         <source>The journal could not be marked as undone: another undo would look at these files again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось отметить журнал как отменённый: следующая отмена снова обратится к этим файлам.</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
         <extracomment>%1: an error&apos;s message; %2: the system&apos;s description of it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message numerus="yes">
         <source>... and %n more.</source>
         <extracomment>Ends a list of files that is cut short.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>... и ещё %n.</numerusform>
+            <numerusform>... и ещё %n.</numerusform>
+            <numerusform>... и ещё %n.</numerusform>
         </translation>
     </message>
     <message>
         <source>The journal of the last rename cannot be read: nothing was undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся прочитать журнал последнего переименования: ничего не отменено.</translation>
     </message>
     <message>
         <source>%1 (was %2): %3</source>
         <extracomment>A line for a file that did not get its old name back: %1: its name now; %2: its old name; %3: why.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (было %2): %3</translation>
     </message>
     <message>
         <source>No file would get its old name back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ни один файл не получил бы прежнего имени.</translation>
     </message>
     <message numerus="yes">
         <source>%n files would get their old names back.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n файл получил бы прежнее имя.</numerusform>
+            <numerusform>%n файла получили бы прежние имена.</numerusform>
+            <numerusform>%n файлов получили бы прежние имена.</numerusform>
         </translation>
     </message>
     <message>
         <source>No file got its old name back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ни один файл не получил прежнего имени.</translation>
     </message>
     <message numerus="yes">
         <source>%n files got their old names back.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n файл получил прежнее имя.</numerusform>
+            <numerusform>%n файла получили прежние имена.</numerusform>
+            <numerusform>%n файлов получили прежние имена.</numerusform>
         </translation>
     </message>
     <message>
         <source>Undo last rename</source>
         <extracomment>The caption of the undo&apos;s boxes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Отмена последнего переименования</translation>
     </message>
 </context>
 <context>

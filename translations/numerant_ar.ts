@@ -1011,7 +1011,7 @@ arguments or settings, a DIR that is no directory among them.
     <message>
         <source>e.g.</source>
         <extracomment>&quot;For example&quot;, before the new name of a file as the settings make it.</extracomment>
-        <translation>مثال:</translation>
+        <translation>مثلًا</translation>
     </message>
     <message>
         <source>(Type some text to see an example)</source>

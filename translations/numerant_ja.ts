@@ -869,12 +869,12 @@ arguments or settings, a DIR that is no directory among them.
     <message>
         <source>%1 up</source>
         <extracomment>The accessible name of an up-down&apos;s upper arrow; %1 names the field it steps (&quot;First number&quot;).</extracomment>
-        <translation>%1 を増やす</translation>
+        <translation>%1を増やす</translation>
     </message>
     <message>
         <source>%1 down</source>
         <extracomment>The accessible name of an up-down&apos;s lower arrow; %1 names the field it steps.</extracomment>
-        <translation>%1 を減らす</translation>
+        <translation>%1を減らす</translation>
     </message>
     <message>
         <source>About Numerant</source>

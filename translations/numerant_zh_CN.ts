@@ -132,11 +132,11 @@
     </message>
     <message>
         <source>rename needs the directory whose files it renames.</source>
-        <translation>rename 需要指定其中文件要重命名的文件夹。</translation>
+        <translation>rename 需要指定一个文件夹，以重命名其中的文件。</translation>
     </message>
     <message>
         <source>rename needs the directory whose files it renames: &apos;&apos; names none.</source>
-        <translation>rename 需要指定其中文件要重命名的文件夹：“”未指定任何文件夹。</translation>
+        <translation>rename 需要指定一个文件夹，以重命名其中的文件：“”未指定任何文件夹。</translation>
     </message>
     <message>
         <source>--restart takes day or never, not &apos;%1&apos;.</source>
@@ -865,12 +865,12 @@ arguments or settings, a DIR that is no directory among them.
     <message>
         <source>%1 up</source>
         <extracomment>The accessible name of an up-down&apos;s upper arrow; %1 names the field it steps (&quot;First number&quot;).</extracomment>
-        <translation>%1 增加</translation>
+        <translation>增加%1</translation>
     </message>
     <message>
         <source>%1 down</source>
         <extracomment>The accessible name of an up-down&apos;s lower arrow; %1 names the field it steps.</extracomment>
-        <translation>%1 减少</translation>
+        <translation>减少%1</translation>
     </message>
     <message>
         <source>About Numerant</source>

@@ -427,7 +427,7 @@ arguments or settings, a DIR that is no directory among them.
     </message>
     <message>
         <source>renumbering cannot stop halfway; it will finish</source>
-        <translation>番号の振り直しは途中で停止できません。最後まで実行されます</translation>
+        <translation>番号の振り直しは中断できず、最後まで実行されます</translation>
     </message>
     <message numerus="yes">
         <source>stopped: %n files got their old names back</source>
@@ -822,7 +822,7 @@ arguments or settings, a DIR that is no directory among them.
     <message>
         <source>Renumbering cannot stop halfway. Close the window when it has finished.</source>
         <extracomment>The answer to closing the window while files are renumbered.</extracomment>
-        <translation>番号の振り直しは途中で停止できません。完了してからウィンドウを閉じてください。</translation>
+        <translation>番号の振り直しは中断できません。完了してからウィンドウを閉じてください。</translation>
     </message>
     <message>
         <source>Stop the undo after this file?</source>
@@ -1048,7 +1048,7 @@ arguments or settings, a DIR that is no directory among them.
     <message>
         <source>Renumbering cannot stop halfway; it will finish.</source>
         <extracomment>The line beside the progress bar when a renumbering was asked to stop.</extracomment>
-        <translation>番号の振り直しは途中で停止できません。最後まで実行されます。</translation>
+        <translation>番号の振り直しは中断できず、最後まで実行されます。</translation>
     </message>
     <message>
         <source>Renaming stopped</source>
@@ -1076,7 +1076,7 @@ arguments or settings, a DIR that is no directory among them.
     <message>
         <source>Scanning extensions....</source>
         <extracomment>Shown while the dialog gathers the extensions of the listed files.</extracomment>
-        <translation>拡張子を調べています....</translation>
+        <translation>拡張子を調べています…</translation>
     </message>
     <message>
         <source>* (Everything)</source>
@@ -1104,7 +1104,7 @@ arguments or settings, a DIR that is no directory among them.
     <message>
         <source>You have chosen the &apos;Files with the Following Extensions...&apos; option. You forgot to select any extensions. You are obviously a fool. Would you like me to take care of it (Yes), Crash (No), or Try Again (Cancel)?</source>
         <extracomment>Yes, No and Cancel are the box&apos;s buttons; the option is the dialog&apos;s second choice.</extracomment>
-        <translation>「次の拡張子を持つファイル...」オプションを選びましたが、拡張子を 1 つも選んでいません。どう見てもおばかさんです。こちらで何とかしましょうか（はい）、クラッシュさせますか（いいえ）、それともやり直しますか（キャンセル）？</translation>
+        <translation>「次の拡張子を持つファイル…」オプションを選びましたが、拡張子を 1 つも選んでいません。どう見てもおばかさんです。こちらで何とかしましょうか（はい）、クラッシュさせますか（いいえ）、それともやり直しますか（キャンセル）？</translation>
     </message>
 </context>
 <context>
@@ -1159,7 +1159,7 @@ arguments or settings, a DIR that is no directory among them.
         <source>... and %n more.</source>
         <extracomment>Ends a list of files that is cut short.</extracomment>
         <translation>
-            <numerusform>...ほか %n 個。</numerusform>
+            <numerusform>…ほか %n 個。</numerusform>
         </translation>
     </message>
     <message>

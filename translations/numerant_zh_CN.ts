@@ -1072,7 +1072,7 @@ arguments or settings, a DIR that is no directory among them.
     <message>
         <source>Scanning extensions....</source>
         <extracomment>Shown while the dialog gathers the extensions of the listed files.</extracomment>
-        <translation>正在扫描扩展名....</translation>
+        <translation>正在扫描扩展名……</translation>
     </message>
     <message>
         <source>* (Everything)</source>
@@ -1100,7 +1100,7 @@ arguments or settings, a DIR that is no directory among them.
     <message>
         <source>You have chosen the &apos;Files with the Following Extensions...&apos; option. You forgot to select any extensions. You are obviously a fool. Would you like me to take care of it (Yes), Crash (No), or Try Again (Cancel)?</source>
         <extracomment>Yes, No and Cancel are the box&apos;s buttons; the option is the dialog&apos;s second choice.</extracomment>
-        <translation>您选择了“具有以下扩展名的文件...”选项，却忘了选择任何扩展名。您显然是个糊涂虫。要我来处理（是）、崩溃（否），还是重试（取消）？</translation>
+        <translation>您选择了“具有以下扩展名的文件……”选项，却忘了选择任何扩展名。您显然是个糊涂虫。要我来处理（是）、崩溃（否），还是重试（取消）？</translation>
     </message>
 </context>
 <context>
@@ -1155,7 +1155,7 @@ arguments or settings, a DIR that is no directory among them.
         <source>... and %n more.</source>
         <extracomment>Ends a list of files that is cut short.</extracomment>
         <translation>
-            <numerusform>...以及另外 %n 个。</numerusform>
+            <numerusform>……以及另外 %n 个。</numerusform>
         </translation>
     </message>
     <message>

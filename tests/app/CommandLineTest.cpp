@@ -1410,6 +1410,17 @@ TEST(Program, SpeaksTheUsersLanguage)
     EXPECT_EQ(unknown.status, ExitStatus::Refused);
     EXPECT_EQ(unknown.out, "numerant: " + missing + ": Ordner nicht vorhanden\n");
 
+    // The items of a list within a sentence are joined as the language joins them.
+    ScratchDirectory root;
+    ASSERT_TRUE(root.isValid());
+    root.writeFile("a.JPG", "a");
+    root.writeFile("b.Jpg", "b");
+    const ProgramRun spellings =
+        RunProgram("rename --prefix p --ext jpg " + Quoted(root.path()), Read::Errors, "ja");
+    EXPECT_EQ(spellings.status, 0);
+    EXPECT_NE(spellings.out.find("1 \u500b\u304c JPG\u30011 \u500b\u304c Jpg"), std::string::npos)
+        << spellings.out;
+
     // A language written right to left: the console has no direction to follow.
     const ProgramRun arabic = RunProgram("--help", Read::Output, "ar");
     EXPECT_EQ(arabic.status, 0);

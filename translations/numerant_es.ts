@@ -614,31 +614,6 @@ no es una carpeta.
         <translation>No se pudo leer el registro %1 (%2).</translation>
     </message>
     <message>
-        <source>Cannot lock the journal store: %1 %2.</source>
-        <extracomment>%1: the path of the lock or of its folder; %2: what is wrong with it, such as &quot;is a directory&quot;.</extracomment>
-        <translation>No se puede bloquear el almacén de registros: %1 %2.</translation>
-    </message>
-    <message>
-        <source>is a symbolic link</source>
-        <extracomment>What is wrong with the journal store&apos;s lock, after its path.</extracomment>
-        <translation>es un enlace simbólico</translation>
-    </message>
-    <message>
-        <source>is a directory</source>
-        <extracomment>What is wrong with the journal store&apos;s lock, after its path.</extracomment>
-        <translation>es una carpeta</translation>
-    </message>
-    <message>
-        <source>is not a regular file</source>
-        <extracomment>What is wrong with the journal store&apos;s lock, after its path.</extracomment>
-        <translation>no es un archivo normal</translation>
-    </message>
-    <message>
-        <source>could not be opened (%1)</source>
-        <extracomment>What is wrong with the journal store&apos;s lock, after its path; %1: why, such as &quot;File access denied&quot;.</extracomment>
-        <translation>no se pudo abrir (%1)</translation>
-    </message>
-    <message>
         <source>The journal %1 could not be written (%2).</source>
         <extracomment>%1: the journal&apos;s path; %2: why, such as &quot;Disk full&quot;.</extracomment>
         <translation>No se pudo escribir el registro %1 (%2).</translation>
@@ -649,13 +624,33 @@ no es una carpeta.
         <translation>No se pudieron enumerar los registros de %1 (%2).</translation>
     </message>
     <message>
-        <source>could not be made (%1)</source>
-        <extracomment>What is wrong with the journal store&apos;s folder, after its path; %1: why.</extracomment>
-        <translation>no se pudo crear (%1)</translation>
-    </message>
-    <message>
         <source>Another rename is running; try again when it has finished.</source>
         <translation>Hay otro renombrado en curso; inténtelo de nuevo cuando haya terminado.</translation>
+    </message>
+    <message>
+        <source>Cannot lock the journal store: %1 is a symbolic link.</source>
+        <extracomment>%1: the path of the journal store&apos;s lock.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot lock the journal store: %1 is a directory.</source>
+        <extracomment>%1: the path of the journal store&apos;s lock.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot lock the journal store: %1 is not a regular file.</source>
+        <extracomment>%1: the path of the journal store&apos;s lock.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot lock the journal store: %1 could not be opened (%2).</source>
+        <extracomment>%1: the path of the journal store&apos;s lock; %2: why, such as &quot;File access denied&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot lock the journal store: %1 could not be made (%2).</source>
+        <extracomment>%1: the path of the journal store&apos;s folder; %2: why, such as &quot;File access denied&quot;.</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -804,6 +799,19 @@ no es una carpeta.
         <source>A saved format is named &quot;%1&quot; already.</source>
         <translation>Ya hay un formato guardado con el nombre &quot;%1&quot;.</translation>
     </message>
+    <message>
+        <source>%1.</source>
+        <extracomment>A box&apos;s text: why the name format or the step is refused, made a sentence; %1: the reason.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>NameList</name>
+    <message>
+        <source>names longer than 4 GiB together</source>
+        <extracomment>Why a folder cannot be listed: the names of its files take more than 4 GiB.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>NamingRules</name>
@@ -897,6 +905,15 @@ no es una carpeta.
     <message>
         <source>DirectUpdate is not installed.</source>
         <translation>DirectUpdate no está instalado.</translation>
+    </message>
+</context>
+<context>
+    <name>TDirectUpdate</name>
+    <message>
+        <source>Please download : 
+%1</source>
+        <extracomment>Shown when no browser could open the update&apos;s download page; %1: the page&apos;s address.</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1080,6 +1097,11 @@ no es una carpeta.
         <extracomment>%1: how many files got their old names back, a sentence such as &quot;2 files got their old names back.&quot;</extracomment>
         <translation>Se detuvo el deshacer: %1 Ctrl+Z devuelve a los demás archivos sus nombres anteriores.</translation>
     </message>
+    <message>
+        <source>%1.</source>
+        <extracomment>A preview row&apos;s tooltip: why the rename refuses the row&apos;s new name, made a sentence; %1: the reason, such as &quot;The name is too long&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>
@@ -1143,23 +1165,8 @@ no es una carpeta.
         <translation>ya no es el archivo que se renombró</translation>
     </message>
     <message>
-        <source>; it is left under this temporary name</source>
-        <extracomment>Follows why a file did not get its old name back; the name shown is the temporary one.</extracomment>
-        <translation>; se deja con este nombre temporal</translation>
-    </message>
-    <message>
-        <source>; it is under neither name now and may be left under this temporary name</source>
-        <extracomment>Follows why a file did not get its old name back; the name shown is the temporary one.</extracomment>
-        <translation>; ahora no tiene ninguno de los dos nombres y puede quedar con este nombre temporal</translation>
-    </message>
-    <message>
         <source>These files would not get their old names back and would be left as they are:</source>
         <translation>Estos archivos no recuperarían sus nombres anteriores y se dejarían como están:</translation>
-    </message>
-    <message>
-        <source>; it would be left under this temporary name</source>
-        <extracomment>Follows why a file would not get its old name back; the name shown is the temporary one.</extracomment>
-        <translation>; se dejaría con este nombre temporal</translation>
     </message>
     <message>
         <source>The journal could not be marked as undone: another undo would look at these files again.</source>
@@ -1213,6 +1220,29 @@ no es una carpeta.
         <source>Undo last rename</source>
         <extracomment>The caption of the undo&apos;s boxes.</extracomment>
         <translation>Deshacer el último renombrado</translation>
+    </message>
+    <message>
+        <source>%1; it is left under this temporary name</source>
+        <extracomment>Why a file did not get its old name back, and where it is: %1: why; the name shown before the line&apos;s colon is the temporary one.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1; it is under neither name now and may be left under this temporary name</source>
+        <extracomment>Why a file did not get its old name back, and where it may be: %1: why; the name shown before the line&apos;s colon is the temporary one.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1; it would be left under this temporary name</source>
+        <extracomment>Why a file would not get its old name back, and where it would be: %1: why; the name shown before the line&apos;s colon is the temporary one.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VersionMark</name>
+    <message>
+        <source>Failed to set data for &apos;%1&apos;</source>
+        <extracomment>The error box at start-up when the settings cannot be written; %1: the setting&apos;s name.</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -607,31 +607,6 @@ arguments or settings, a DIR that is no directory among them.
         <translation>ジャーナル %1 を読み込めませんでした（%2）。</translation>
     </message>
     <message>
-        <source>Cannot lock the journal store: %1 %2.</source>
-        <extracomment>%1: the path of the lock or of its folder; %2: what is wrong with it, such as &quot;is a directory&quot;.</extracomment>
-        <translation>ジャーナルの保存場所をロックできません：%1 %2。</translation>
-    </message>
-    <message>
-        <source>is a symbolic link</source>
-        <extracomment>What is wrong with the journal store&apos;s lock, after its path.</extracomment>
-        <translation>はシンボリックリンクです</translation>
-    </message>
-    <message>
-        <source>is a directory</source>
-        <extracomment>What is wrong with the journal store&apos;s lock, after its path.</extracomment>
-        <translation>はフォルダーです</translation>
-    </message>
-    <message>
-        <source>is not a regular file</source>
-        <extracomment>What is wrong with the journal store&apos;s lock, after its path.</extracomment>
-        <translation>は通常のファイルではありません</translation>
-    </message>
-    <message>
-        <source>could not be opened (%1)</source>
-        <extracomment>What is wrong with the journal store&apos;s lock, after its path; %1: why, such as &quot;File access denied&quot;.</extracomment>
-        <translation>を開けませんでした（%1）</translation>
-    </message>
-    <message>
         <source>The journal %1 could not be written (%2).</source>
         <extracomment>%1: the journal&apos;s path; %2: why, such as &quot;Disk full&quot;.</extracomment>
         <translation>ジャーナル %1 を書き込めませんでした（%2）。</translation>
@@ -642,13 +617,33 @@ arguments or settings, a DIR that is no directory among them.
         <translation>%1 のジャーナルを一覧できませんでした（%2）。</translation>
     </message>
     <message>
-        <source>could not be made (%1)</source>
-        <extracomment>What is wrong with the journal store&apos;s folder, after its path; %1: why.</extracomment>
-        <translation>を作成できませんでした（%1）</translation>
-    </message>
-    <message>
         <source>Another rename is running; try again when it has finished.</source>
         <translation>別の名前の変更が実行中です。完了してからもう一度実行してください。</translation>
+    </message>
+    <message>
+        <source>Cannot lock the journal store: %1 is a symbolic link.</source>
+        <extracomment>%1: the path of the journal store&apos;s lock.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot lock the journal store: %1 is a directory.</source>
+        <extracomment>%1: the path of the journal store&apos;s lock.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot lock the journal store: %1 is not a regular file.</source>
+        <extracomment>%1: the path of the journal store&apos;s lock.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot lock the journal store: %1 could not be opened (%2).</source>
+        <extracomment>%1: the path of the journal store&apos;s lock; %2: why, such as &quot;File access denied&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot lock the journal store: %1 could not be made (%2).</source>
+        <extracomment>%1: the path of the journal store&apos;s folder; %2: why, such as &quot;File access denied&quot;.</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -795,6 +790,19 @@ arguments or settings, a DIR that is no directory among them.
         <source>A saved format is named &quot;%1&quot; already.</source>
         <translation>「%1」という名前の保存した書式が既にあります。</translation>
     </message>
+    <message>
+        <source>%1.</source>
+        <extracomment>A box&apos;s text: why the name format or the step is refused, made a sentence; %1: the reason.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>NameList</name>
+    <message>
+        <source>names longer than 4 GiB together</source>
+        <extracomment>Why a folder cannot be listed: the names of its files take more than 4 GiB.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>NamingRules</name>
@@ -888,6 +896,15 @@ arguments or settings, a DIR that is no directory among them.
     <message>
         <source>DirectUpdate is not installed.</source>
         <translation>DirectUpdate がインストールされていません。</translation>
+    </message>
+</context>
+<context>
+    <name>TDirectUpdate</name>
+    <message>
+        <source>Please download : 
+%1</source>
+        <extracomment>Shown when no browser could open the update&apos;s download page; %1: the page&apos;s address.</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1070,6 +1087,11 @@ arguments or settings, a DIR that is no directory among them.
         <extracomment>%1: how many files got their old names back, a sentence such as &quot;2 files got their old names back.&quot;</extracomment>
         <translation>元に戻す操作を停止しました：%1Ctrl+Z で残りのファイルを元の名前に戻せます。</translation>
     </message>
+    <message>
+        <source>%1.</source>
+        <extracomment>A preview row&apos;s tooltip: why the rename refuses the row&apos;s new name, made a sentence; %1: the reason, such as &quot;The name is too long&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>
@@ -1133,23 +1155,8 @@ arguments or settings, a DIR that is no directory among them.
         <translation>名前を変更したときのファイルではなくなっています</translation>
     </message>
     <message>
-        <source>; it is left under this temporary name</source>
-        <extracomment>Follows why a file did not get its old name back; the name shown is the temporary one.</extracomment>
-        <translation>。この一時名のまま残されています</translation>
-    </message>
-    <message>
-        <source>; it is under neither name now and may be left under this temporary name</source>
-        <extracomment>Follows why a file did not get its old name back; the name shown is the temporary one.</extracomment>
-        <translation>。現在はどちらの名前でもなく、この一時名のまま残されている可能性があります</translation>
-    </message>
-    <message>
         <source>These files would not get their old names back and would be left as they are:</source>
         <translation>次のファイルは元の名前に戻せず、そのままになります：</translation>
-    </message>
-    <message>
-        <source>; it would be left under this temporary name</source>
-        <extracomment>Follows why a file would not get its old name back; the name shown is the temporary one.</extracomment>
-        <translation>。この一時名のまま残されます</translation>
     </message>
     <message>
         <source>The journal could not be marked as undone: another undo would look at these files again.</source>
@@ -1200,6 +1207,29 @@ arguments or settings, a DIR that is no directory among them.
         <source>Undo last rename</source>
         <extracomment>The caption of the undo&apos;s boxes.</extracomment>
         <translation>直前の名前の変更を元に戻す</translation>
+    </message>
+    <message>
+        <source>%1; it is left under this temporary name</source>
+        <extracomment>Why a file did not get its old name back, and where it is: %1: why; the name shown before the line&apos;s colon is the temporary one.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1; it is under neither name now and may be left under this temporary name</source>
+        <extracomment>Why a file did not get its old name back, and where it may be: %1: why; the name shown before the line&apos;s colon is the temporary one.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1; it would be left under this temporary name</source>
+        <extracomment>Why a file would not get its old name back, and where it would be: %1: why; the name shown before the line&apos;s colon is the temporary one.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VersionMark</name>
+    <message>
+        <source>Failed to set data for &apos;%1&apos;</source>
+        <extracomment>The error box at start-up when the settings cannot be written; %1: the setting&apos;s name.</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

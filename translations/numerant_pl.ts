@@ -620,31 +620,6 @@ folderem.
         <translation>Nie udało się odczytać dziennika %1 (%2).</translation>
     </message>
     <message>
-        <source>Cannot lock the journal store: %1 %2.</source>
-        <extracomment>%1: the path of the lock or of its folder; %2: what is wrong with it, such as &quot;is a directory&quot;.</extracomment>
-        <translation>Nie można zablokować magazynu dzienników: %1 %2.</translation>
-    </message>
-    <message>
-        <source>is a symbolic link</source>
-        <extracomment>What is wrong with the journal store&apos;s lock, after its path.</extracomment>
-        <translation>jest dowiązaniem symbolicznym</translation>
-    </message>
-    <message>
-        <source>is a directory</source>
-        <extracomment>What is wrong with the journal store&apos;s lock, after its path.</extracomment>
-        <translation>jest folderem</translation>
-    </message>
-    <message>
-        <source>is not a regular file</source>
-        <extracomment>What is wrong with the journal store&apos;s lock, after its path.</extracomment>
-        <translation>nie jest zwykłym plikiem</translation>
-    </message>
-    <message>
-        <source>could not be opened (%1)</source>
-        <extracomment>What is wrong with the journal store&apos;s lock, after its path; %1: why, such as &quot;File access denied&quot;.</extracomment>
-        <translation>nie daje się otworzyć (%1)</translation>
-    </message>
-    <message>
         <source>The journal %1 could not be written (%2).</source>
         <extracomment>%1: the journal&apos;s path; %2: why, such as &quot;Disk full&quot;.</extracomment>
         <translation>Nie udało się zapisać dziennika %1 (%2).</translation>
@@ -655,13 +630,33 @@ folderem.
         <translation>Nie udało się odczytać listy dzienników w %1 (%2).</translation>
     </message>
     <message>
-        <source>could not be made (%1)</source>
-        <extracomment>What is wrong with the journal store&apos;s folder, after its path; %1: why.</extracomment>
-        <translation>nie daje się utworzyć (%1)</translation>
-    </message>
-    <message>
         <source>Another rename is running; try again when it has finished.</source>
         <translation>Trwa inna zmiana nazw; spróbuj ponownie, gdy się zakończy.</translation>
+    </message>
+    <message>
+        <source>Cannot lock the journal store: %1 is a symbolic link.</source>
+        <extracomment>%1: the path of the journal store&apos;s lock.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot lock the journal store: %1 is a directory.</source>
+        <extracomment>%1: the path of the journal store&apos;s lock.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot lock the journal store: %1 is not a regular file.</source>
+        <extracomment>%1: the path of the journal store&apos;s lock.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot lock the journal store: %1 could not be opened (%2).</source>
+        <extracomment>%1: the path of the journal store&apos;s lock; %2: why, such as &quot;File access denied&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot lock the journal store: %1 could not be made (%2).</source>
+        <extracomment>%1: the path of the journal store&apos;s folder; %2: why, such as &quot;File access denied&quot;.</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -812,6 +807,19 @@ folderem.
         <source>A saved format is named &quot;%1&quot; already.</source>
         <translation>Zapisany format o nazwie &quot;%1&quot; już istnieje.</translation>
     </message>
+    <message>
+        <source>%1.</source>
+        <extracomment>A box&apos;s text: why the name format or the step is refused, made a sentence; %1: the reason.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>NameList</name>
+    <message>
+        <source>names longer than 4 GiB together</source>
+        <extracomment>Why a folder cannot be listed: the names of its files take more than 4 GiB.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>NamingRules</name>
@@ -905,6 +913,15 @@ folderem.
     <message>
         <source>DirectUpdate is not installed.</source>
         <translation>DirectUpdate nie jest zainstalowany.</translation>
+    </message>
+</context>
+<context>
+    <name>TDirectUpdate</name>
+    <message>
+        <source>Please download : 
+%1</source>
+        <extracomment>Shown when no browser could open the update&apos;s download page; %1: the page&apos;s address.</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1089,6 +1106,11 @@ folderem.
         <extracomment>%1: how many files got their old names back, a sentence such as &quot;2 files got their old names back.&quot;</extracomment>
         <translation>Cofanie zostało zatrzymane: %1 Ctrl+Z przywróci pozostałym plikom stare nazwy.</translation>
     </message>
+    <message>
+        <source>%1.</source>
+        <extracomment>A preview row&apos;s tooltip: why the rename refuses the row&apos;s new name, made a sentence; %1: the reason, such as &quot;The name is too long&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>
@@ -1152,23 +1174,8 @@ folderem.
         <translation>to już nie jest plik, którego nazwę zmieniono</translation>
     </message>
     <message>
-        <source>; it is left under this temporary name</source>
-        <extracomment>Follows why a file did not get its old name back; the name shown is the temporary one.</extracomment>
-        <translation>; pozostawiono go pod tą nazwą tymczasową</translation>
-    </message>
-    <message>
-        <source>; it is under neither name now and may be left under this temporary name</source>
-        <extracomment>Follows why a file did not get its old name back; the name shown is the temporary one.</extracomment>
-        <translation>; nie ma teraz żadnej z tych nazw i może pozostać pod tą nazwą tymczasową</translation>
-    </message>
-    <message>
         <source>These files would not get their old names back and would be left as they are:</source>
         <translation>Tym plikom nie zostałyby przywrócone stare nazwy i pozostałyby bez zmian:</translation>
-    </message>
-    <message>
-        <source>; it would be left under this temporary name</source>
-        <extracomment>Follows why a file would not get its old name back; the name shown is the temporary one.</extracomment>
-        <translation>; pozostałby pod tą nazwą tymczasową</translation>
     </message>
     <message>
         <source>The journal could not be marked as undone: another undo would look at these files again.</source>
@@ -1225,6 +1232,29 @@ folderem.
         <source>Undo last rename</source>
         <extracomment>The caption of the undo&apos;s boxes.</extracomment>
         <translation>Cofanie ostatniej zmiany nazw</translation>
+    </message>
+    <message>
+        <source>%1; it is left under this temporary name</source>
+        <extracomment>Why a file did not get its old name back, and where it is: %1: why; the name shown before the line&apos;s colon is the temporary one.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1; it is under neither name now and may be left under this temporary name</source>
+        <extracomment>Why a file did not get its old name back, and where it may be: %1: why; the name shown before the line&apos;s colon is the temporary one.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1; it would be left under this temporary name</source>
+        <extracomment>Why a file would not get its old name back, and where it would be: %1: why; the name shown before the line&apos;s colon is the temporary one.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VersionMark</name>
+    <message>
+        <source>Failed to set data for &apos;%1&apos;</source>
+        <extracomment>The error box at start-up when the settings cannot be written; %1: the setting&apos;s name.</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

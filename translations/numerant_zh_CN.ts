@@ -603,31 +603,6 @@ arguments or settings, a DIR that is no directory among them.
         <translation>无法读取日志 %1（%2）。</translation>
     </message>
     <message>
-        <source>Cannot lock the journal store: %1 %2.</source>
-        <extracomment>%1: the path of the lock or of its folder; %2: what is wrong with it, such as &quot;is a directory&quot;.</extracomment>
-        <translation>无法锁定日志存储：%1 %2。</translation>
-    </message>
-    <message>
-        <source>is a symbolic link</source>
-        <extracomment>What is wrong with the journal store&apos;s lock, after its path.</extracomment>
-        <translation>是符号链接</translation>
-    </message>
-    <message>
-        <source>is a directory</source>
-        <extracomment>What is wrong with the journal store&apos;s lock, after its path.</extracomment>
-        <translation>是文件夹</translation>
-    </message>
-    <message>
-        <source>is not a regular file</source>
-        <extracomment>What is wrong with the journal store&apos;s lock, after its path.</extracomment>
-        <translation>不是普通文件</translation>
-    </message>
-    <message>
-        <source>could not be opened (%1)</source>
-        <extracomment>What is wrong with the journal store&apos;s lock, after its path; %1: why, such as &quot;File access denied&quot;.</extracomment>
-        <translation>无法打开（%1）</translation>
-    </message>
-    <message>
         <source>The journal %1 could not be written (%2).</source>
         <extracomment>%1: the journal&apos;s path; %2: why, such as &quot;Disk full&quot;.</extracomment>
         <translation>无法写入日志 %1（%2）。</translation>
@@ -638,13 +613,33 @@ arguments or settings, a DIR that is no directory among them.
         <translation>无法列出 %1 中的日志（%2）。</translation>
     </message>
     <message>
-        <source>could not be made (%1)</source>
-        <extracomment>What is wrong with the journal store&apos;s folder, after its path; %1: why.</extracomment>
-        <translation>无法创建（%1）</translation>
-    </message>
-    <message>
         <source>Another rename is running; try again when it has finished.</source>
         <translation>另一个重命名正在进行；请在其完成后重试。</translation>
+    </message>
+    <message>
+        <source>Cannot lock the journal store: %1 is a symbolic link.</source>
+        <extracomment>%1: the path of the journal store&apos;s lock.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot lock the journal store: %1 is a directory.</source>
+        <extracomment>%1: the path of the journal store&apos;s lock.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot lock the journal store: %1 is not a regular file.</source>
+        <extracomment>%1: the path of the journal store&apos;s lock.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot lock the journal store: %1 could not be opened (%2).</source>
+        <extracomment>%1: the path of the journal store&apos;s lock; %2: why, such as &quot;File access denied&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot lock the journal store: %1 could not be made (%2).</source>
+        <extracomment>%1: the path of the journal store&apos;s folder; %2: why, such as &quot;File access denied&quot;.</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -791,6 +786,19 @@ arguments or settings, a DIR that is no directory among them.
         <source>A saved format is named &quot;%1&quot; already.</source>
         <translation>已有名为“%1”的已保存格式。</translation>
     </message>
+    <message>
+        <source>%1.</source>
+        <extracomment>A box&apos;s text: why the name format or the step is refused, made a sentence; %1: the reason.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>NameList</name>
+    <message>
+        <source>names longer than 4 GiB together</source>
+        <extracomment>Why a folder cannot be listed: the names of its files take more than 4 GiB.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>NamingRules</name>
@@ -884,6 +892,15 @@ arguments or settings, a DIR that is no directory among them.
     <message>
         <source>DirectUpdate is not installed.</source>
         <translation>未安装 DirectUpdate。</translation>
+    </message>
+</context>
+<context>
+    <name>TDirectUpdate</name>
+    <message>
+        <source>Please download : 
+%1</source>
+        <extracomment>Shown when no browser could open the update&apos;s download page; %1: the page&apos;s address.</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1066,6 +1083,11 @@ arguments or settings, a DIR that is no directory among them.
         <extracomment>%1: how many files got their old names back, a sentence such as &quot;2 files got their old names back.&quot;</extracomment>
         <translation>撤销已停止：%1按 Ctrl+Z 可将其余文件恢复为原名称。</translation>
     </message>
+    <message>
+        <source>%1.</source>
+        <extracomment>A preview row&apos;s tooltip: why the rename refuses the row&apos;s new name, made a sentence; %1: the reason, such as &quot;The name is too long&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>
@@ -1129,23 +1151,8 @@ arguments or settings, a DIR that is no directory among them.
         <translation>它已不是当初重命名的文件</translation>
     </message>
     <message>
-        <source>; it is left under this temporary name</source>
-        <extracomment>Follows why a file did not get its old name back; the name shown is the temporary one.</extracomment>
-        <translation>；它仍保留此临时名称</translation>
-    </message>
-    <message>
-        <source>; it is under neither name now and may be left under this temporary name</source>
-        <extracomment>Follows why a file did not get its old name back; the name shown is the temporary one.</extracomment>
-        <translation>；它现在不在任何一个名称下，可能仍保留此临时名称</translation>
-    </message>
-    <message>
         <source>These files would not get their old names back and would be left as they are:</source>
         <translation>以下文件将无法恢复原名称，并将保持原样：</translation>
-    </message>
-    <message>
-        <source>; it would be left under this temporary name</source>
-        <extracomment>Follows why a file would not get its old name back; the name shown is the temporary one.</extracomment>
-        <translation>；它将保留此临时名称</translation>
     </message>
     <message>
         <source>The journal could not be marked as undone: another undo would look at these files again.</source>
@@ -1196,6 +1203,29 @@ arguments or settings, a DIR that is no directory among them.
         <source>Undo last rename</source>
         <extracomment>The caption of the undo&apos;s boxes.</extracomment>
         <translation>撤销上次重命名</translation>
+    </message>
+    <message>
+        <source>%1; it is left under this temporary name</source>
+        <extracomment>Why a file did not get its old name back, and where it is: %1: why; the name shown before the line&apos;s colon is the temporary one.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1; it is under neither name now and may be left under this temporary name</source>
+        <extracomment>Why a file did not get its old name back, and where it may be: %1: why; the name shown before the line&apos;s colon is the temporary one.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1; it would be left under this temporary name</source>
+        <extracomment>Why a file would not get its old name back, and where it would be: %1: why; the name shown before the line&apos;s colon is the temporary one.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VersionMark</name>
+    <message>
+        <source>Failed to set data for &apos;%1&apos;</source>
+        <extracomment>The error box at start-up when the settings cannot be written; %1: the setting&apos;s name.</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -1,9 +1,10 @@
 #include "engine/NameList.h"
 
+#include "engine/Errors.h"
+
 #include <algorithm>
 #include <cstring>
 #include <limits>
-#include <stdexcept>
 #include <utility>
 
 NameList::NameList(std::initializer_list<std::string_view> names)
@@ -64,7 +65,8 @@ void NameList::Builder::reserve(std::size_t names, std::size_t bytes)
 void NameList::Builder::push_back(std::string_view name)
 {
     if (name.size() > std::numeric_limits<std::uint32_t>::max() - bytes_.size()) {
-        throw std::length_error("names longer than 4 GiB together");
+        //: Why a folder cannot be listed: the names of its files take more than 4 GiB.
+        throw TextError(UserText(NUMERANT_TEXT("NameList", "names longer than 4 GiB together")));
     }
     bytes_.insert(bytes_.end(), name.begin(), name.end());
     ends_.push_back(static_cast<std::uint32_t>(bytes_.size()));

@@ -158,7 +158,7 @@ private:
 };
 
 // Collects names one by one, then gives them up as a NameList holding exactly their bytes.
-// The names' bytes together are limited to 4 GiB (std::length_error beyond).
+// The names' bytes together are limited to 4 GiB (a TextError beyond).
 class NameList::Builder {
 public:
     // Where the names pushed so far lie, for a reader on another thread, which may not touch the

@@ -24,18 +24,21 @@ constexpr TextPattern kNotRestoredLeadIn = NUMERANT_TEXT(
 //: Why a file did not get its old name back.
 constexpr TextPattern kChangedSinceText =
     NUMERANT_TEXT("UndoRename", "it is no longer the file that was renamed");
-//: Follows why a file did not get its old name back; the name shown is the temporary one.
+//: Why a file did not get its old name back, and where it is: %1: why; the name shown before
+//: the line's colon is the temporary one.
 constexpr TextPattern kLeftHiddenText =
-    NUMERANT_TEXT("UndoRename", "; it is left under this temporary name");
-//: Follows why a file did not get its old name back; the name shown is the temporary one.
+    NUMERANT_TEXT("UndoRename", "%1; it is left under this temporary name");
+//: Why a file did not get its old name back, and where it may be: %1: why; the name shown before
+//: the line's colon is the temporary one.
 constexpr TextPattern kMaybeLeftHiddenText = NUMERANT_TEXT(
-    "UndoRename", "; it is under neither name now and may be left under this temporary name");
+    "UndoRename", "%1; it is under neither name now and may be left under this temporary name");
 // The same as a forecast.
 constexpr TextPattern kForecastNotRestoredLeadIn = NUMERANT_TEXT(
     "UndoRename", "These files would not get their old names back and would be left as they are:");
-//: Follows why a file would not get its old name back; the name shown is the temporary one.
+//: Why a file would not get its old name back, and where it would be: %1: why; the name shown
+//: before the line's colon is the temporary one.
 constexpr TextPattern kForecastLeftHiddenText =
-    NUMERANT_TEXT("UndoRename", "; it would be left under this temporary name");
+    NUMERANT_TEXT("UndoRename", "%1; it would be left under this temporary name");
 constexpr TextPattern kNotMarkedText = NUMERANT_TEXT(
     "UndoRename",
     "The journal could not be marked as undone: another undo would look at these files again.");
@@ -339,10 +342,9 @@ MovesTakenBack TakeMovesBack(EngineHost& host, Folder& folder, const BatchJourna
                     const bool seen = folder.IdentityOf(move.newName) == move.file;
                     const bool forecast = folder.OnlyForecasts();
                     shown = move.newName;
-                    why = UserText::Joined(
-                        std::move(why), "",
-                        seen ? (forecast ? kForecastLeftHiddenText : kLeftHiddenText)
-                             : kMaybeLeftHiddenText);
+                    why = UserText(seen ? (forecast ? kForecastLeftHiddenText : kLeftHiddenText)
+                                        : kMaybeLeftHiddenText)
+                              .Text(std::move(why));
                     ++back.hidden;
                 }
             }

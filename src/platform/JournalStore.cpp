@@ -125,38 +125,37 @@ UserText ReadingFailure(const std::filesystem::path& path, int code)
         .Text(std::move(reason));
 }
 
-// A batch runs only while it holds the lock: one that cannot be taken refuses the batch.
-UserText LockFailure(const std::filesystem::path& path, UserText reason)
-{
-    //: %1: the path of the lock or of its folder; %2: what is wrong with it, such as "is a
-    //: directory".
-    return UserText(NUMERANT_TEXT("JournalStore", "Cannot lock the journal store: %1 %2."))
-        .Name(BytesOfPath(path))
-        .Text(std::move(reason));
-}
-
-// Why the lock's file at path could not be locked, FileLock::acquire having returned code: what
+// A batch runs only while it holds the lock: one that cannot be taken refuses the batch. Why
+// the lock's file at path could not be locked, FileLock::acquire having returned code: what
 // stands there first, since a system may refuse to open a directory as a file with another code.
 UserText LockFileFault(const std::filesystem::path& path, int code)
 {
     std::error_code ignored;
     const std::filesystem::file_status status = std::filesystem::symlink_status(path, ignored);
-    //: What is wrong with the journal store's lock, after its path.
+    const std::string bytes = BytesOfPath(path);
     if (std::filesystem::is_symlink(status)) {
-        return NUMERANT_TEXT("JournalStore", "is a symbolic link");
+        //: %1: the path of the journal store's lock.
+        return UserText(NUMERANT_TEXT("JournalStore",
+                                      "Cannot lock the journal store: %1 is a symbolic link."))
+            .Name(bytes);
     }
-    //: What is wrong with the journal store's lock, after its path.
     if (std::filesystem::is_directory(status)) {
-        return NUMERANT_TEXT("JournalStore", "is a directory");
+        //: %1: the path of the journal store's lock.
+        return UserText(NUMERANT_TEXT("JournalStore",
+                                      "Cannot lock the journal store: %1 is a directory."))
+            .Name(bytes);
     }
-    //: What is wrong with the journal store's lock, after its path.
     if (code == JournalFile::kNotRegularFile ||
         (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status))) {
-        return NUMERANT_TEXT("JournalStore", "is not a regular file");
+        //: %1: the path of the journal store's lock.
+        return UserText(NUMERANT_TEXT("JournalStore",
+                                      "Cannot lock the journal store: %1 is not a regular file."))
+            .Name(bytes);
     }
-    //: What is wrong with the journal store's lock, after its path; %1: why, such as "File
-    //: access denied".
-    return UserText(NUMERANT_TEXT("JournalStore", "could not be opened (%1)"))
+    //: %1: the path of the journal store's lock; %2: why, such as "File access denied".
+    return UserText(NUMERANT_TEXT("JournalStore",
+                                  "Cannot lock the journal store: %1 could not be opened (%2)."))
+        .Name(bytes)
         .Text(InOutErrorText(code));
 }
 
@@ -361,10 +360,12 @@ void JournalStore::lock()
 {
     const std::filesystem::path folder = directory();
     if (const std::error_code error = MakeDirectory(folder)) {
-        //: What is wrong with the journal store's folder, after its path; %1: why.
+        //: %1: the path of the journal store's folder; %2: why, such as "File access denied".
         throw EJournalError(
-            LockFailure(folder, UserText(NUMERANT_TEXT("JournalStore", "could not be made (%1)"))
-                                    .Text(InOutErrorText(SystemErrorCode(error)))));
+            UserText(NUMERANT_TEXT("JournalStore",
+                                   "Cannot lock the journal store: %1 could not be made (%2)."))
+                .Name(BytesOfPath(folder))
+                .Text(InOutErrorText(SystemErrorCode(error))));
     }
     const std::filesystem::path file = folder / "lock";
     const int code = lock_.acquire(file);
@@ -373,7 +374,7 @@ void JournalStore::lock()
             "JournalStore", "Another rename is running; try again when it has finished.")));
     }
     if (code != 0) {
-        throw EJournalError(LockFailure(file, LockFileFault(file, code)));
+        throw EJournalError(LockFileFault(file, code));
     }
 }
 

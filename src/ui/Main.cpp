@@ -180,7 +180,9 @@ QString LaterTip(const std::string& holder)
 // The tooltips of the row whose new name the rename would refuse, and of the rows after it.
 QString RefusalTip(const UserText& reason)
 {
-    return ShownText(reason) + ".";
+    //: A preview row's tooltip: why the rename refuses the row's new name, made a sentence; %1:
+    //: the reason, such as "The name is too long".
+    return TForm1::tr("%1.").arg(ShownText(reason));
 }
 
 QString RefusedLaterTip()

@@ -146,7 +146,10 @@ void NameFormatDialog::accept()
         NameFormat(FormatEdit->text().toStdString());
         ParseInteger(StepEdit->text().toStdString());
     } catch (const EConvertError& error) {
-        MessageBox::show(this, QMessageBox::Warning, "Name format", ShownText(error.text()) + ".");
+        //: A box's text: why the name format or the step is refused, made a sentence; %1: the
+        //: reason.
+        const QString refusal = tr("%1.").arg(ShownText(error.text()));
+        MessageBox::show(this, QMessageBox::Warning, tr("Name format"), refusal);
         return;
     }
     QDialog::accept();

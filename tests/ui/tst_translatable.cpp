@@ -5,6 +5,7 @@
 #include <QDialogButtonBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
@@ -147,7 +148,8 @@ void TestTranslatable::everyTextOfTheWindowsIsTranslatable()
 void TestTranslatable::boxesOfTheWindowsAreTranslatable_data()
 {
     QTest::addColumn<QString>("box");
-    for (const char* box : {"extensions before a folder", "no extension selected"}) {
+    for (const char* box : {"extensions before a folder", "no extension selected",
+                            "name format refused", "download page not opened"}) {
         QTest::addRow("%s", box) << QString(box);
     }
 }
@@ -157,10 +159,23 @@ void TestTranslatable::boxesOfTheWindowsAreTranslatable()
     QFETCH(QString, box);
     const InPseudoLanguage pseudo;
     TestWindows windows;
+    NameFormatDialog format;
+    // The download page's address stays as it is in every language.
+    QString address;
     if (box == "no extension selected") {
         windows.form2.RadioButton2->setChecked(true);
         MessageBox::setNextAnswer(QMessageBox::Cancel);
         windows.form2.Button1->click();
+    } else if (box == "name format refused") {
+        format.FormatEdit->setText("{prefix}{x}");
+        format.accept();
+    } else if (box == "download page not opened") {
+        windows.aboutBox.setUrlOpener([&address](const QUrl& url) {
+            address = url.toString();
+            return false;
+        });
+        MessageBox::setNextAnswer(QMessageBox::Cancel);
+        windows.aboutBox.Button1->click();
     } else {
         const QTemporaryDir empty;
         QVERIFY(empty.isValid());
@@ -170,7 +185,7 @@ void TestTranslatable::boxesOfTheWindowsAreTranslatable()
     QCOMPARE(MessageBox::shown().size(), 1);
     const MessageBox::Shown& shown = MessageBox::shown().first();
     QVERIFY2(Translated(shown.caption), qPrintable(shown.caption));
-    QVERIFY2(Translated(shown.text), qPrintable(shown.text));
+    QVERIFY2(Translated(QString(shown.text).remove(address)), qPrintable(shown.text));
 }
 
 NUMERANT_TEST_MAIN(TestTranslatable)

@@ -1,5 +1,6 @@
 #include "platform/qt/DirectUpdate.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
@@ -41,7 +42,10 @@ void TDirectUpdate::CheckInstallation()
 void TDirectUpdate::StartDownload()
 {
     if (!openUrl_(QUrl(DownloadLocation))) {
-        reportDownloadFailure_("Please download : \n" + DownloadLocation);
+        //: Shown when no browser could open the update's download page; %1: the page's address.
+        reportDownloadFailure_(
+            QCoreApplication::translate("TDirectUpdate", "Please download : \n%1")
+                .arg(DownloadLocation));
     }
 }
 

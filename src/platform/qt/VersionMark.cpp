@@ -28,6 +28,9 @@ void WriteVersionMark(const std::string& versionText)
     store.setValue(VersionValueName, QString::fromStdString(versionText));
     store.sync();
     if (store.status() != QSettings::NoError) {
-        throw ERegistryException(std::string("Failed to set data for '") + VersionValueName + "'");
+        //: The error box at start-up when the settings cannot be written; %1: the setting's name.
+        throw ERegistryException(
+            UserText(NUMERANT_TEXT("VersionMark", "Failed to set data for '%1'"))
+                .Plain(VersionValueName));
     }
 }

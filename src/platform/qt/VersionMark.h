@@ -1,12 +1,13 @@
 #pragma once
 
-#include <stdexcept>
+#include "engine/Errors.h"
+
 #include <string>
 
 // The settings store refused a write; what() is "Failed to set data for '<value name>'".
-class ERegistryException : public std::runtime_error {
+class ERegistryException : public TextError {
 public:
-    using std::runtime_error::runtime_error;
+    using TextError::TextError;
 };
 
 // "1.01" with the given decimal separator.

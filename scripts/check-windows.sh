@@ -46,8 +46,12 @@ xvfb-run -a -s "-screen 0 1280x1024x24" env wine="$wine" exe="$exe" bash -c '
         kill "$program" 2>/dev/null
         exit 1
     fi
-    "$wine" taskkill /IM numerant.exe >/dev/null 2>&1
-    for _ in $(seq 300); do
+    # The close is asked again every 5 s: on a loaded machine the first request can reach the
+    # program before its window takes messages, and is lost.
+    for tick in $(seq 0 299); do
+        if [ $((tick % 50)) -eq 0 ]; then
+            "$wine" taskkill /IM numerant.exe >/dev/null 2>&1
+        fi
         kill -0 "$program" 2>/dev/null || break
         sleep 0.1
     done

@@ -478,6 +478,11 @@ der kein Ordner ist.
         <extracomment>%1: a file&apos;s name, %2: the programs that hold it open, comma-separated.</extracomment>
         <translation>„%1“ wird verwendet von %2.</translation>
     </message>
+    <message>
+        <source>%1.</source>
+        <extracomment>The error box&apos;s message (%1) with the full stop that the box adds where the message has none: &quot;%1。&quot; in Japanese and Chinese.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Errors</name>

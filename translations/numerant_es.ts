@@ -478,6 +478,11 @@ no es una carpeta.
         <extracomment>%1: a file&apos;s name, %2: the programs that hold it open, comma-separated.</extracomment>
         <translation>&quot;%1&quot; está en uso por %2.</translation>
     </message>
+    <message>
+        <source>%1.</source>
+        <extracomment>The error box&apos;s message (%1) with the full stop that the box adds where the message has none: &quot;%1。&quot; in Japanese and Chinese.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Errors</name>

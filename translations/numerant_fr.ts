@@ -478,6 +478,11 @@ qui n&apos;est pas un dossier.
         <extracomment>%1: a file&apos;s name, %2: the programs that hold it open, comma-separated.</extracomment>
         <translation>«&#xa0;%1&#xa0;» est utilisé par %2.</translation>
     </message>
+    <message>
+        <source>%1.</source>
+        <extracomment>The error box&apos;s message (%1) with the full stop that the box adds where the message has none: &quot;%1。&quot; in Japanese and Chinese.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Errors</name>

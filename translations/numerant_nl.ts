@@ -479,6 +479,11 @@ geen map is.
         <extracomment>%1: a file&apos;s name, %2: the programs that hold it open, comma-separated.</extracomment>
         <translation>&quot;%1&quot; wordt gebruikt door %2.</translation>
     </message>
+    <message>
+        <source>%1.</source>
+        <extracomment>The error box&apos;s message (%1) with the full stop that the box adds where the message has none: &quot;%1。&quot; in Japanese and Chinese.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Errors</name>

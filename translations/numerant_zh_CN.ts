@@ -467,6 +467,11 @@ arguments or settings, a DIR that is no directory among them.
         <extracomment>%1: a file&apos;s name, %2: the programs that hold it open, comma-separated.</extracomment>
         <translation>“%1”正被 %2 使用。</translation>
     </message>
+    <message>
+        <source>%1.</source>
+        <extracomment>The error box&apos;s message (%1) with the full stop that the box adds where the message has none: &quot;%1。&quot; in Japanese and Chinese.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Errors</name>

@@ -66,11 +66,32 @@ QString ErrorBoxDetails(const std::exception& failure)
     return details;
 }
 
+namespace {
+
+// ErrorBoxText in the user's language: the full stop it adds is the language's own ("。" in
+// Japanese), and none is added to a message that already ends in it.
+QString ShownErrorBoxText(const std::string& message)
+{
+    const QString text = QString::fromStdString(message);
+    if (ErrorBoxText(message).size() == message.size()) {
+        return text;
+    }
+    //: The error box's message (%1) with the full stop that the box adds where the message has
+    //: none: "%1。" in Japanese and Chinese.
+    const QString stopped = Texts::tr("%1.");
+    const QString stop = QString(stopped).remove(QStringLiteral("%1"));
+    if (stop != u"." && text.endsWith(stop)) {
+        return text;
+    }
+    return stopped.arg(text);
+}
+
+} // namespace
+
 void ShowErrorBox(const std::string& message, const QString& details)
 {
     MessageBox::show(QApplication::activeWindow(), QMessageBox::Critical, "Numerant",
-                     QString::fromStdString(ErrorBoxText(message)), QMessageBox::Ok,
-                     QMessageBox::NoButton, details);
+                     ShownErrorBoxText(message), QMessageBox::Ok, QMessageBox::NoButton, details);
 }
 
 void ShowFailure(const std::exception& failure)

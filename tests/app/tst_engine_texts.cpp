@@ -23,6 +23,7 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "../ui/WindowTestSupport.h"
@@ -126,6 +127,8 @@ private slots:
     void consoleWarningNamesTheFile();
     void errorBoxSaysTheFailureInTheLanguage();
     void untranslatedTextsStayEnglish();
+    void errorBoxEndsInTheLanguagesFullStop_data();
+    void errorBoxEndsInTheLanguagesFullStop();
 
 private:
     static void fileNames();
@@ -265,6 +268,48 @@ void TestEngineTexts::untranslatedTextsStayEnglish()
     QTest::mouseClick(window.form.Rea, Qt::LeftButton);
     QCOMPARE(window.form.lblBatchEnd->text(), "1 file got its new name.");
     QCOMPARE(window.form.SpeedButton5->text(), "Rename all files");
+}
+
+namespace {
+
+// The error box's full stop in Japanese, alone.
+class FullStopTranslator : public QTranslator {
+public:
+    QString translate(const char* context, const char* sourceText, const char*, int) const override
+    {
+        return std::string_view(context) == "ErrorBox" && std::string_view(sourceText) == "%1."
+                   ? QString::fromUtf8("%1。")
+                   : QString();
+    }
+    bool isEmpty() const override { return false; }
+};
+
+} // namespace
+
+void TestEngineTexts::errorBoxEndsInTheLanguagesFullStop_data()
+{
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("without a full stop")
+        << QString::fromUtf8("済み") << QString::fromUtf8("済み。");
+    QTest::newRow("with the language's own")
+        << QString::fromUtf8("済み。") << QString::fromUtf8("済み。");
+    QTest::newRow("with an English one") << "Done."
+                                         << "Done.";
+}
+
+void TestEngineTexts::errorBoxEndsInTheLanguagesFullStop()
+{
+    QFETCH(QString, message);
+    QFETCH(QString, shown);
+    FullStopTranslator japanese;
+    QCoreApplication::installTranslator(&japanese);
+    const auto remove = qScopeGuard([&] { QCoreApplication::removeTranslator(&japanese); });
+
+    ShowErrorBox(message.toStdString());
+
+    QCOMPARE(MessageBox::shown().size(), 1);
+    QCOMPARE(MessageBox::shown().first().text, shown);
 }
 
 NUMERANT_TEST_MAIN(TestEngineTexts)

@@ -6,6 +6,7 @@
 #include "engine/NamingRules.h"
 #include "engine/ScanExtensions.h"
 #include "engine/UndoRename.h"
+#include "engine/UserText.h"
 #include "platform/FilePath.h"
 #include "platform/exiv2/DateTaken.h"
 #include "ui/EngineText.h"
@@ -41,17 +42,11 @@ std::string Filled(const QString& message, std::initializer_list<std::string_vie
 {
     const std::string pattern = message.toStdString();
     std::string text;
-    for (std::size_t at = 0; at < pattern.size(); ++at) {
-        const std::size_t number = at + 1 < pattern.size() && pattern[at] == '%'
-                                       ? static_cast<std::size_t>(pattern[at + 1] - '0')
-                                       : 0;
-        if (number >= 1 && number <= arguments.size()) {
-            text += *(arguments.begin() + (number - 1));
-            ++at;
-        } else {
-            text += pattern[at];
-        }
-    }
+    // tr() has filled a count already: a %n left over is text.
+    FillPattern(
+        std::string_view(pattern), arguments.size(),
+        [&text](std::string_view piece) { text += piece; },
+        [&](std::size_t k) { text += *(arguments.begin() + k); }, [&text] { text += "%n"; });
     return text;
 }
 

@@ -1,5 +1,7 @@
 #include "app/ProgramLanguage.h"
 
+#include "ui/FittedTexts.h"
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QGuiApplication>
@@ -77,6 +79,7 @@ void ProgramLanguage::Install(const QString& language)
             }
         }
     }
+    FittedTexts::SetTranslated(!english);
     FollowDirection();
 }
 
@@ -87,4 +90,5 @@ void ProgramLanguage::Uninstall()
         QCoreApplication::removeTranslator(&numerant_);
     }
     language_.clear();
+    FittedTexts::SetTranslated(false);
 }

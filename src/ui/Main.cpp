@@ -14,6 +14,7 @@
 #include "ui/BatchTexts.h"
 #include "ui/ClickableImage.h"
 #include "ui/DesignFont.h"
+#include "ui/FittedTexts.h"
 #include "ui/FolderBrowser.h"
 #include "ui/InputListOrder.h"
 #include "ui/LinkedLists.h"
@@ -66,6 +67,9 @@ namespace {
 // The rectangle on which the two highlight timers act: one for the whole program, whichever
 // window asked last. QPointer, so that a destroyed window leaves no dangling rectangle.
 QPointer<Shape> CurrentHighlight;
+
+// The preview button's designed place, between the lists.
+constexpr QRect PreviewPlace(276, 168, 71, 22);
 
 // The title's face, with the same fallbacks as the window's.
 const QStringList TitleFontFamilies = {"Arial", "Liberation Sans", "DejaVu Sans"};
@@ -221,8 +225,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
     lblDirectory = autoSizeLabel(this, "lblDirectory", 112, 52, QString(19, u' '));
     SpeedButton1 = speedButton(this, "SpeedButton1", {18, 47, 23, 22}, QString(), "Refresh listing",
                                "refresh");
-    SpeedButton3 =
-        speedButton(this, "SpeedButton3", {276, 168, 71, 22}, "Preview", "Preview", "camera");
+    SpeedButton3 = speedButton(this, "SpeedButton3", PreviewPlace, "Preview", "Preview", "camera");
     SpeedButton4 = speedButton(this, "SpeedButton4", {45, 47, 62, 22}, "Directory:", QString());
 
     GroupBox1 = place<QGroupBox>(this, "GroupBox1", 16, 76, 245, 202);
@@ -359,6 +362,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
     Running.BeforePass = [this] { ShowProgressValue(); };
     connect(UndoLastRename, &QAction::triggered, this, &TForm1::UndoLastRenameExecute);
 
+    FitTexts();
     MakeReachable(*this);
     Mirrored = new MirroredPlacement(*this);
     setAcceptDrops(true);
@@ -372,6 +376,25 @@ TForm1::~TForm1()
     if (CurrentHighlight.isNull() || CurrentHighlight->window() == this) {
         CurrentHighlight.clear();
     }
+}
+
+void TForm1::FitTexts()
+{
+    // Rename keeps its right edge; Preview widens the gap between the lists, which keep their
+    // distances to it. The rest that the window places as it grows (the lists, the bar, the
+    // settings box with the extension button spanning it and the row beside the example) are
+    // left in place, and the window grows by what they need.
+    const int renameWidth = FittedTexts::FittingWidth(*Rea);
+    Rea->setGeometry(Rea->x() + Rea->width() - renameWidth, Rea->y(), renameWidth, Rea->height());
+    SpeedButton3->resize(FittedTexts::FittingWidth(*SpeedButton3), SpeedButton3->height());
+    const FittedTexts fitted(*this, {GroupBox1, GroupBox2, SpeedButton3, Rea, ProgressBar1,
+                                     lblBatchEnd, GroupBox3, SpeedButton5, ExtnsHighLight,
+                                     OrderButton, SetsBox, RenumberBox});
+    const QSize growth(
+        std::max(fitted.Growth().width(), SpeedButton3->width() - PreviewPlace.width()),
+        fitted.Growth().height());
+    setMinimumSize(DesignedSize + growth);
+    resize(minimumSize());
 }
 
 void TForm1::AddSettingsRow()
@@ -531,18 +554,19 @@ void TForm1::resizeEvent(QResizeEvent* event)
     // the middle (Preview) and the bottom (Settings, the extension button spanning it).
     const int wider = std::max(0, width() - DesignedSize.width());
     const int taller = std::max(0, height() - DesignedSize.height());
-    const int left = wider / 2;
-    const int right = wider - left;
+    const int preview = SpeedButton3->width() - PreviewPlace.width();
+    const int left = std::max(0, wider - preview) / 2;
+    const int right = std::max(0, wider - preview) - left;
     const auto at = [](QWidget* control, int x, int y) {
         return QRect(QPoint(x, y), control->size());
     };
     // Containers first: their controls are placed within them.
     PlaceAt(GroupBox1, {16, 76, 245 + left, 202 + taller});
     PlaceAt(ListBox1, {15, 19, 215 + left, 169 + taller});
-    PlaceAt(GroupBox2, {357 + left, 76, 245 + right, 202 + taller});
+    PlaceAt(GroupBox2, {357 + left + preview, 76, 245 + right, 202 + taller});
     PlaceAt(ListBox2, {15, 19, 215 + right, 169 + taller});
-    PlaceAt(SpeedButton3, at(SpeedButton3, 276 + left, 168 + taller / 2));
-    PlaceAt(Rea, at(Rea, 524 + wider, 44));
+    PlaceAt(SpeedButton3, at(SpeedButton3, PreviewPlace.x() + left, PreviewPlace.y() + taller / 2));
+    PlaceAt(Rea, at(Rea, 524 + 74 - Rea->width() + wider, 44));
     PlaceAt(ProgressBar1, at(ProgressBar1, 448 + wider, 17));
     PlaceAt(lblBatchEnd, at(lblBatchEnd, 448 + wider - kBatchLineGap - lblBatchEnd->width(), 17));
     PlaceAt(GroupBox3, {19, 287 + taller, 584 + wider, 105});

@@ -119,7 +119,7 @@ public:
     // The two lists scrolling and selecting together once a preview is shown.
     LinkedLists* Lists;
 
-    // The window's size as designed, which is also its smallest.
+    // The window's size as designed, which is also its smallest where its texts fit.
     static constexpr QSize DesignedSize{610, 405};
 
     // Writes the version mark; start-up runs it once the controls exist.
@@ -221,6 +221,9 @@ private:
     // Places control at leftToRight, its place in its container as designed left to right,
     // mirrored when the window runs right to left.
     void PlaceAt(QWidget* control, const QRect& leftToRight);
+    // Gives a text longer than the design's its room (FittedTexts); the window grows as needed,
+    // and that size is its smallest. Nothing moves where every text fits.
+    void FitTexts();
     // Makes OrderButton, SetsBox and RenumberBox, once the order and the options exist.
     void AddSettingsRow();
     // Writes the order on its button and places the row again.

@@ -12,4 +12,47 @@
         </translation>
     </message>
 </context>
+<context>
+    <name>ConsoleHost</name>
+    <message numerus="yes">
+        <source>stopped: %n files renamed</source>
+        <translation>
+            <numerusform>stopped: %n file renamed</numerusform>
+            <numerusform>stopped: %n files renamed</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>stopped: %n files renamed; &apos;numerant undo&apos; gives back the old names</source>
+        <translation>
+            <numerusform>stopped: %n file renamed; &apos;numerant undo&apos; gives back the old names</numerusform>
+            <numerusform>stopped: %n files renamed; &apos;numerant undo&apos; gives back the old names</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n have %1</source>
+        <extracomment>How many files have one spelling of an extension (%1: the spelling, as JPG), in a list of such counts.</extracomment>
+        <translation>
+            <numerusform>%n has %1</numerusform>
+            <numerusform>%n have %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>stopped: %n files got their old names back</source>
+        <translation>
+            <numerusform>stopped: %n file got its old name back</numerusform>
+            <numerusform>stopped: %n files got their old names back</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message numerus="yes">
+        <source>%1 already exists in this folder: the rename would stop here, after moving %n files.</source>
+        <extracomment>A row&apos;s tooltip in the preview; %1 is the name of a file that the folder holds already.</extracomment>
+        <translation>
+            <numerusform>%1 already exists in this folder: the rename would stop here, after moving %n file.</numerusform>
+            <numerusform>%1 already exists in this folder: the rename would stop here, after moving %n files.</numerusform>
+        </translation>
+    </message>
+</context>
 </TS>

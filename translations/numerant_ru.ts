@@ -2,6 +2,19 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru" sourcelanguage="en">
 <context>
+    <name>BatchOptions</name>
+    <message>
+        <source>Number a photo&apos;s files together</source>
+        <extracomment>A check entry of the input list&apos;s context menu: a photo&apos;s files share one number.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Renumber among themselves</source>
+        <extracomment>A check entry of the input list&apos;s context menu: the files are numbered again among themselves.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>BatchTexts</name>
     <message>
         <source>No file got its new name.</source>
@@ -19,11 +32,921 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Show this help and exit.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show the version and exit.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The first part of every new name, {prefix} in a format (required where the format has it).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The first number (default 0).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The digit places (default 1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The new name before its extension, with fields in braces: {prefix} (the prefix), {n} (the number), {name} (the old name without its extension), {date} or {date:FORMAT} (the date taken, or the date modified of a file without one; FORMAT of yyyy, yy, MM, dd, HH, mm, ss and other text, yyyy-MM-dd by default); {{ and }} for braces. Default {prefix}{n}.</source>
+        <extracomment>Keep the fields in braces, FORMAT and the date&apos;s letters (yyyy, MM...) as they are.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The step from one number to the next; negative counts down (default 1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>day: the number starts again at the first number on each new date, with {date} in the format.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The digit places that the window&apos;s Auto button proposes for the prefix and the files.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only the files with one of these extensions, comma-separated, letter case exact (jpg, .jpg and *.jpg alike); may be given more than once.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>With --ext: every spelling of the extensions, letter case ignored (jpg takes JPG and Jpg too).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every file (the default).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print each eligible file&apos;s name and its new name, separated by a tab, one file a line, and move nothing. A name holding a control character or a backslash is written with C escapes (\t, \n, \\).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>With --dry-run: end each name with a NUL byte instead, and write it as it is, for scripts.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number a photo&apos;s files together: names equal up to the last extension take one number, and a sidecar named after a whole name (IMG_1.CR2.xmp) keeps its double extension.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Renumber among themselves: a new name held by another file of the batch is no obstacle; the files move through hidden temporary names first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print what would be moved back, as the rename&apos;s dry run prints its names, and move nothing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The order in which the files are numbered: name (the listing&apos;s, the default), natural (numbers within names compared by their value: page2 before page10), taken (the date each photo or video was taken, from its metadata; a file without one by its date modified) or modified (each file&apos;s date modified). Equal dates keep the listing&apos;s order, reversed or not.</source>
+        <extracomment>Keep name, natural, taken and modified: they are the words that --order takes.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number in the reverse of that order: the latest date first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--null goes with --dry-run, whose names it separates.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Too many arguments: &apos;%1&apos;.</source>
+        <extracomment>%1: the first argument too many.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--digits and --auto exclude each other.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--ext and --all exclude each other.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--ext-any-case goes with --ext, whose extensions it takes in any case.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>rename needs the directory whose files it renames.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>rename needs the directory whose files it renames: &apos;&apos; names none.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--restart takes day or never, not &apos;%1&apos;.</source>
+        <extracomment>%1: the value given to --restart; day and never are the values it takes.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--restart day needs {date} in the --format.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--ext: &apos;%1&apos; names no extension.</source>
+        <extracomment>%1: one of the comma-separated items given to --ext.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--ext needs at least one extension.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--order takes name, natural, taken or modified, not &apos;%1&apos;.</source>
+        <extracomment>%1: the value given to --order; name, natural, taken and modified are those it takes.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>undo takes no arguments: &apos;%1&apos;.</source>
+        <extracomment>%1: the first argument given.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Usage: numerant [DIR]
+       numerant rename [--prefix P] [--format TEXT] [--start N] [--step N]
+                       [--restart day] [--digits D | --auto]
+                       [--ext LIST [--ext-any-case] | --all]
+                       [--order name|natural|taken|modified] [--reverse]
+                       [--sets] [--renumber] [--dry-run [--null]] DIR
+       numerant undo [--dry-run [--null]]
+</source>
+        <extracomment>The synopsis of --help. Keep &quot;numerant&quot;, the commands, the options and the values&apos; names (DIR, P, TEXT, N, D, LIST) as they are, and the lines under the first &quot;numerant&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Numerant renames the files of one directory to a common prefix, a zero-padded
+number and each file&apos;s own extension, in the order of the listing; a move never
+replaces an existing file.
+</source>
+        <extracomment>A paragraph of --help: lines of at most 80 characters, each ended by a line break.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Without a command it opens its window, on DIR when one is given (a directory
+named &quot;rename&quot; or &quot;undo&quot; is given as ./rename).
+</source>
+        <extracomment>A paragraph of --help: lines of at most 80 characters, each ended by a line break. DIR is the synopsis&apos; directory; keep &quot;rename&quot;, &quot;undo&quot; and ./rename.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>rename: numbers the files of DIR as the window&apos;s Rename does, with the same
+checks and messages, stopping at the first move that fails.
+</source>
+        <extracomment>A paragraph of --help: lines of at most 80 characters, each ended by a line break. Keep &quot;rename:&quot;, the command&apos;s name; Rename is the window&apos;s button.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>undo: moves the files of the last rename back to their old names.
+</source>
+        <extracomment>A paragraph of --help: lines of at most 80 characters, each ended by a line break. Keep &quot;undo:&quot;, the command&apos;s name.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+C (SIGINT) or SIGTERM stops a rename or an undo after the file it is
+moving; a renumbering and its undo cannot stop halfway, and finish.
+</source>
+        <extracomment>A paragraph of --help: lines of at most 80 characters, each ended by a line break.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exit status: 0 done; 1 a file operation failed (the file is named on standard
+error), the batch was stopped, or another rename was running; 2 invalid
+arguments or settings, a DIR that is no directory among them.
+</source>
+        <extracomment>A paragraph of --help: lines of at most 80 characters, each ended by a line break.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keys in the window:
+</source>
+        <extracomment>The heading of the list of the main window&apos;s keys that ends --help.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>undo the last rename</source>
+        <extracomment>What a key of the main window does, in the list at the end of --help.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>stop a running rename or undo</source>
+        <extracomment>What a key of the main window does, in the list at the end of --help.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>move the selected file of the input list one place</source>
+        <extracomment>What a key of the main window does, in the list at the end of --help.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Try &apos;numerant --help&apos;.</source>
+        <extracomment>Follows a refusal of the arguments on the error stream.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ConsoleHost</name>
+    <message numerus="yes">
+        <source>stopped: %n files renamed</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: not a directory</source>
+        <extracomment>%1: the directory that the command line gave.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: no such directory</source>
+        <extracomment>%1: the directory that the command line gave.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot rename &apos;%1&apos; to &apos;%2&apos;: %3</source>
+        <extracomment>%1: a file&apos;s name, %2: its new name, %3: why the move failed.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is in use by another program</source>
+        <extracomment>%1: a file&apos;s name.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is in use by %2</source>
+        <extracomment>%1: a file&apos;s name, %2: the programs that hold it open, comma-separated.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>stopped: %n files renamed; &apos;numerant undo&apos; gives back the old names</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>out of memory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>write error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the rename would stop at %1: %2 already exists</source>
+        <extracomment>%1: the name of the file where the rename would stop, %2: the new name that another file already has.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>stops here: %1 already exists</source>
+        <extracomment>A third column of the dry run&apos;s line of the file where the rename would stop; %1: the new name that another file already has.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not reached</source>
+        <extracomment>A third column of the dry run&apos;s lines after the one where the rename would stop.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error: More files than digit places for new name. Increase the digit places with --digits, or give --auto.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the prefix is empty: give one with --prefix.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no file has one of the chosen extensions; nothing to rename.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n have %1</source>
+        <extracomment>How many files have one spelling of an extension (%1: the spelling, as JPG), in a list of such counts.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>no file has the extension %1; %2 (--ext-any-case takes every spelling); nothing to rename.</source>
+        <extracomment>%1: the extension asked for, %2: a list of counts of the files that have another spelling of it (&quot;2 have JPG, 1 has Jpg&quot;).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no file has one of the extensions %1; %2 (--ext-any-case takes every spelling); nothing to rename.</source>
+        <extracomment>%1: the extensions asked for, comma-separated, %2: a list of counts of the files that have other spellings of them (&quot;1 has JPG, 1 has TXT&quot;).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>renaming %1%</source>
+        <extracomment>The progress of a rename on the terminal; %1: how far it is, in percent.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>renumbering cannot stop halfway; it will finish</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>stopped: %n files got their old names back</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ErrorBox</name>
+    <message>
+        <source>Stopped at &quot;%1&quot;, to be renamed &quot;%2&quot;.</source>
+        <extracomment>The error box&apos;s details: %1 the file where the rename stopped, %2 its new name.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is in use by another program.</source>
+        <extracomment>%1: a file&apos;s name.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is in use by %2.</source>
+        <extracomment>%1: a file&apos;s name, %2: the programs that hold it open, comma-separated.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>InputListOrder</name>
+    <message>
+        <source>Name</source>
+        <extracomment>An order of the input list: by file name.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name, numbers by value</source>
+        <extracomment>An order of the input list: by file name, the numbers in names by their value (2 before 10).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date taken</source>
+        <extracomment>An order of the input list: by the date a photo was taken.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date modified</source>
+        <extracomment>An order of the input list: by the date a file was last modified.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reverse</source>
+        <extracomment>A check entry of the order menu: the order in force turned round.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Order</source>
+        <extracomment>The input list&apos;s context submenu of the orders in which the files are numbered.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No date taken</source>
+        <extracomment>A file&apos;s tooltip in the input list ordered by date: a file without any date.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Taken %1</source>
+        <extracomment>A file&apos;s tooltip in the input list ordered by date; %1 is the date and time the photo was taken.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No date taken; modified %1</source>
+        <extracomment>A file&apos;s tooltip in the input list ordered by date; %1 is the date and time the file was last modified.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>By hand</source>
+        <extracomment>The order in force after a file was moved by hand in the input list.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, reversed</source>
+        <extracomment>The order in force, turned round; %1 is its name (&quot;Date taken&quot;).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>NameFormatDialog</name>
+    <message>
+        <source>Name format</source>
+        <extracomment>The caption of the dialog of the new names&apos; format, and of its warnings.
+----------
+%1 is the name that the user gave the saved format.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The new name before its extension: {prefix} the prefix, {n} the number, {name} the old name without its extension, {date} the date taken, {date:yyyy-MM-dd HH.mm} with a format of its own; {{ and }} for braces</source>
+        <extracomment>The fields in braces are the format&apos;s own words: they stay as they are.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fields: %1</source>
+        <extracomment>Below the format&apos;s field; %1 is the list of the format&apos;s fields, which stay as they are.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The step from one number to the next; negative counts down</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start the number again each day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>With {date} in the format: the number starts again at the first number on each new date</source>
+        <extracomment>{date} is a field of the format: it stays as it is.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Format:</source>
+        <extracomment>The label of the format&apos;s field.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Step:</source>
+        <extracomment>The label of the field of the step from one number to the next.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save as…</source>
+        <extracomment>A button: saves the format under a name that it asks for.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rename…</source>
+        <extracomment>A button: gives the chosen saved format another name.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <extracomment>A button: deletes the chosen saved format.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saved formats:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save as</source>
+        <extracomment>The caption and the question of the box that asks for a saved format&apos;s name.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name of the format:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <extracomment>The caption and the question of the box that asks for a saved format&apos;s new name.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New name of the format:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A saved format is named &quot;%1&quot; already.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
         <extracomment>&quot;RTL&quot; for a language written from right to left, &quot;LTR&quot; otherwise (not shown).</extracomment>
         <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>RunningBatch</name>
+    <message>
+        <source>Renumbering cannot stop halfway. Close the window when it has finished.</source>
+        <extracomment>The answer to closing the window while files are renumbered.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop the undo after this file?</source>
+        <extracomment>Asked when the window is closed while an undo gives files their old names back.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop renaming after this file?</source>
+        <extracomment>Asked when the window is closed while files are renamed.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TAboutBox</name>
+    <message>
+        <source>About</source>
+        <extracomment>The caption of the About box.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check for upgrade</source>
+        <extracomment>A flat button: runs the update service&apos;s check for a newer Numerant.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Numerant uses Idyle Software&apos;s DirectUpdate component.</source>
+        <extracomment>DirectUpdate is the name of an update service, by Idyle Software: both stay as they are.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download DirectUpdate</source>
+        <extracomment>A button: opens the update service&apos;s download page.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update DirectUpdate</source>
+        <extracomment>A button: updates the update service itself.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Installed version: %1 (Qt component v%2)</source>
+        <extracomment>%1 is the update service&apos;s version (&quot;2.5.1&quot;), %2 that of its component (&quot;1.00&quot;).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DirectUpdate has not been installed on this PC</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error updating Numerant</source>
+        <extracomment>The caption of the box that says that the update service is missing.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DirectUpdate is not installed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>%1 already exists in this folder: the rename would stop here, before moving any file.</source>
+        <extracomment>A row&apos;s tooltip in the preview; %1 is the name of a file that the folder holds already.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 already exists in this folder: the rename would stop here, after moving %n files.</source>
+        <extracomment>A row&apos;s tooltip in the preview; %1 is the name of a file that the folder holds already.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Not reached: the rename would stop before this file, at %1.</source>
+        <extracomment>A row&apos;s tooltip in the preview; %1 is the name of a file that the folder holds already.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not renamed: the rename refuses the whole batch for the name marked above.</source>
+        <extracomment>The tooltip of the preview&apos;s rows after the one whose new name the rename refuses.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click for About info</source>
+        <extracomment>The program&apos;s picture at the top left, which opens the About box.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refresh listing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <extracomment>The button that shows the new names in the output list, and its hint.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Directory:</source>
+        <extracomment>The button that opens the folder browser; the chosen folder&apos;s path follows it.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Input Filenames</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Output Filenames</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <extracomment>The button that renames the files.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Filename is:</source>
+        <extracomment>Before the field of the new names&apos; first part (the prefix).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>plus number, starting at</source>
+        <extracomment>Between the prefix&apos;s field and the field of the first number.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>with</source>
+        <extracomment>Between the first number&apos;s field and the field of the number&apos;s digit places.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>digit places.</source>
+        <extracomment>After the field of the number&apos;s digit places.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>e.g.</source>
+        <extracomment>&quot;For example&quot;, before the new name of a file as the settings make it.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(Type some text to see an example)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <extracomment>The hint of the button that proposes the digit places for the files listed.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name format</source>
+        <extracomment>The hint of the button that opens the dialog of the new names&apos; format.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click to choose affected extensions</source>
+        <extracomment>The extension button&apos;s caption until extensions are chosen.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter the first part of the filename</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter the number at which files should start being numbered [0-32767]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter the number of digit places the numbers should use [0-240]</source>
+        <extracomment>The hint of the digit places&apos; field.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter the number of digit places the numbers should use [1-240]</source>
+        <extracomment>The hint of the digit places&apos; up-down arrows.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Undo last rename</source>
+        <extracomment>The entry of the lists&apos; context menu (Ctrl+Z) that gives the last renamed files their old names back.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The order in which the files are numbered</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sets</source>
+        <extracomment>A check box, short for its hint &quot;Number a photo&apos;s files together&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Renumber</source>
+        <extracomment>A check box, short for its hint &quot;Renumber among themselves&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Order: %1</source>
+        <extracomment>A button that opens the menu of orders; %1 is the order in force (&quot;Date taken&quot;).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select directory to order</source>
+        <extracomment>The folder browser&apos;s caption.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>er... hello?</source>
+        <extracomment>The caption of a playful warning: extensions were asked for before any folder with files was chosen.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You know, choosing a directory with some files in it would be a real smart idea right now. So smart, in fact, that I&apos;m not going to let you select some extensions until you do. So there.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Renumbering cannot stop halfway; it will finish.</source>
+        <extracomment>The line beside the progress bar when a renumbering was asked to stop.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Renaming stopped</source>
+        <extracomment>The caption of the box that says how many files a stopped rename renamed.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <extracomment>On the progress bar: %1 files of %2 done.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TForm2</name>
+    <message>
+        <source>Select extensions to rename</source>
+        <extracomment>The caption of the dialog that chooses the extensions of the files to rename.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scanning extensions....</source>
+        <extracomment>Shown while the dialog gathers the extensions of the listed files.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>* (Everything)</source>
+        <extracomment>The choice of every file, whatever its extension.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Files with the following extensions:</source>
+        <extracomment>The choice of the files whose extensions are selected in the list below.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>D&apos;oh!</source>
+        <extracomment>The caption of a playful warning: OK with no extension selected.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You have chosen the &apos;Files with the Following Extensions...&apos; option. You forgot to select any extensions. You are obviously a fool. Would you like me to take care of it (Yes), Crash (No), or Try Again (Cancel)?</source>
+        <extracomment>Yes, No and Cancel are the box&apos;s buttons; the option is the dialog&apos;s second choice.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WindowKeys</name>
+    <message>
+        <source>choose the directory (Directory:)</source>
+        <extracomment>What a key of the main window does, said after the key; the button&apos;s caption in brackets.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>refresh the listing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>choose the affected extensions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>propose the digit places (Auto)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>preview the new names (Preview)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>rename the files (Rename)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About</source>
+        <extracomment>What a key of the main window does: opens the About box.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WindowReach</name>
+    <message>
+        <source>%1 up</source>
+        <extracomment>The accessible name of an up-down&apos;s upper arrow; %1 names the field it steps (&quot;First number&quot;).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 down</source>
+        <extracomment>The accessible name of an up-down&apos;s lower arrow; %1 names the field it steps.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About Numerant</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No directory chosen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refresh listing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Directory</source>
+        <extracomment>The button that opens the folder browser.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Input filenames list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Output filenames list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Filename prefix</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>First number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>First number up-down</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Digit places</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Digit places up-down</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <extracomment>The button that proposes the digit places for the files listed.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rename progress</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The chosen directory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The files of the chosen directory, in numbering order</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The new names of the last preview</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Progress of the last rename</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>A control&apos;s accessible description: %1 is its hint or what it does, %2 its key.</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

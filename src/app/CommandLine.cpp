@@ -6,6 +6,7 @@
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QStringList>
 
 #include <algorithm>
@@ -17,79 +18,133 @@
 
 namespace {
 
-// Every argument is carried through the parser as Latin-1: one character per byte, so that any
-// byte string, UTF-8 or not, comes back out unaltered, while the options, all ASCII, parse as
-// they are spelled.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(CommandLine)
+};
+
+// Every argument is carried through the parser one character per byte: ASCII as it is, and each
+// byte beyond it as a character of the private use area, so that any byte string, UTF-8 or not,
+// comes back out unaltered, also from within a translated message, while the options, all ASCII,
+// parse as they are spelled.
+constexpr char16_t CarriedByte = 0xF700;
+
 QStringList AsCarriedText(const std::vector<std::string>& arguments)
 {
     QStringList carried;
     for (const std::string& argument : arguments) {
-        carried << QString::fromLatin1(argument.data(), static_cast<qsizetype>(argument.size()));
+        QString text;
+        text.reserve(static_cast<qsizetype>(argument.size()));
+        for (const char c : argument) {
+            const auto byte = static_cast<unsigned char>(c);
+            text += QChar(byte < 0x80 ? char16_t(byte) : char16_t(CarriedByte + byte));
+        }
+        carried << text;
     }
     return carried;
 }
 
+// The carried bytes as they were given, and any other text (a message's words) in UTF-8.
 std::string AsBytes(const QString& carried)
 {
-    return carried.toLatin1().toStdString();
+    std::string bytes;
+    bytes.reserve(static_cast<std::size_t>(carried.size()));
+    qsizetype textStart = 0;
+    const auto flushText = [&](qsizetype end) {
+        bytes += carried.sliced(textStart, end - textStart).toStdString();
+    };
+    for (qsizetype at = 0; at < carried.size(); ++at) {
+        const char16_t unit = carried.at(at).unicode();
+        if (unit >= CarriedByte + 0x80 && unit <= CarriedByte + 0xFF) {
+            flushText(at);
+            bytes += static_cast<char>(unit - CarriedByte);
+            textStart = at + 1;
+        }
+    }
+    flushText(carried.size());
+    return bytes;
 }
 
-const QCommandLineOption HelpOption({"h", "help"}, "Show this help and exit.");
-const QCommandLineOption VersionOption({"v", "version"}, "Show the version and exit.");
-const QCommandLineOption PrefixOption("prefix",
-                                      "The first part of every new name, {prefix} in a format "
-                                      "(required where the format has it).",
-                                      "P");
-const QCommandLineOption StartOption("start", "The first number (default 0).", "N");
-const QCommandLineOption DigitsOption("digits", "The digit places (default 1).", "D");
+// The options' texts are translated where --help writes them, and wrapped at 80 columns there.
+const QCommandLineOption HelpOption({"h", "help"},
+                                    QT_TRANSLATE_NOOP("CommandLine", "Show this help and exit."));
+const QCommandLineOption
+    VersionOption({"v", "version"}, QT_TRANSLATE_NOOP("CommandLine", "Show the version and exit."));
+const QCommandLineOption PrefixOption(
+    "prefix",
+    QT_TRANSLATE_NOOP("CommandLine", "The first part of every new name, {prefix} in a format "
+                                     "(required where the format has it)."),
+    "P");
+const QCommandLineOption
+    StartOption("start", QT_TRANSLATE_NOOP("CommandLine", "The first number (default 0)."), "N");
+const QCommandLineOption
+    DigitsOption("digits", QT_TRANSLATE_NOOP("CommandLine", "The digit places (default 1)."), "D");
 const QCommandLineOption FormatOption(
     "format",
-    "The new name before its extension, with fields in braces: {prefix} (the prefix), {n} (the "
-    "number), {name} (the old name without its extension), {date} or {date:FORMAT} (the date "
-    "taken, or the date modified of a file without one; FORMAT of yyyy, yy, MM, dd, HH, mm, ss "
-    "and other text, yyyy-MM-dd by default); {{ and }} for braces. Default {prefix}{n}.",
+    //: Keep the fields in braces, FORMAT and the date's letters (yyyy, MM...) as they are.
+    QT_TRANSLATE_NOOP(
+        "CommandLine",
+        "The new name before its extension, with fields in braces: {prefix} (the prefix), {n} (the "
+        "number), {name} (the old name without its extension), {date} or {date:FORMAT} (the date "
+        "taken, or the date modified of a file without one; FORMAT of yyyy, yy, MM, dd, HH, mm, ss "
+        "and other text, yyyy-MM-dd by default); {{ and }} for braces. Default {prefix}{n}."),
     "TEXT");
-const QCommandLineOption StepOption("step",
-                                    "The step from one number to the next; negative counts "
-                                    "down (default 1).",
-                                    "N");
+const QCommandLineOption StepOption(
+    "step",
+    QT_TRANSLATE_NOOP("CommandLine", "The step from one number to the next; negative counts "
+                                     "down (default 1)."),
+    "N");
+const QCommandLineOption RestartOption(
+    "restart",
+    QT_TRANSLATE_NOOP(
+        "CommandLine",
+        "day: the number starts again at the first number on each new date, with {date} "
+        "in the format."),
+    "WHEN");
 const QCommandLineOption
-    RestartOption("restart",
-                  "day: the number starts again at the first number on each new date, with {date} "
-                  "in the format.",
-                  "WHEN");
-const QCommandLineOption AutoOption("auto", "The digit places that the window's Auto button "
-                                            "proposes for the prefix and the files.");
-const QCommandLineOption ExtOption("ext",
-                                   "Only the files with one of these extensions, comma-separated, "
-                                   "letter case exact (jpg, .jpg and *.jpg alike); may be given "
-                                   "more than once.",
-                                   "LIST");
-const QCommandLineOption ExtAnyCaseOption("ext-any-case",
-                                          "With --ext: every spelling of the extensions, letter "
-                                          "case ignored (jpg takes JPG and Jpg too).");
-const QCommandLineOption AllOption("all", "Every file (the default).");
+    AutoOption("auto",
+               QT_TRANSLATE_NOOP("CommandLine", "The digit places that the window's Auto button "
+                                                "proposes for the prefix and the files."));
+const QCommandLineOption
+    ExtOption("ext",
+              QT_TRANSLATE_NOOP("CommandLine",
+                                "Only the files with one of these extensions, comma-separated, "
+                                "letter case exact (jpg, .jpg and *.jpg alike); may be given "
+                                "more than once."),
+              "LIST");
+const QCommandLineOption ExtAnyCaseOption(
+    "ext-any-case",
+    QT_TRANSLATE_NOOP("CommandLine", "With --ext: every spelling of the extensions, letter "
+                                     "case ignored (jpg takes JPG and Jpg too)."));
+const QCommandLineOption AllOption("all",
+                                   QT_TRANSLATE_NOOP("CommandLine", "Every file (the default)."));
 const QCommandLineOption RenameDryRunOption(
-    "dry-run", "Print each eligible file's name and its new name, separated by a tab, one file "
-               "a line, and move nothing. A name holding a control character or a backslash is "
-               "written with C escapes (\\t, \\n, \\\\).");
-const QCommandLineOption NullOption("null", "With --dry-run: end each name with a NUL byte "
-                                            "instead, and write it as it is, for scripts.");
+    "dry-run", QT_TRANSLATE_NOOP(
+                   "CommandLine",
+                   "Print each eligible file's name and its new name, separated by a tab, one file "
+                   "a line, and move nothing. A name holding a control character or a backslash is "
+                   "written with C escapes (\\t, \\n, \\\\)."));
+const QCommandLineOption
+    NullOption("null",
+               QT_TRANSLATE_NOOP("CommandLine", "With --dry-run: end each name with a NUL byte "
+                                                "instead, and write it as it is, for scripts."));
 // The batch's options, as the input list's context menu offers them.
-const QCommandLineOption
-    SetsOption("sets",
-               "Number a photo's files together: names equal up to the last extension take one "
-               "number, and a sidecar named after a whole name (IMG_1.CR2.xmp) keeps its double "
-               "extension.");
-const QCommandLineOption
-    RenumberOption("renumber",
-                   "Renumber among themselves: a new name held by another file of the batch is no "
-                   "obstacle; the files move through hidden temporary names first.");
+const QCommandLineOption SetsOption(
+    "sets", QT_TRANSLATE_NOOP(
+                "CommandLine",
+                "Number a photo's files together: names equal up to the last extension take one "
+                "number, and a sidecar named after a whole name (IMG_1.CR2.xmp) keeps its double "
+                "extension."));
+const QCommandLineOption RenumberOption(
+    "renumber", QT_TRANSLATE_NOOP(
+                    "CommandLine",
+                    "Renumber among themselves: a new name held by another file of the batch is no "
+                    "obstacle; the files move through hidden temporary names first."));
 const std::initializer_list<const QCommandLineOption*> BatchOptions = {&SetsOption,
                                                                        &RenumberOption};
-const QCommandLineOption UndoDryRunOption("dry-run",
-                                          "Print what would be moved back, as the rename's dry "
-                                          "run prints its names, and move nothing.");
+const QCommandLineOption UndoDryRunOption(
+    "dry-run",
+    QT_TRANSLATE_NOOP("CommandLine", "Print what would be moved back, as the rename's dry "
+                                     "run prints its names, and move nothing."));
 
 const std::initializer_list<const QCommandLineOption*> RenameOptions = {
     &PrefixOption,     &FormatOption, &StartOption,        &StepOption,
@@ -99,14 +154,19 @@ const std::initializer_list<const QCommandLineOption*> RenameOptions = {
 // The order of the numbering, in a block of its own beside the rename's other options.
 const QCommandLineOption OrderOption(
     "order",
-    "The order in which the files are numbered: name (the listing's, the default), natural "
-    "(numbers within names compared by their value: page2 before page10), taken (the date each "
-    "photo or video was taken, from its metadata; a file without one by its date modified) or "
-    "modified (each file's date modified). Equal dates keep the listing's order, reversed or "
-    "not.",
+    //: Keep name, natural, taken and modified: they are the words that --order takes.
+    QT_TRANSLATE_NOOP(
+        "CommandLine",
+        "The order in which the files are numbered: name (the listing's, the default), natural "
+        "(numbers within names compared by their value: page2 before page10), taken (the date each "
+        "photo or video was taken, from its metadata; a file without one by its date modified) or "
+        "modified (each file's date modified). Equal dates keep the listing's order, reversed or "
+        "not."),
     "ORDER");
-const QCommandLineOption ReverseOption("reverse", "Number in the reverse of that order: the "
-                                                  "latest date first.");
+const QCommandLineOption ReverseOption("reverse",
+                                       QT_TRANSLATE_NOOP("CommandLine",
+                                                         "Number in the reverse of that order: the "
+                                                         "latest date first."));
 const std::initializer_list<const QCommandLineOption*> OrderOptions = {&OrderOption,
                                                                        &ReverseOption};
 
@@ -130,8 +190,13 @@ CommandLine Refusal(const QString& why)
 {
     CommandLine command;
     command.action = CommandLine::Action::Refuse;
-    command.error = why.toStdString();
+    command.error = AsBytes(why);
     return command;
+}
+
+QString NullWithoutDryRun()
+{
+    return Texts::tr("--null goes with --dry-run, whose names it separates.");
 }
 
 CommandLine Asking(CommandLine::Action action)
@@ -157,7 +222,8 @@ std::optional<std::string> SinglePositional(const QCommandLineParser& parser, QS
 {
     const QStringList positional = parser.positionalArguments();
     if (positional.size() > 1) {
-        error = "Too many arguments: '" + positional.at(1) + "'.";
+        //: %1: the first argument too many.
+        error = Texts::tr("Too many arguments: '%1'.").arg(positional.at(1));
         return std::nullopt;
     }
     if (positional.isEmpty()) {
@@ -182,16 +248,17 @@ CommandLine ParseRename(const QStringList& arguments)
         return Asking(CommandLine::Action::ShowHelp);
     }
     if (parser.isSet(DigitsOption) && parser.isSet(AutoOption)) {
-        return Refusal("--digits and --auto exclude each other.");
+        return Refusal(Texts::tr("--digits and --auto exclude each other."));
     }
     if (parser.isSet(ExtOption) && parser.isSet(AllOption)) {
-        return Refusal("--ext and --all exclude each other.");
+        return Refusal(Texts::tr("--ext and --all exclude each other."));
     }
     if (parser.isSet(ExtAnyCaseOption) && !parser.isSet(ExtOption)) {
-        return Refusal("--ext-any-case goes with --ext, whose extensions it takes in any case.");
+        return Refusal(
+            Texts::tr("--ext-any-case goes with --ext, whose extensions it takes in any case."));
     }
     if (parser.isSet(NullOption) && !parser.isSet(RenameDryRunOption)) {
-        return Refusal("--null goes with --dry-run, whose names it separates.");
+        return Refusal(NullWithoutDryRun());
     }
     QString error;
     const std::optional<std::string> directory = SinglePositional(parser, error);
@@ -199,12 +266,13 @@ CommandLine ParseRename(const QStringList& arguments)
         return Refusal(error);
     }
     if (!directory) {
-        return Refusal("rename needs the directory whose files it renames.");
+        return Refusal(Texts::tr("rename needs the directory whose files it renames."));
     }
     // An empty path would leave the listing unread, and the command would do nothing and say so
     // nowhere.
     if (directory->empty()) {
-        return Refusal("rename needs the directory whose files it renames: '' names none.");
+        return Refusal(
+            Texts::tr("rename needs the directory whose files it renames: '' names none."));
     }
     CommandLine command = Asking(CommandLine::Action::Rename);
     RenameRequest& request = command.rename;
@@ -221,10 +289,11 @@ CommandLine ParseRename(const QStringList& arguments)
         if (when == "day") {
             request.restartDaily = true;
         } else if (when != "never") {
-            return Refusal("--restart takes day or never, not '" + when + "'.");
+            //: %1: the value given to --restart; day and never are the values it takes.
+            return Refusal(Texts::tr("--restart takes day or never, not '%1'.").arg(when));
         }
         if (request.restartDaily && request.format.find("{date") == std::string::npos) {
-            return Refusal("--restart day needs {date} in the --format.");
+            return Refusal(Texts::tr("--restart day needs {date} in the --format."));
         }
     }
     if (parser.isSet(StartOption)) {
@@ -249,13 +318,14 @@ CommandLine ParseRename(const QStringList& arguments)
                     }
                 }
                 if (extension.isEmpty()) {
-                    return Refusal("--ext: '" + given + "' names no extension.");
+                    //: %1: one of the comma-separated items given to --ext.
+                    return Refusal(Texts::tr("--ext: '%1' names no extension.").arg(given));
                 }
                 extensions.push_back(AsBytes(extension));
             }
         }
         if (extensions.empty()) {
-            return Refusal("--ext needs at least one extension.");
+            return Refusal(Texts::tr("--ext needs at least one extension."));
         }
         request.extensions = std::move(extensions);
     }
@@ -266,7 +336,10 @@ CommandLine ParseRename(const QStringList& arguments)
         const QString word = parser.value(OrderOption);
         const std::optional<NumberingOrder> order = OrderNamed(word);
         if (!order) {
-            return Refusal("--order takes name, natural, taken or modified, not '" + word + "'.");
+            //: %1: the value given to --order; name, natural, taken and modified are those it
+            //: takes.
+            return Refusal(
+                Texts::tr("--order takes name, natural, taken or modified, not '%1'.").arg(word));
         }
         request.order.order = *order;
     }
@@ -283,13 +356,15 @@ CommandLine ParseUndo(const QStringList& arguments)
         return Refusal(parser.errorText());
     }
     if (parser.isSet(NullOption) && !parser.isSet(UndoDryRunOption)) {
-        return Refusal("--null goes with --dry-run, whose names it separates.");
+        return Refusal(NullWithoutDryRun());
     }
     if (parser.isSet(HelpOption)) {
         return Asking(CommandLine::Action::ShowHelp);
     }
     if (!parser.positionalArguments().isEmpty()) {
-        return Refusal("undo takes no arguments: '" + parser.positionalArguments().front() + "'.");
+        //: %1: the first argument given.
+        return Refusal(
+            Texts::tr("undo takes no arguments: '%1'.").arg(parser.positionalArguments().front()));
     }
     CommandLine command = Asking(CommandLine::Action::Undo);
     command.undo.dryRun = parser.isSet(UndoDryRunOption);
@@ -353,11 +428,11 @@ CommandLine ParseWindow(const QStringList& arguments)
 }
 
 // "  -h, --help      text" lines, the texts lined up in a column and wrapped to 80 columns.
-std::string OptionLines(std::initializer_list<const QCommandLineOption*> options)
+QString OptionLines(std::initializer_list<const QCommandLineOption*> options)
 {
     constexpr qsizetype TextColumn = 18;
     constexpr qsizetype LineWidth = 80;
-    std::string lines;
+    QString lines;
     for (const QCommandLineOption* option : options) {
         QStringList spelled;
         for (const QString& name : option->names()) {
@@ -369,14 +444,16 @@ std::string OptionLines(std::initializer_list<const QCommandLineOption*> options
         }
         line = line.leftJustified(TextColumn - 1);
         qsizetype lineStart = 0;
-        for (const QString& word : option->description().split(' ')) {
+        const QString text =
+            QCoreApplication::translate("CommandLine", option->description().toUtf8().constData());
+        for (const QString& word : text.split(' ')) {
             if (line.size() - lineStart + 1 + word.size() > LineWidth) {
                 line += "\n" + QString(TextColumn - 1, ' ');
                 lineStart = line.size() - (TextColumn - 1);
             }
             line += " " + word;
         }
-        lines += line.toStdString() + "\n";
+        lines += line + "\n";
     }
     return lines;
 }
@@ -408,58 +485,72 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments)
 
 std::string HelpText()
 {
-    std::string text =
-        "Usage: numerant [DIR]\n"
-        "       numerant rename [--prefix P] [--format TEXT] [--start N] [--step N]\n"
-        "                       [--restart day] [--digits D | --auto]\n"
-        "                       [--ext LIST [--ext-any-case] | --all]\n"
-        "                       [--order name|natural|taken|modified] [--reverse]\n"
-        "                       [--sets] [--renumber] [--dry-run [--null]] DIR\n"
-        "       numerant undo [--dry-run [--null]]\n"
-        "\n"
-        "Numerant renames the files of one directory to a common prefix, a zero-padded\n"
-        "number and each file's own extension, in the order of the listing; a move never\n"
-        "replaces an existing file.\n"
-        "\n"
-        "Without a command it opens its window, on DIR when one is given (a directory\n"
-        "named \"rename\" or \"undo\" is given as ./rename).\n"
-        "\n";
-    text += OptionLines({&HelpOption, &VersionOption});
-    text += "\n"
-            "rename: numbers the files of DIR as the window's Rename does, with the same\n"
-            "checks and messages, stopping at the first move that fails.\n";
-    text += OptionLines(RenameOptions);
-    text += OptionLines(OrderOptions);
-    text += OptionLines(BatchOptions);
-    text += "\n"
-            "undo: moves the files of the last rename back to their old names.\n";
-    text += OptionLines({&UndoDryRunOption, &NullOption});
-    text += "\n"
-            "Ctrl+C (SIGINT) or SIGTERM stops a rename or an undo after the file it is\n"
-            "moving; a renumbering and its undo cannot stop halfway, and finish.\n"
-            "\n"
-            "Exit status: 0 done; 1 a file operation failed (the file is named on standard\n"
-            "error), the batch was stopped, or another rename was running; 2 invalid\n"
-            "arguments or settings, a DIR that is no directory among them.\n"
-            "\n"
-            "Keys in the window:\n";
+    //: The synopsis of --help. Keep "numerant", the commands, the options and the values' names
+    //: (DIR, P, TEXT, N, D, LIST) as they are, and the lines under the first "numerant".
+    QString help = Texts::tr("Usage: numerant [DIR]\n"
+                             "       numerant rename [--prefix P] [--format TEXT] [--start N] "
+                             "[--step N]\n"
+                             "                       [--restart day] [--digits D | --auto]\n"
+                             "                       [--ext LIST [--ext-any-case] | --all]\n"
+                             "                       [--order name|natural|taken|modified] "
+                             "[--reverse]\n"
+                             "                       [--sets] [--renumber] [--dry-run [--null]] "
+                             "DIR\n"
+                             "       numerant undo [--dry-run [--null]]\n");
+    //: A paragraph of --help: lines of at most 80 characters, each ended by a line break.
+    help +=
+        "\n" + Texts::tr("Numerant renames the files of one directory to a common prefix, a "
+                         "zero-padded\nnumber and each file's own extension, in the order of the "
+                         "listing; a move never\nreplaces an existing file.\n");
+    //: A paragraph of --help: lines of at most 80 characters, each ended by a line break. DIR
+    //: is the synopsis' directory; keep "rename", "undo" and ./rename.
+    help += "\n" + Texts::tr("Without a command it opens its window, on DIR when one is given (a "
+                             "directory\nnamed \"rename\" or \"undo\" is given as ./rename).\n");
+    help += "\n" + OptionLines({&HelpOption, &VersionOption});
+    //: A paragraph of --help: lines of at most 80 characters, each ended by a line break. Keep
+    //: "rename:", the command's name; Rename is the window's button.
+    help +=
+        "\n" + Texts::tr("rename: numbers the files of DIR as the window's Rename does, with the "
+                         "same\nchecks and messages, stopping at the first move that fails.\n");
+    help += OptionLines(RenameOptions);
+    help += OptionLines(OrderOptions);
+    help += OptionLines(BatchOptions);
+    //: A paragraph of --help: lines of at most 80 characters, each ended by a line break. Keep
+    //: "undo:", the command's name.
+    help += "\n" + Texts::tr("undo: moves the files of the last rename back to their old names.\n");
+    help += OptionLines({&UndoDryRunOption, &NullOption});
+    //: A paragraph of --help: lines of at most 80 characters, each ended by a line break.
+    help += "\n" + Texts::tr("Ctrl+C (SIGINT) or SIGTERM stops a rename or an undo after the file "
+                             "it is\nmoving; a renumbering and its undo cannot stop halfway, and "
+                             "finish.\n");
+    //: A paragraph of --help: lines of at most 80 characters, each ended by a line break.
+    help +=
+        "\n" + Texts::tr("Exit status: 0 done; 1 a file operation failed (the file is named on "
+                         "standard\nerror), the batch was stopped, or another rename was "
+                         "running; 2 invalid\narguments or settings, a DIR that is no directory "
+                         "among them.\n");
+    //: The heading of the list of the main window's keys that ends --help.
+    help += "\n" + Texts::tr("Keys in the window:\n");
     // The keys of the controls, then those that belong to no control, in one column.
-    std::vector<std::pair<std::string, std::string>> keys;
+    std::vector<std::pair<QString, QString>> keys;
     for (const WindowKey& key : WindowKeys) {
-        keys.emplace_back(key.keys, key.command);
+        keys.emplace_back(key.keys, WindowKeyCommand(key));
     }
-    keys.insert(keys.end(),
-                {{"Ctrl+Z", "undo the last rename"},
-                 {"Esc", "stop a running rename or undo"},
-                 {"Alt+Up, Alt+Down", "move the selected file of the input list one place"}});
-    std::size_t width = 0;
+    //: What a key of the main window does, in the list at the end of --help.
+    keys.emplace_back("Ctrl+Z", Texts::tr("undo the last rename"));
+    //: What a key of the main window does, in the list at the end of --help.
+    keys.emplace_back("Esc", Texts::tr("stop a running rename or undo"));
+    //: What a key of the main window does, in the list at the end of --help.
+    keys.emplace_back("Alt+Up, Alt+Down",
+                      Texts::tr("move the selected file of the input list one place"));
+    qsizetype width = 0;
     for (const auto& [key, command] : keys) {
         width = std::max(width, key.size());
     }
     for (const auto& [key, command] : keys) {
-        text += "  " + key + std::string(width + 2 - key.size(), ' ') + command + "\n";
+        help += "  " + key.leftJustified(width + 2) + command + "\n";
     }
-    return text;
+    return help.toStdString();
 }
 
 std::string VersionText()

@@ -9,11 +9,13 @@
 #include "platform/FilePath.h"
 #include "platform/exiv2/DateTaken.h"
 
+#include <QCoreApplication>
 #include <QScopeGuard>
 
 #include <algorithm>
 #include <csignal>
 #include <filesystem>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <new>
@@ -27,6 +29,30 @@
 namespace {
 
 constexpr const char* Program = "numerant: ";
+
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(ConsoleHost)
+};
+
+// A translated message with its %1, %2... replaced by arguments, which are bytes as they are
+// (a file's name, UTF-8 or not), in the order of their numbers.
+std::string Filled(const QString& message, std::initializer_list<std::string_view> arguments)
+{
+    const std::string pattern = message.toStdString();
+    std::string text;
+    for (std::size_t at = 0; at < pattern.size(); ++at) {
+        const std::size_t number = at + 1 < pattern.size() && pattern[at] == '%'
+                                       ? static_cast<std::size_t>(pattern[at + 1] - '0')
+                                       : 0;
+        if (number >= 1 && number <= arguments.size()) {
+            text += *(arguments.begin() + (number - 1));
+            ++at;
+        } else {
+            text += pattern[at];
+        }
+    }
+    return text;
+}
 
 // Whether a name would break the dry run's one line per file, or could be read as an escape.
 bool NeedsEscapes(std::string_view name)
@@ -83,6 +109,11 @@ void WriteName(std::ostream& out, std::string_view name, bool nullSeparated, cha
     if (separator != 0) {
         out << separator;
     }
+}
+
+std::string StoppedRenamingText(int renamed)
+{
+    return Texts::tr("stopped: %n files renamed", nullptr, renamed).toStdString();
 }
 
 // The arguments name something the command cannot work on; nothing was moved.
@@ -221,8 +252,12 @@ void OpenNamedDirectory(ListedFolder& folder, const std::string& path)
         if (error.code() != ErrorCode::FileNotFound && error.code() != ErrorCode::PathNotFound) {
             throw;
         }
-        throw ERefusedArgument(
-            path + (NamesNoDirectory(path) ? ": not a directory" : ": no such directory"));
+        if (NamesNoDirectory(path)) {
+            //: %1: the directory that the command line gave.
+            throw ERefusedArgument(Filled(Texts::tr("%1: not a directory"), {path}));
+        }
+        //: %1: the directory that the command line gave.
+        throw ERefusedArgument(Filled(Texts::tr("%1: no such directory"), {path}));
     }
 }
 
@@ -241,34 +276,52 @@ template <typename Work> int Guarded(std::ostream& err, const std::string& direc
         return ExitStatus::Refused;
     } catch (const EInOutError& error) {
         if (!error.fileName().empty()) {
-            err << Program << "cannot rename '" << error.fileName() << "' to '" << error.newName()
-                << "': " << error.what();
+            //: %1: a file's name, %2: its new name, %3: why the move failed.
+            err << Program
+                << Filled(Texts::tr("cannot rename '%1' to '%2': %3"),
+                          {error.fileName(), error.newName(), error.what()});
             if (!error.systemText().empty()) {
                 err << " (" << error.systemText() << ')';
             }
             err << '\n';
             if (InOutErrorIsFileInUse(error.code())) {
-                err << Program << "'" << error.fileName() << "' is in use by ";
-                const std::vector<std::string>& programs = error.usedBy();
-                for (std::size_t i = 0; i < programs.size(); ++i) {
-                    err << (i == 0 ? "" : ", ") << programs[i];
+                std::string programs;
+                for (const std::string& program : error.usedBy()) {
+                    programs += (programs.empty() ? "" : ", ") + program;
                 }
-                err << (programs.empty() ? "another program\n" : "\n");
+                err << Program;
+                if (programs.empty()) {
+                    //: %1: a file's name.
+                    err << Filled(Texts::tr("'%1' is in use by another program"),
+                                  {error.fileName()});
+                } else {
+                    //: %1: a file's name, %2: the programs that hold it open, comma-separated.
+                    err << Filled(Texts::tr("'%1' is in use by %2"), {error.fileName(), programs});
+                }
+                err << '\n';
             }
             if (const std::optional<std::size_t> renamed = error.renamedBefore()) {
-                err << Program << "stopped: " << *renamed
-                    << (*renamed == 1 ? " file renamed" : " files renamed")
-                    << (*renamed == 0 ? "\n" : "; 'numerant undo' gives back the old names\n");
+                const int count = static_cast<int>(*renamed);
+                err << Program
+                    << (count == 0 ? StoppedRenamingText(count)
+                                   : Texts::tr("stopped: %n files renamed; 'numerant undo' gives "
+                                               "back the old names",
+                                               nullptr, count)
+                                         .toStdString())
+                    << '\n';
             }
             if (!error.aftermath().empty()) {
                 err << Program << error.aftermath() << '\n';
             }
         } else {
-            err << Program << directory << ": "
-                << (NamesNoDirectory(directory) ? "not a directory" : error.what()) << '\n';
+            if (NamesNoDirectory(directory)) {
+                err << Program << Filled(Texts::tr("%1: not a directory"), {directory}) << '\n';
+            } else {
+                err << Program << directory << ": " << error.what() << '\n';
+            }
         }
     } catch (const std::bad_alloc&) {
-        err << Program << "out of memory\n";
+        err << Program << Texts::tr("out of memory").toStdString() << '\n';
     } catch (const std::exception& error) {
         // The journal's failures and whatever else stopped the command.
         err << Program << error.what() << '\n';
@@ -286,7 +339,7 @@ int FinalStatus(int status, std::ostream& out, std::ostream& err, bool refused, 
         return status;
     }
     if (!out.flush()) {
-        err << Program << "write error\n";
+        err << Program << Texts::tr("write error").toStdString() << '\n';
         return ExitStatus::OperationFailed;
     }
     return refused ? refusedStatus : ExitStatus::Done;
@@ -317,15 +370,24 @@ void ConsoleHost::WriteOutputLines()
         const bool stops = stoppingRow_ && row == stoppingRow_->first;
         if (nullSeparated) {
             if (stops) {
-                err_ << Program << "the rename would stop at " << Escaped(oldName) << ": "
-                     << Escaped(stoppingRow_->second) << " already exists\n";
+                //: %1: the name of the file where the rename would stop, %2: the new name that
+                //: another file already has.
+                err_ << Program
+                     << Filled(Texts::tr("the rename would stop at %1: %2 already exists"),
+                               {Escaped(oldName), Escaped(stoppingRow_->second)})
+                     << '\n';
             }
             continue;
         }
         if (stops) {
-            out_ << "\tstops here: " << Escaped(stoppingRow_->second) << " already exists";
+            //: A third column of the dry run's line of the file where the rename would stop;
+            //: %1: the new name that another file already has.
+            out_ << '\t'
+                 << Filled(Texts::tr("stops here: %1 already exists"),
+                           {Escaped(stoppingRow_->second)});
         } else if (stoppingRow_ && row > stoppingRow_->first) {
-            out_ << "\tnot reached";
+            //: A third column of the dry run's lines after the one where the rename would stop.
+            out_ << '\t' << Texts::tr("not reached").toStdString();
         }
         out_ << '\n';
     }
@@ -437,8 +499,10 @@ void ConsoleHost::ShowWarning(const std::string& text, const std::string&)
 {
     if (text == TooFewDigitPlacesText) {
         err_ << Program
-             << "Error: More files than digit places for new name. Increase the digit places with "
-                "--digits, or give --auto.\n";
+             << Texts::tr("Error: More files than digit places for new name. Increase the digit "
+                          "places with --digits, or give --auto.")
+                    .toStdString()
+             << '\n';
     } else {
         err_ << Program << text << '\n';
     }
@@ -455,7 +519,8 @@ void ConsoleHost::FlashHighlight(Highlight shape)
         // Follows the warning that says what to change.
         break;
     case Highlight::FilenameHighlight:
-        err_ << Program << "the prefix is empty: give one with --prefix.\n";
+        err_ << Program << Texts::tr("the prefix is empty: give one with --prefix.").toStdString()
+             << '\n';
         refused_ = true;
         break;
     case Highlight::ExtnsHighLight:
@@ -467,9 +532,12 @@ void ConsoleHost::FlashHighlight(Highlight shape)
 
 std::string ConsoleHost::NothingEligibleText() const
 {
-    const char* const nothing = "nothing to rename.";
+    const auto noneChosen = [] {
+        return Texts::tr("no file has one of the chosen extensions; nothing to rename.")
+            .toStdString();
+    };
     if (!request_.extensions || request_.extensionsAnyCase) {
-        return std::string("no file has one of the chosen extensions; ") + nothing;
+        return noneChosen();
     }
     // None of the spellings asked for is held, so every spelling found is another one.
     const std::vector<std::string>& asked = *request_.extensions;
@@ -482,20 +550,31 @@ std::string ConsoleHost::NothingEligibleText() const
             }
             seen.push_back(spelling.text);
             others += others.empty() ? "" : ", ";
-            others += std::to_string(spelling.names) + (spelling.names == 1 ? " has " : " have ") +
-                      spelling.text;
+            //: How many files have one spelling of an extension (%1: the spelling, as JPG), in
+            //: a list of such counts.
+            others += Filled(Texts::tr("%n have %1", nullptr, static_cast<int>(spelling.names)),
+                             {spelling.text});
         }
     }
     if (others.empty()) {
-        return std::string("no file has one of the chosen extensions; ") + nothing;
+        return noneChosen();
     }
-    std::string text = asked.size() == 1 ? "no file has the extension "
-                                         : "no file has one of "
-                                           "the extensions ";
+    std::string extensions;
     for (std::size_t at = 0; at < asked.size(); ++at) {
-        text += (at == 0 ? "" : ", ") + asked[at];
+        extensions += (at == 0 ? "" : ", ") + asked[at];
     }
-    return text + "; " + others + " (--ext-any-case takes every spelling); " + nothing;
+    if (asked.size() == 1) {
+        //: %1: the extension asked for, %2: a list of counts of the files that have another
+        //: spelling of it ("2 have JPG, 1 has Jpg").
+        return Filled(Texts::tr("no file has the extension %1; %2 (--ext-any-case takes every "
+                                "spelling); nothing to rename."),
+                      {extensions, others});
+    }
+    //: %1: the extensions asked for, comma-separated, %2: a list of counts of the files that
+    //: have other spellings of them ("1 has JPG, 1 has TXT").
+    return Filled(Texts::tr("no file has one of the extensions %1; %2 (--ext-any-case takes "
+                            "every spelling); nothing to rename."),
+                  {extensions, others});
 }
 
 void ConsoleHost::SetSettingsEnabled(bool) {}
@@ -518,7 +597,9 @@ void ConsoleHost::SetProgressPosition(int position)
             : static_cast<int>(static_cast<long long>(position) * 100 / progressMaximum_);
     if (percent != progressPercent_) {
         progressPercent_ = percent;
-        err_ << '\r' << Program << "renaming " << percent << '%' << std::flush;
+        //: The progress of a rename on the terminal; %1: how far it is, in percent.
+        err_ << '\r' << Program << Filled(Texts::tr("renaming %1%"), {std::to_string(percent)})
+             << std::flush;
     }
 }
 
@@ -532,19 +613,20 @@ bool ConsoleHost::StopRequested()
 void ConsoleHost::StopDeclined()
 {
     FinishProgress();
-    err_ << Program << "renumbering cannot stop halfway; it will finish\n";
+    err_ << Program << Texts::tr("renumbering cannot stop halfway; it will finish").toStdString()
+         << '\n';
 }
 
 void ConsoleHost::ShowStopped(Batch batch, std::size_t moved)
 {
     FinishProgress();
-    const bool one = moved == 1;
-    err_ << Program << "stopped: " << moved;
-    if (batch == Batch::Rename) {
-        err_ << (one ? " file renamed\n" : " files renamed\n");
-    } else {
-        err_ << (one ? " file got its old name back\n" : " files got their old names back\n");
-    }
+    const int count = static_cast<int>(moved);
+    err_ << Program
+         << (batch == Batch::Rename
+                 ? StoppedRenamingText(count)
+                 : Texts::tr("stopped: %n files got their old names back", nullptr, count)
+                       .toStdString())
+         << '\n';
     stopped_ = true;
 }
 

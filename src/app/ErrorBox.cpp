@@ -9,6 +9,14 @@
 
 #include <exception>
 
+namespace {
+
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(ErrorBox)
+};
+
+} // namespace
+
 std::string ErrorBoxText(const std::string& message)
 {
     if (!message.empty() && static_cast<unsigned char>(message.back()) > '.') {
@@ -26,7 +34,8 @@ QString ErrorBoxDetails(const std::exception& failure)
     const auto decoded = [](const std::string& bytes) {
         return QString::fromUtf8(bytes.data(), qsizetype(bytes.size()));
     };
-    QString details = QString("Stopped at \"%1\", to be renamed \"%2\".")
+    //: The error box's details: %1 the file where the rename stopped, %2 its new name.
+    QString details = Texts::tr("Stopped at \"%1\", to be renamed \"%2\".")
                           .arg(decoded(inOut->fileName()), decoded(inOut->newName()));
     if (!inOut->systemText().empty()) {
         details += '\n' + decoded(ErrorBoxText(inOut->systemText()));
@@ -36,12 +45,16 @@ QString ErrorBoxDetails(const std::exception& failure)
         for (const std::string& program : inOut->usedBy()) {
             programs << decoded(program);
         }
-        details +=
-            '\n' +
-            (programs.isEmpty()
-                 ? QString("\"%1\" is in use by another program.").arg(decoded(inOut->fileName()))
-                 : QString("\"%1\" is in use by %2.")
-                       .arg(decoded(inOut->fileName()), programs.join(", ")));
+        if (programs.isEmpty()) {
+            //: %1: a file's name.
+            details +=
+                '\n' +
+                Texts::tr("\"%1\" is in use by another program.").arg(decoded(inOut->fileName()));
+        } else {
+            //: %1: a file's name, %2: the programs that hold it open, comma-separated.
+            details += '\n' + Texts::tr("\"%1\" is in use by %2.")
+                                  .arg(decoded(inOut->fileName()), programs.join(", "));
+        }
     }
     if (inOut->renamedBefore()) {
         details += '\n' + RenamedCountText(*inOut->renamedBefore());

@@ -92,13 +92,15 @@ TAboutBox::TAboutBox(std::unique_ptr<UpdateService> service, QWidget* parent)
       openUrl_(&QDesktopServices::openUrl)
 {
     setObjectName("AboutBox");
-    setWindowTitle("About");
+    //: The caption of the About box.
+    setWindowTitle(tr("About"));
     setFixedSize(DesignedSize);
     setFont(DesignFont());
 
     SpeedButton1 = new QToolButton(this);
     SpeedButton1->setObjectName("SpeedButton1");
-    SpeedButton1->setText("Check for upgrade");
+    //: A flat button: runs the update service's check for a newer Numerant.
+    SpeedButton1->setText(tr("Check for upgrade"));
     SpeedButton1->setToolButtonStyle(Qt::ToolButtonTextOnly);
     SpeedButton1->setAutoRaise(true);
     SpeedButton1->setFocusPolicy(Qt::NoFocus);
@@ -131,7 +133,7 @@ TAboutBox::TAboutBox(std::unique_ptr<UpdateService> service, QWidget* parent)
     MakeLink(Label3);
     Label3->installEventFilter(this);
 
-    OKButton = new QPushButton("OK", this);
+    OKButton = new QPushButton(tr("OK"), this);
     OKButton->setObjectName("OKButton");
     OKButton->setGeometry(238, 120, 75, 25);
     OKButton->setDefault(true);
@@ -141,7 +143,8 @@ TAboutBox::TAboutBox(std::unique_ptr<UpdateService> service, QWidget* parent)
     GroupBox1->setObjectName("GroupBox1");
     GroupBox1->setGeometry(321, 4, 289, 144);
 
-    Label1 = MakeLabel("Label1", "Numerant uses Idyle Software's DirectUpdate component.",
+    //: DirectUpdate is the name of an update service, by Idyle Software: both stay as they are.
+    Label1 = MakeLabel("Label1", tr("Numerant uses Idyle Software's DirectUpdate component."),
                        GroupBox1, {10, 18, 149, 31});
     Label1->setWordWrap(true);
     // Fixed size: a pixel less than the box's font keeps the text on two lines, above Button1.
@@ -149,12 +152,14 @@ TAboutBox::TAboutBox(std::unique_ptr<UpdateService> service, QWidget* parent)
     smaller.setPixelSize(smaller.pixelSize() - 1);
     Label1->setFont(smaller);
 
-    Button1 = new QPushButton("Download DirectUpdate", GroupBox1);
+    //: A button: opens the update service's download page.
+    Button1 = new QPushButton(tr("Download DirectUpdate"), GroupBox1);
     Button1->setObjectName("Button1");
     Button1->setGeometry(35, 52, 219, 25);
     connect(Button1, &QPushButton::clicked, this, &TAboutBox::Button1Click);
 
-    Button2 = new QPushButton("Update DirectUpdate", GroupBox1);
+    //: A button: updates the update service itself.
+    Button2 = new QPushButton(tr("Update DirectUpdate"), GroupBox1);
     Button2->setObjectName("Button2");
     Button2->setGeometry(35, 85, 219, 25);
     connect(Button2, &QPushButton::clicked, this, &TAboutBox::Button2Click);
@@ -233,10 +238,11 @@ void TAboutBox::FormShow()
     SetAutoSizedText(Version, QString::fromStdString(ProgramVersionText(UserDecimalSeparator())));
     DirectUpdate1->CheckInstallation();
     if (DirectUpdate1->Installed()) {
-        SetAutoSizedText(Label2, "Installed version: " + DirectUpdate1->Version() +
-                                     " (Qt component v" + DirectUpdate1->CmpVersion() + ")");
+        //: %1 is the update service's version ("2.5.1"), %2 that of its component ("1.00").
+        SetAutoSizedText(Label2, tr("Installed version: %1 (Qt component v%2)")
+                                     .arg(DirectUpdate1->Version(), DirectUpdate1->CmpVersion()));
     } else {
-        SetAutoSizedText(Label2, "DirectUpdate has not been installed on this PC");
+        SetAutoSizedText(Label2, tr("DirectUpdate has not been installed on this PC"));
     }
     // The texts just set may need more room than those the box was made with.
     Fitted->Fit(Mirrored);
@@ -247,8 +253,9 @@ void TAboutBox::SpeedButton1Click()
 {
     DirectUpdate1->CheckInstallation();
     if (!DirectUpdate1->Installed()) {
-        MessageBox::show(this, QMessageBox::Warning, "Error updating Numerant",
-                         "DirectUpdate is not installed.");
+        //: The caption of the box that says that the update service is missing.
+        MessageBox::show(this, QMessageBox::Warning, tr("Error updating Numerant"),
+                         tr("DirectUpdate is not installed."));
         return;
     }
     DirectUpdate1->setDUFfilename(DescriptionFilePath(QCoreApplication::applicationDirPath()));

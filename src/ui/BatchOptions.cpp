@@ -8,9 +8,12 @@ BatchOptions::BatchOptions(QWidget* list, QObject* owner) : QObject(owner)
     auto* separator = new QAction(this);
     separator->setSeparator(true);
     list->addAction(separator);
-    NumberSetsTogetherEntry = new QAction("Number a photo's files together", this);
+    //: A check entry of the input list's context menu: a photo's files share one number.
+    NumberSetsTogetherEntry = new QAction(tr("Number a photo's files together"), this);
     NumberSetsTogetherEntry->setObjectName("NumberSetsTogetherEntry");
-    RenumberAmongThemselvesEntry = new QAction("Renumber among themselves", this);
+    //: A check entry of the input list's context menu: the files are numbered again among
+    //: themselves.
+    RenumberAmongThemselvesEntry = new QAction(tr("Renumber among themselves"), this);
     RenumberAmongThemselvesEntry->setObjectName("RenumberAmongThemselvesEntry");
     for (QAction* entry : {NumberSetsTogetherEntry, RenumberAmongThemselvesEntry}) {
         entry->setCheckable(true);

@@ -17,7 +17,7 @@
 
 namespace {
 
-bool Translated = false;
+bool TextsTranslated = false;
 
 // A button's text as drawn: the accelerator's & left out, && shown as one &.
 QString ShownText(const QString& text)
@@ -221,12 +221,17 @@ int FittedTexts::FittingWidth(const QWidget& control)
 
 void FittedTexts::SetTranslated(bool translated)
 {
-    Translated = translated;
+    TextsTranslated = translated;
+}
+
+bool FittedTexts::Translated()
+{
+    return TextsTranslated;
 }
 
 void FittedTexts::Fit(MirroredPlacement* mirrored)
 {
-    if (!Translated) {
+    if (!Translated()) {
         return;
     }
     growth_ = fitContainer(window_, mirrored);

@@ -31,6 +31,7 @@ public:
     // the design's places and sizes exactly, and nothing is fitted. The program's language sets
     // it; false until then.
     static void SetTranslated(bool translated);
+    static bool Translated();
 
     // How much wider and taller than designed the window has to be for its fitted controls.
     QSize Growth() const { return growth_; }

@@ -34,17 +34,24 @@ InputListOrder::InputListOrder(QListView* list, NameListModel* items, DirectoryR
         connect(action, &QAction::triggered, this, &InputListOrder::OrderExecute);
         return action;
     };
-    OrderName = entry("OrderName", "Name");
-    OrderNatural = entry("OrderNatural", "Name, numbers by value");
-    OrderTaken = entry("OrderTaken", "Date taken");
-    OrderModified = entry("OrderModified", "Date modified");
+    //: An order of the input list: by file name.
+    OrderName = entry("OrderName", tr("Name"));
+    //: An order of the input list: by file name, the numbers in names by their value (2 before
+    //: 10).
+    OrderNatural = entry("OrderNatural", tr("Name, numbers by value"));
+    //: An order of the input list: by the date a photo was taken.
+    OrderTaken = entry("OrderTaken", tr("Date taken"));
+    //: An order of the input list: by the date a file was last modified.
+    OrderModified = entry("OrderModified", tr("Date modified"));
     for (QAction* action : {OrderName, OrderNatural, OrderTaken, OrderModified}) {
         OrderGroup->addAction(action);
     }
     OrderName->setChecked(true);
     menu->addSeparator();
-    OrderReverse = entry("OrderReverse", "Reverse");
-    OrderMenu = new QAction("Order", this);
+    //: A check entry of the order menu: the order in force turned round.
+    OrderReverse = entry("OrderReverse", tr("Reverse"));
+    //: The input list's context submenu of the orders in which the files are numbered.
+    OrderMenu = new QAction(tr("Order"), this);
     OrderMenu->setObjectName("OrderMenu");
     OrderMenu->setMenu(menu);
     list_->addAction(OrderMenu);
@@ -193,11 +200,19 @@ void InputListOrder::ShowDatesTaken()
     items_->setToolTips([placed = std::move(placed)](int row) {
         const std::int64_t date = placed[static_cast<std::size_t>(row)];
         if (date == NoDate) {
-            return QString("No date taken");
+            //: A file's tooltip in the input list ordered by date: a file without any date.
+            return tr("No date taken");
         }
         const QString when =
             QDateTime::fromMSecsSinceEpoch(date >> 1).toString("yyyy-MM-dd hh:mm:ss");
-        return (date & 1) != 0 ? "Taken " + when : "No date taken; modified " + when;
+        if ((date & 1) != 0) {
+            //: A file's tooltip in the input list ordered by date; %1 is the date and time the
+            //: photo was taken.
+            return tr("Taken %1").arg(when);
+        }
+        //: A file's tooltip in the input list ordered by date; %1 is the date and time the file
+        //: was last modified.
+        return tr("No date taken; modified %1").arg(when);
     });
 }
 
@@ -243,13 +258,15 @@ void InputListOrder::MoveFile(int from, int to)
 QString InputListOrder::OrderText() const
 {
     if (orderedByHand_) {
-        return "By hand";
+        //: The order in force after a file was moved by hand in the input list.
+        return tr("By hand");
     }
     QString text = order_.order == NumberingOrder::NaturalName    ? OrderNatural->text()
                    : order_.order == NumberingOrder::DateTaken    ? OrderTaken->text()
                    : order_.order == NumberingOrder::DateModified ? OrderModified->text()
                                                                   : OrderName->text();
-    return order_.reverse ? QString("%1, reversed").arg(text) : text;
+    //: The order in force, turned round; %1 is its name ("Date taken").
+    return order_.reverse ? tr("%1, reversed").arg(text) : text;
 }
 
 bool InputListOrder::eventFilter(QObject* watched, QEvent* event)

@@ -159,16 +159,24 @@ constexpr int kOutputLayoutBatch = 4096;
 QString StopTip(const std::string& holder, std::size_t moved)
 {
     const QString name = QString::fromUtf8(holder.data(), static_cast<qsizetype>(holder.size()));
-    const QString when = moved == 0   ? QString("before moving any file")
-                         : moved == 1 ? QString("after moving 1 file")
-                                      : QString("after moving %1 files").arg(moved);
-    return QString("%1 already exists in this folder: the rename would stop here, %2.")
-        .arg(name, when);
+    if (moved == 0) {
+        //: A row's tooltip in the preview; %1 is the name of a file that the folder holds already.
+        return TForm1::tr("%1 already exists in this folder: the rename would stop here, before "
+                          "moving any file.")
+            .arg(name);
+    }
+    const int count = static_cast<int>(moved);
+    //: A row's tooltip in the preview; %1 is the name of a file that the folder holds already.
+    return TForm1::tr("%1 already exists in this folder: the rename would stop here, after moving "
+                      "%n files.",
+                      nullptr, count)
+        .arg(name);
 }
 
 QString LaterTip(const std::string& holder)
 {
-    return QString("Not reached: the rename would stop before this file, at %1.")
+    //: A row's tooltip in the preview; %1 is the name of a file that the folder holds already.
+    return TForm1::tr("Not reached: the rename would stop before this file, at %1.")
         .arg(QString::fromUtf8(holder.data(), static_cast<qsizetype>(holder.size())));
 }
 
@@ -180,7 +188,8 @@ QString RefusalTip(const std::string& reason)
 
 QString RefusedLaterTip()
 {
-    return QString("Not renamed: the rename refuses the whole batch for the name marked above.");
+    //: The tooltip of the preview's rows after the one whose new name the rename refuses.
+    return TForm1::tr("Not renamed: the rename refuses the whole batch for the name marked above.");
 }
 
 QTimer* timer(QObject* owner, const char* name, int interval)
@@ -220,21 +229,26 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
     Image1 = place<ClickableImage>(this, "Image1", 6, 5, 32, 32);
     Image1->setPixmap(Picture("numerant", devicePixelRatioF()));
     Image1->adjustSize();
-    Image1->setToolTip("Click for About info");
+    //: The program's picture at the top left, which opens the About box.
+    Image1->setToolTip(tr("Click for About info"));
 
     lblDirectory = autoSizeLabel(this, "lblDirectory", 112, 52, QString(19, u' '));
-    SpeedButton1 = speedButton(this, "SpeedButton1", {18, 47, 23, 22}, QString(), "Refresh listing",
-                               "refresh");
-    SpeedButton3 = speedButton(this, "SpeedButton3", PreviewPlace, "Preview", "Preview", "camera");
-    SpeedButton4 = speedButton(this, "SpeedButton4", {45, 47, 62, 22}, "Directory:", QString());
+    SpeedButton1 = speedButton(this, "SpeedButton1", {18, 47, 23, 22}, QString(),
+                               tr("Refresh listing"), "refresh");
+    //: The button that shows the new names in the output list, and its hint.
+    const QString preview = tr("Preview");
+    SpeedButton3 = speedButton(this, "SpeedButton3", PreviewPlace, preview, preview, "camera");
+    //: The button that opens the folder browser; the chosen folder's path follows it.
+    const QString directory = tr("Directory:");
+    SpeedButton4 = speedButton(this, "SpeedButton4", {45, 47, 62, 22}, directory, QString());
 
     GroupBox1 = place<QGroupBox>(this, "GroupBox1", 16, 76, 245, 202);
-    GroupBox1->setTitle("Input Filenames");
+    GroupBox1->setTitle(tr("Input Filenames"));
     ListBox1Items = new NameListModel(this);
     ListBox1 = listBox(GroupBox1, "ListBox1", ListBox1Items);
 
     GroupBox2 = place<QGroupBox>(this, "GroupBox2", 357, 76, 245, 202);
-    GroupBox2->setTitle("Output Filenames");
+    GroupBox2->setTitle(tr("Output Filenames"));
     ListBox2Items = new NameListModel(this);
     ListBox2 = listBox(GroupBox2, "ListBox2", ListBox2Items);
     // A preview's rows are laid out a batch at a time between the window's events: the first
@@ -243,11 +257,12 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
     ListBox2->setBatchSize(kOutputLayoutBatch);
 
     Rea = place<QPushButton>(this, "Rea", 524, 44, 74, 25);
-    Rea->setText("Rename");
+    //: The button that renames the files.
+    Rea->setText(tr("Rename"));
     Rea->setAutoDefault(false);
 
     GroupBox3 = place<QGroupBox>(this, "GroupBox3", 19, 287, 584, 105);
-    GroupBox3->setTitle("Settings");
+    GroupBox3->setTitle(tr("Settings"));
     // Created before the controls they frame, so they lie below them.
     FilenameHighlight = place<Shape>(GroupBox3, "FilenameHighlight", 76, 21, 115, 23);
     ExtnsHighLight = place<Shape>(GroupBox3, "ExtnsHighLight", 16, 71, 554, 24);
@@ -255,30 +270,46 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
     for (Shape* highlight : {FilenameHighlight, ExtnsHighLight, AutoHighLight}) {
         highlight->hide();
     }
-    Label3 = autoSizeLabel(GroupBox3, "Label3", 15, 26, "Filename is:");
-    Label4 = autoSizeLabel(GroupBox3, "Label4", 197, 26, "plus number, starting at");
-    Label5 = autoSizeLabel(GroupBox3, "Label5", 376, 26, "with");
-    Label6 = autoSizeLabel(GroupBox3, "Label6", 458, 26, "digit places.");
-    Label7 = autoSizeLabel(GroupBox3, "Label7", 19, 53, "e.g.");
+    // One line of labels between the fields: "Filename is: [prefix] plus number, starting at [0]
+    // with [1] digit places."
+    //: Before the field of the new names' first part (the prefix).
+    Label3 = autoSizeLabel(GroupBox3, "Label3", 15, 26, tr("Filename is:"));
+    //: Between the prefix's field and the field of the first number.
+    Label4 = autoSizeLabel(GroupBox3, "Label4", 197, 26, tr("plus number, starting at"));
+    //: Between the first number's field and the field of the number's digit places.
+    Label5 = autoSizeLabel(GroupBox3, "Label5", 376, 26, tr("with"));
+    //: After the field of the number's digit places.
+    Label6 = autoSizeLabel(GroupBox3, "Label6", 458, 26, tr("digit places."));
+    //: "For example", before the new name of a file as the settings make it.
+    Label7 = autoSizeLabel(GroupBox3, "Label7", 19, 53, tr("e.g."));
     lblExampleFileName = autoSizeLabel(GroupBox3, "lblExampleFileName", 42, 53,
-                                       "(Type some text to see an example)");
+                                       tr("(Type some text to see an example)"));
+    //: The hint of the button that proposes the digit places for the files listed.
+    const QString autoHint = tr("Auto");
     SpeedButton2 =
-        speedButton(GroupBox3, "SpeedButton2", {521, 21, 23, 22}, QString(), "Auto", "formpen");
+        speedButton(GroupBox3, "SpeedButton2", {521, 21, 23, 22}, QString(), autoHint, "formpen");
+    //: The hint of the button that opens the dialog of the new names' format.
+    const QString formatHint = tr("Name format");
     NameFormatButton =
-        speedButton(GroupBox3, "NameFormatButton", {547, 21, 23, 22}, "{ }", "Name format");
-    SpeedButton5 = speedButton(GroupBox3, "SpeedButton5", {17, 72, 552, 22},
-                               "Click to choose affected extensions", QString());
+        speedButton(GroupBox3, "NameFormatButton", {547, 21, 23, 22}, "{ }", formatHint);
+    //: The extension button's caption until extensions are chosen.
+    const QString extensions = tr("Click to choose affected extensions");
+    SpeedButton5 = speedButton(GroupBox3, "SpeedButton5", {17, 72, 552, 22}, extensions, QString());
     Edit1 = edit(GroupBox3, "Edit1", {77, 22, 113, 21}, QString(),
-                 "Enter the first part of the filename");
+                 tr("Enter the first part of the filename"));
     Edit1->setMaxLength(std::numeric_limits<int>::max());
     const QString startHint =
-        "Enter the number at which files should start being numbered [0-32767]";
+        tr("Enter the number at which files should start being numbered [0-32767]");
     Edit2 = edit(GroupBox3, "Edit2", {312, 22, 40, 21}, "0", startHint);
     UpDown1 = upDown(GroupBox3, "UpDown1", {352, 22, 15, 21}, Edit2, 0, 32767, startHint);
-    Edit3 = edit(GroupBox3, "Edit3", {402, 22, 36, 21}, "1",
-                 "Enter the number of digit places the numbers should use [0-240]");
-    UpDown2 = upDown(GroupBox3, "UpDown2", {438, 22, 15, 21}, Edit3, 1, 240,
-                     "Enter the number of digit places the numbers should use [1-240]");
+    //: The hint of the digit places' field.
+    const QString digitsHint =
+        tr("Enter the number of digit places the numbers should use [0-240]");
+    Edit3 = edit(GroupBox3, "Edit3", {402, 22, 36, 21}, "1", digitsHint);
+    //: The hint of the digit places' up-down arrows.
+    const QString arrowsHint =
+        tr("Enter the number of digit places the numbers should use [1-240]");
+    UpDown2 = upDown(GroupBox3, "UpDown2", {438, 22, 15, 21}, Edit3, 1, 240, arrowsHint);
 
     ProgressBar1 = place<QProgressBar>(this, "ProgressBar1", 448, 17, 150, 16);
     ProgressBar1->setRange(0, 100);
@@ -301,7 +332,9 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
     setTabOrder(Edit1, Edit2);
     setTabOrder(Edit2, Edit3);
 
-    UndoLastRename = new QAction("Undo last rename", this);
+    //: The entry of the lists' context menu (Ctrl+Z) that gives the last renamed files their
+    //: old names back.
+    UndoLastRename = new QAction(tr("Undo last rename"), this);
     UndoLastRename->setObjectName("UndoLastRename");
     UndoLastRename->setShortcut(QKeySequence::Undo);
     addAction(UndoLastRename);
@@ -380,6 +413,9 @@ TForm1::~TForm1()
 
 void TForm1::FitTexts()
 {
+    if (!FittedTexts::Translated()) {
+        return;
+    }
     // Rename keeps its right edge; Preview widens the gap between the lists, which keep their
     // distances to it. The rest that the window places as it grows (the lists, the bar, the
     // settings box with the extension button spanning it and the row beside the example) are
@@ -390,9 +426,16 @@ void TForm1::FitTexts()
     const FittedTexts fitted(*this, {GroupBox1, GroupBox2, SpeedButton3, Rea, ProgressBar1,
                                      lblBatchEnd, GroupBox3, SpeedButton5, ExtnsHighLight,
                                      OrderButton, SetsBox, RenumberBox});
-    const QSize growth(
-        std::max(fitted.Growth().width(), SpeedButton3->width() - PreviewPlace.width()),
-        fitted.Growth().height());
+    // The example's own text ends before the settings row, which is right-aligned beside it.
+    exampleLeft_ = lblExampleFileName->x();
+    int exampleRow = exampleLeft_ + lblExampleFileName->sizeHint().width();
+    for (QWidget* control : std::initializer_list<QWidget*>{OrderButton, SetsBox, RenumberBox}) {
+        exampleRow += kSettingsRowGap + control->sizeHint().width();
+    }
+    const int exampleRowGrowth = exampleRow - (SpeedButton5->x() + SpeedButton5->width());
+    const QSize growth(std::max({fitted.Growth().width(), exampleRowGrowth,
+                                 SpeedButton3->width() - PreviewPlace.width()}),
+                       fitted.Growth().height());
     setMinimumSize(DesignedSize + growth);
     resize(minimumSize());
 }
@@ -404,11 +447,13 @@ void TForm1::AddSettingsRow()
     OrderButton->setAutoRaise(true);
     OrderButton->setPopupMode(QToolButton::InstantPopup);
     OrderButton->setMenu(InputOrder->OrderMenu->menu());
-    OrderButton->setToolTip("The order in which the files are numbered");
-    SetsBox = new QCheckBox("Sets", GroupBox3);
+    OrderButton->setToolTip(tr("The order in which the files are numbered"));
+    //: A check box, short for its hint "Number a photo's files together".
+    SetsBox = new QCheckBox(tr("Sets"), GroupBox3);
     SetsBox->setObjectName("SetsBox");
     SetsBox->setToolTip(Options->NumberSetsTogetherEntry->text());
-    RenumberBox = new QCheckBox("Renumber", GroupBox3);
+    //: A check box, short for its hint "Renumber among themselves".
+    RenumberBox = new QCheckBox(tr("Renumber"), GroupBox3);
     RenumberBox->setObjectName("RenumberBox");
     RenumberBox->setToolTip(Options->RenumberAmongThemselvesEntry->text());
     // Out of the designed tab cycle, as the flat buttons are; the keys reach the same settings
@@ -430,7 +475,8 @@ void TForm1::AddSettingsRow()
 
 void TForm1::PlaceSettingsRow()
 {
-    OrderButton->setText("Order: " + InputOrder->OrderText());
+    //: A button that opens the menu of orders; %1 is the order in force ("Date taken").
+    OrderButton->setText(tr("Order: %1").arg(InputOrder->OrderText()));
     // Right-aligned to the extension button's right edge, on the example's row; each control as
     // wide as its text in the window's font.
     int right = 17 + SpeedButton5->width();
@@ -440,8 +486,9 @@ void TForm1::PlaceSettingsRow()
         PlaceAt(control, {QPoint(right, kSettingsRowTop), size});
         right -= kSettingsRowGap;
     }
-    // A long example is cut where the row begins; 42 is its designed left edge.
-    lblExampleFileName->setMaximumWidth(right - 42);
+    // A long example is cut where the row begins; one cut before has its room back.
+    lblExampleFileName->setMaximumWidth(right - exampleLeft_);
+    lblExampleFileName->adjustSize();
 }
 
 void TForm1::setDialogs(TForm2* form2, TAboutBox* aboutBox)
@@ -578,7 +625,8 @@ void TForm1::resizeEvent(QResizeEvent* event)
 void TForm1::SpeedButton4Click()
 {
     const std::optional<QString> chosen =
-        FolderBrowser::chooseDirectory(this, "Select directory to order");
+        //: The folder browser's caption.
+        FolderBrowser::chooseDirectory(this, tr("Select directory to order"));
     if (!chosen) {
         return;
     }
@@ -599,10 +647,12 @@ void TForm1::SpeedButton5Click()
 {
     RefreshListing();
     if (ListBox1Items->names().empty()) {
-        MessageBox::show(this, QMessageBox::Warning, "er... hello?",
-                         "You know, choosing a directory with some files in it would be a real "
-                         "smart idea right now. So smart, in fact, that I'm not going to let you "
-                         "select some extensions until you do. So there.",
+        //: The caption of a playful warning: extensions were asked for before any folder with
+        //: files was chosen.
+        MessageBox::show(this, QMessageBox::Warning, tr("er... hello?"),
+                         tr("You know, choosing a directory with some files in it would be a real "
+                            "smart idea right now. So smart, in fact, that I'm not going to let "
+                            "you select some extensions until you do. So there."),
                          QMessageBox::Ok);
         return;
     }
@@ -759,13 +809,15 @@ void TForm1::BatchEndTimerTimer()
 
 void TForm1::StopDeclined()
 {
-    ShowBatchLine("Renumbering cannot stop halfway; it will finish.");
+    //: The line beside the progress bar when a renumbering was asked to stop.
+    ShowBatchLine(tr("Renumbering cannot stop halfway; it will finish."));
 }
 
 void TForm1::ShowStopped(Batch batch, std::size_t moved)
 {
     if (batch == Batch::Rename) {
-        Running.ShowBox(QMessageBox::Information, "Renaming stopped", RenamedCountText(moved));
+        //: The caption of the box that says how many files a stopped rename renamed.
+        Running.ShowBox(QMessageBox::Information, tr("Renaming stopped"), RenamedCountText(moved));
         return;
     }
     Running.ShowBox(QMessageBox::Information, kUndoCaption,
@@ -836,9 +888,9 @@ void TForm1::ShowProgressValue()
     const bool counting = progress_.done < progress_.total;
     if (counting) {
         const QLocale locale;
+        //: On the progress bar: %1 files of %2 done.
         ProgressBar1->setFormat(
-            QString("%1 of %2")
-                .arg(locale.toString(progress_.done), locale.toString(progress_.total)));
+            tr("%1 of %2").arg(locale.toString(progress_.done), locale.toString(progress_.total)));
     }
     ProgressBar1->setTextVisible(counting);
     if (progress_.value != ProgressBar1->value()) {

@@ -237,6 +237,8 @@ private:
     TAboutBox* AboutBox = nullptr;
     // The controls' places right to left; made once the controls exist.
     MirroredPlacement* Mirrored = nullptr;
+    // The example's left edge in GroupBox3, left to right: designed, or after a longer "e.g.".
+    int exampleLeft_ = 42;
     bool shownBefore_ = false;
     ExtensionFilter filter_;
     // The preview's new names not yet shown in ListBox2, and the row where the batch would stop

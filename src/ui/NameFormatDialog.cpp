@@ -39,35 +39,44 @@ QPushButton* button(const char* name, const QString& text)
 NameFormatDialog::NameFormatDialog(QWidget* parent) : QDialog(parent)
 {
     setObjectName("NameFormatDialog");
-    setWindowTitle("Name format");
+    //: The caption of the dialog of the new names' format, and of its warnings.
+    setWindowTitle(tr("Name format"));
 
     FormatEdit = new QLineEdit;
     FormatEdit->setObjectName("FormatEdit");
-    FormatEdit->setToolTip("The new name before its extension: {prefix} the prefix, {n} the "
-                           "number, {name} the old name without its extension, {date} the date "
-                           "taken, {date:yyyy-MM-dd HH.mm} with a format of its own; {{ and }} "
-                           "for braces");
-    auto* fields = new QLabel("Fields: {prefix} {n} {name} {date} {date:yyyy-MM-dd}");
+    //: The fields in braces are the format's own words: they stay as they are.
+    FormatEdit->setToolTip(tr("The new name before its extension: {prefix} the prefix, {n} the "
+                              "number, {name} the old name without its extension, {date} the "
+                              "date taken, {date:yyyy-MM-dd HH.mm} with a format of its own; {{ "
+                              "and }} for braces"));
+    //: Below the format's field; %1 is the list of the format's fields, which stay as they are.
+    auto* fields = new QLabel(tr("Fields: %1").arg("{prefix} {n} {name} {date} {date:yyyy-MM-dd}"));
     fields->setObjectName("FieldsLabel");
     StepEdit = new QLineEdit;
     StepEdit->setObjectName("StepEdit");
-    StepEdit->setToolTip("The step from one number to the next; negative counts down");
-    RestartEachDay = new QCheckBox("Start the number again each day");
+    StepEdit->setToolTip(tr("The step from one number to the next; negative counts down"));
+    RestartEachDay = new QCheckBox(tr("Start the number again each day"));
     RestartEachDay->setObjectName("RestartEachDay");
-    RestartEachDay->setToolTip("With {date} in the format: the number starts again at the first "
-                               "number on each new date");
+    //: {date} is a field of the format: it stays as it is.
+    RestartEachDay->setToolTip(tr("With {date} in the format: the number starts again at the "
+                                  "first number on each new date"));
 
     auto* form = new QFormLayout;
-    form->addRow("&Format:", FormatEdit);
+    //: The label of the format's field.
+    form->addRow(tr("&Format:"), FormatEdit);
     form->addRow(QString(), fields);
-    form->addRow("&Step:", StepEdit);
+    //: The label of the field of the step from one number to the next.
+    form->addRow(tr("&Step:"), StepEdit);
     form->addRow(QString(), RestartEachDay);
 
     SavedFormatsList = new QListWidget;
     SavedFormatsList->setObjectName("SavedFormatsList");
-    SaveAsButton = button("SaveAsButton", "Save as…");
-    RenameFormatButton = button("RenameFormatButton", "Rename…");
-    DeleteFormatButton = button("DeleteFormatButton", "Delete");
+    //: A button: saves the format under a name that it asks for.
+    SaveAsButton = button("SaveAsButton", tr("Save as…"));
+    //: A button: gives the chosen saved format another name.
+    RenameFormatButton = button("RenameFormatButton", tr("Rename…"));
+    //: A button: deletes the chosen saved format.
+    DeleteFormatButton = button("DeleteFormatButton", tr("Delete"));
     auto* savedButtons = new QVBoxLayout;
     for (QPushButton* each : {SaveAsButton, RenameFormatButton, DeleteFormatButton}) {
         savedButtons->addWidget(each);
@@ -82,7 +91,7 @@ NameFormatDialog::NameFormatDialog(QWidget* parent) : QDialog(parent)
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
-    layout->addWidget(new QLabel("Saved formats:"));
+    layout->addWidget(new QLabel(tr("Saved formats:")));
     layout->addLayout(saved);
     layout->addWidget(buttons);
 
@@ -174,7 +183,8 @@ void NameFormatDialog::SavedFormatChosen()
 
 void NameFormatDialog::SaveAsClick()
 {
-    const QString name = AskName("Save as", "Name of the format:");
+    //: The caption and the question of the box that asks for a saved format's name.
+    const QString name = AskName(tr("Save as"), tr("Name of the format:"));
     if (name.isEmpty()) {
         return;
     }
@@ -189,13 +199,15 @@ void NameFormatDialog::RenameFormatClick()
         return;
     }
     const QString from = item->text();
-    const QString to = AskName("Rename", "New name of the format:");
+    //: The caption and the question of the box that asks for a saved format's new name.
+    const QString to = AskName(tr("Rename"), tr("New name of the format:"));
     if (to.isEmpty()) {
         return;
     }
     if (!SavedFormats::rename(from, to)) {
-        MessageBox::show(this, QMessageBox::Warning, "Name format",
-                         QString("A saved format is named \"%1\" already.").arg(to));
+        //: %1 is the name that the user gave the saved format.
+        MessageBox::show(this, QMessageBox::Warning, tr("Name format"),
+                         tr("A saved format is named \"%1\" already.").arg(to));
         return;
     }
     ShowSavedFormats(to);

@@ -106,13 +106,20 @@ bool RunningBatch::StopRequested()
 void RunningBatch::CloseAsked()
 {
     if (!stoppable_) {
+        //: The answer to closing the window while files are renumbered.
         ShowBox(QMessageBox::Information, "Numerant",
-                "Renumbering cannot stop halfway. Close the window when it has finished.",
+                tr("Renumbering cannot stop halfway. Close the window when it has finished."),
                 QMessageBox::Ok, QMessageBox::Ok);
         return;
     }
-    const QString question = kind_ == EngineHost::Batch::Undo ? "Stop the undo after this file?"
-                                                              : "Stop renaming after this file?";
+    QString question;
+    if (kind_ == EngineHost::Batch::Undo) {
+        //: Asked when the window is closed while an undo gives files their old names back.
+        question = tr("Stop the undo after this file?");
+    } else {
+        //: Asked when the window is closed while files are renamed.
+        question = tr("Stop renaming after this file?");
+    }
     if (!stopAsked_ &&
         ShowBox(QMessageBox::Question, "Numerant", question, QMessageBox::Yes | QMessageBox::No,
                 QMessageBox::No) == QMessageBox::Yes) {

@@ -181,24 +181,21 @@ QSize WidestItemSize(const QListView* view, const NameList& extensions)
 // The dialog's size as designed, its own where its texts fit.
 constexpr QSize DesignedSize(374, 253);
 
-const char* const NoSelectionWarning =
-    "You have chosen the 'Files with the Following Extensions...' option. You forgot to select "
-    "any extensions. You are obviously a fool. Would you like me to take care of it (Yes), Crash "
-    "(No), or Try Again (Cancel)?";
-
 } // namespace
 
 TForm2::TForm2(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
     setObjectName("Form2");
-    setWindowTitle("Select extensions to rename");
+    //: The caption of the dialog that chooses the extensions of the files to rename.
+    setWindowTitle(tr("Select extensions to rename"));
     setFixedSize(DesignedSize);
     setFont(DesignFont());
     // Placed once; later showings appear wherever the user left the dialog.
     move(223, 141);
 
-    Label1 = new QLabel("Scanning extensions....", this);
+    //: Shown while the dialog gathers the extensions of the listed files.
+    Label1 = new QLabel(tr("Scanning extensions...."), this);
     Label1->setObjectName("Label1");
     Label1->setTextFormat(Qt::PlainText);
     Label1->setGeometry(13, 182, 110, 13);
@@ -214,12 +211,14 @@ TForm2::TForm2(QWidget* parent)
     ProgressBar1->setTextVisible(false);
     ProgressBar1->setFocusPolicy(Qt::NoFocus);
 
-    RadioButton1 = new QRadioButton("* (Everything)", this);
+    //: The choice of every file, whatever its extension.
+    RadioButton1 = new QRadioButton(tr("* (Everything)"), this);
     RadioButton1->setObjectName("RadioButton1");
     RadioButton1->setGeometry(12, 10, 113, 17);
     RadioButton1->setChecked(true);
 
-    RadioButton2 = new QRadioButton("Files with the following extensions:", this);
+    //: The choice of the files whose extensions are selected in the list below.
+    RadioButton2 = new QRadioButton(tr("Files with the following extensions:"), this);
     RadioButton2->setObjectName("RadioButton2");
     RadioButton2->setGeometry(12, 32, 187, 17);
 
@@ -247,13 +246,13 @@ TForm2::TForm2(QWidget* parent)
             &TForm2::ListView1Change);
 
     // Button1 is the default button but does not close by itself: Button1Click decides.
-    Button1 = new QPushButton("OK", this);
+    Button1 = new QPushButton(tr("OK"), this);
     Button1->setObjectName("Button1");
     Button1->setGeometry(289, 224, 75, 25);
     Button1->setDefault(true);
     connect(Button1, &QPushButton::clicked, this, &TForm2::Button1Click);
 
-    Button2 = new QPushButton("Cancel", this);
+    Button2 = new QPushButton(tr("Cancel"), this);
     Button2->setObjectName("Button2");
     Button2->setGeometry(209, 224, 75, 25);
     Button2->setAutoDefault(true);
@@ -336,8 +335,15 @@ void TForm2::ListView1Change()
 void TForm2::Button1Click()
 {
     if (RadioButton2->isChecked() && !ListView1->selectionModel()->hasSelection()) {
+        //: The caption of a playful warning: OK with no extension selected.
+        const QString caption = tr("D'oh!");
+        //: Yes, No and Cancel are the box's buttons; the option is the dialog's second choice.
+        const QString warning =
+            tr("You have chosen the 'Files with the Following Extensions...' option. You forgot to "
+               "select any extensions. You are obviously a fool. Would you like me to take care "
+               "of it (Yes), Crash (No), or Try Again (Cancel)?");
         const QMessageBox::StandardButton answer = MessageBox::show(
-            this, QMessageBox::Warning, "D'oh!", NoSelectionWarning,
+            this, QMessageBox::Warning, caption, warning,
             QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes);
         if (answer == QMessageBox::Yes) {
             // Neither choice stays checked; the caller reads that as all files. The group has to

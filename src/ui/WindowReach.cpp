@@ -6,6 +6,7 @@
 #include "ui/WindowKeys.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -29,11 +30,23 @@ void Click(QWidget* control)
     }
 }
 
+// The names that a screen reader says, one context for the window's reach.
+struct WindowReach {
+    Q_DECLARE_TR_FUNCTIONS(WindowReach)
+};
+
 // The up-down's two arrow buttons, named after the field they step.
 void NameArrows(UpDown* arrows, const QString& field)
 {
     for (QToolButton* arrow : arrows->findChildren<QToolButton*>()) {
-        arrow->setAccessibleName(field + (arrow->arrowType() == Qt::UpArrow ? " up" : " down"));
+        if (arrow->arrowType() == Qt::UpArrow) {
+            //: The accessible name of an up-down's upper arrow; %1 names the field it steps
+            //: ("First number").
+            arrow->setAccessibleName(WindowReach::tr("%1 up").arg(field));
+        } else {
+            //: The accessible name of an up-down's lower arrow; %1 names the field it steps.
+            arrow->setAccessibleName(WindowReach::tr("%1 down").arg(field));
+        }
     }
 }
 
@@ -45,36 +58,39 @@ void MakeReachable(TForm1& form)
         QWidget* control;
         QString name;
     };
+    // What a screen reader calls each control.
     const Naming namings[] = {
-        {form.Image1, "About Numerant"},
+        {form.Image1, WindowReach::tr("About Numerant")},
         // Until the first choice the label holds only spaces.
-        {form.lblDirectory, "No directory chosen"},
-        {form.SpeedButton1, "Refresh listing"},
-        {form.SpeedButton4, "Directory"},
-        {form.ListBox1, "Input filenames list"},
-        {form.ListBox2, "Output filenames list"},
-        {form.SpeedButton3, "Preview"},
-        {form.Rea, "Rename"},
-        {form.Edit1, "Filename prefix"},
-        {form.Edit2, "First number"},
-        {form.UpDown1, "First number up-down"},
-        {form.Edit3, "Digit places"},
-        {form.UpDown2, "Digit places up-down"},
-        {form.SpeedButton2, "Auto"},
-        {form.ProgressBar1, "Rename progress"},
+        {form.lblDirectory, WindowReach::tr("No directory chosen")},
+        {form.SpeedButton1, WindowReach::tr("Refresh listing")},
+        //: The button that opens the folder browser.
+        {form.SpeedButton4, WindowReach::tr("Directory")},
+        {form.ListBox1, WindowReach::tr("Input filenames list")},
+        {form.ListBox2, WindowReach::tr("Output filenames list")},
+        {form.SpeedButton3, WindowReach::tr("Preview")},
+        {form.Rea, WindowReach::tr("Rename")},
+        {form.Edit1, WindowReach::tr("Filename prefix")},
+        {form.Edit2, WindowReach::tr("First number")},
+        {form.UpDown1, WindowReach::tr("First number up-down")},
+        {form.Edit3, WindowReach::tr("Digit places")},
+        {form.UpDown2, WindowReach::tr("Digit places up-down")},
+        //: The button that proposes the digit places for the files listed.
+        {form.SpeedButton2, WindowReach::tr("Auto")},
+        {form.ProgressBar1, WindowReach::tr("Rename progress")},
     };
     for (const Naming& naming : namings) {
         naming.control->setAccessibleName(naming.name);
     }
     // The extension button is named by its caption, the filter text, which its accessible name
     // follows as long as none is set.
-    NameArrows(form.UpDown1, "First number");
-    NameArrows(form.UpDown2, "Digit places");
-    form.lblDirectory->setAccessibleDescription("The chosen directory");
-    form.ListBox1->setAccessibleDescription("The files of the chosen directory, in numbering "
-                                            "order");
-    form.ListBox2->setAccessibleDescription("The new names of the last preview");
-    form.ProgressBar1->setAccessibleDescription("Progress of the last rename");
+    NameArrows(form.UpDown1, WindowReach::tr("First number"));
+    NameArrows(form.UpDown2, WindowReach::tr("Digit places"));
+    form.lblDirectory->setAccessibleDescription(WindowReach::tr("The chosen directory"));
+    form.ListBox1->setAccessibleDescription(
+        WindowReach::tr("The files of the chosen directory, in numbering order"));
+    form.ListBox2->setAccessibleDescription(WindowReach::tr("The new names of the last preview"));
+    form.ProgressBar1->setAccessibleDescription(WindowReach::tr("Progress of the last rename"));
 
     for (const WindowKey& key : WindowKeys) {
         auto* control = form.findChild<QWidget*>(key.control);
@@ -86,8 +102,9 @@ void MakeReachable(TForm1& form)
         // Where the control has a hint, the description is the hint with the key; elsewhere
         // the command with the key.
         const QString hint = control->toolTip();
-        control->setAccessibleDescription(
-            (hint.isEmpty() ? QString(key.command) : hint) + " (" +
-            QKeySequence(key.keys).toString(QKeySequence::NativeText) + ")");
+        //: A control's accessible description: %1 is its hint or what it does, %2 its key.
+        control->setAccessibleDescription(WindowReach::tr("%1 (%2)").arg(
+            hint.isEmpty() ? WindowKeyCommand(key) : hint,
+            QKeySequence(key.keys).toString(QKeySequence::NativeText)));
     }
 }

@@ -4,6 +4,7 @@
 #include "platform/SystemRules.h"
 #include "ui/WindowKeys.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QFile>
 
@@ -15,6 +16,7 @@
 #include <gtest/gtest.h>
 #include <iostream>
 #include <map>
+#include <memory>
 #include <new>
 #include <optional>
 #include <set>
@@ -35,6 +37,23 @@ namespace {
 using Action = CommandLine::Action;
 using Args = std::vector<std::string>;
 using Files = std::map<std::string, std::string>;
+
+// The console commands run with an application object, as in the program, which gives their
+// English its plural forms (numerant_test_english installs them as the object is made).
+class ConsoleApplication : public testing::Environment {
+public:
+    void SetUp() override { application_ = std::make_unique<QCoreApplication>(argc_, argv_); }
+    void TearDown() override { application_.reset(); }
+
+private:
+    int argc_ = 1;
+    char name_[20] = "command_line_tests";
+    char* argv_[2] = {name_, nullptr};
+    std::unique_ptr<QCoreApplication> application_;
+};
+
+[[maybe_unused]] testing::Environment* const consoleApplication =
+    testing::AddGlobalTestEnvironment(new ConsoleApplication);
 
 // Characters of names beyond ASCII, and a name with a control character: bytes that are no
 // UTF-8 and a tab where names are bytes; on Windows, whose names are UTF-16 text without
@@ -333,6 +352,9 @@ INSTANTIATE_TEST_SUITE_P(
         InvalidRow{"order_letter_case", {"rename", "--order", "Name", "d"}, "not 'Name'"},
         InvalidRow{"undo_with_order", {"undo", "--order", "name"}, "order"},
         InvalidRow{"undo_with_argument", {"undo", "x"}, "'x'"},
+        // a name beyond ASCII came back in the message as UTF-8 read from Latin-1
+        InvalidRow{"undo_with_argument_beyond_ascii", {"undo", Odd}, "'" + Odd + "'."},
+        InvalidRow{"unknown_option_beyond_ascii", {"--" + Odd}, "'" + Odd + "'."},
         InvalidRow{"undo_with_rename_option", {"undo", "--prefix", "p"}, "prefix"},
         InvalidRow{"undo_with_renumber", {"undo", "--renumber"}, "renumber"},
         InvalidRow{"sets_with_a_value", {"rename", "--sets=yes", "d"}, "sets"},
@@ -1302,12 +1324,18 @@ std::string Quoted(const std::string& argument)
     return "'" + argument + "'";
 }
 
-// Runs the built program through the shell with no display of any kind.
-ProgramRun RunProgram(const std::string& arguments)
+// Which of the program's streams a run reads.
+enum class Read { Output, Errors };
+
+// Runs the built program through the shell with no display of any kind, in English unless
+// language names another.
+ProgramRun RunProgram(const std::string& arguments, Read read = Read::Output,
+                      const std::string& language = "")
 {
     const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM LC_ALL=C "
-                                "'" NUMERANT_PROGRAM "' " +
-                                arguments + " 2>/dev/null";
+                                "LANGUAGE=" +
+                                language + " '" NUMERANT_PROGRAM "' " + arguments +
+                                (read == Read::Output ? " 2>/dev/null" : " 2>&1 >/dev/null");
     FILE* pipe = ::popen(command.c_str(), "r");
     if (pipe == nullptr) {
         return {-1, {}};
@@ -1352,6 +1380,43 @@ TEST(Program, AnswersWithoutADisplay)
 #endif
     EXPECT_EQ(RunProgram("rename --prefix p " + Quoted(root.path())).status, 0);
     EXPECT_EQ(ReadPlainFiles(root.path()), (Files{{"p0.jpg", "a"}}));
+}
+
+// The user's language: the help, a refusal and a console host's message in German, the help's
+// lines still of at most 80 characters, and a name in a message as it was given.
+TEST(Program, SpeaksTheUsersLanguage)
+{
+#ifdef _WIN32
+    std::cout << "skipped: Windows takes the user's languages from its settings, which a test "
+                 "cannot set for one child\n";
+#else
+    const ProgramRun help = RunProgram("--help", Read::Output, "de");
+    EXPECT_EQ(help.status, 0);
+    EXPECT_EQ(help.out.substr(0, 23), "Aufruf: numerant [DIR]\n");
+    for (const char* line :
+         {"  -h, --help      Diese Hilfe zeigen und beenden.\n", "\nTasten im Fenster:\n",
+          "  Ctrl+Z            das letzte Umbenennen rückgängig machen\n"}) {
+        EXPECT_NE(help.out.find(line), std::string::npos) << line;
+    }
+    std::istringstream lines(help.out);
+    for (std::string line; std::getline(lines, line);) {
+        // Characters, not bytes: every byte but UTF-8's continuation bytes starts one.
+        const auto characters = std::count_if(line.begin(), line.end(), [](char c) {
+            return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+        });
+        EXPECT_LE(characters, 80) << line;
+    }
+
+    const ProgramRun refused = RunProgram("undo " + Quoted("x" + Odd), Read::Errors, "de");
+    EXPECT_EQ(refused.status, ExitStatus::Refused);
+    EXPECT_EQ(refused.out, "numerant: undo nimmt keine Argumente: 'x" + Odd +
+                               "'.\n'numerant --help' zeigt die Hilfe.\n");
+    const std::string missing = NUMERANT_PROGRAM "-missing";
+    const ProgramRun unknown =
+        RunProgram("rename --prefix p " + Quoted(missing), Read::Errors, "de");
+    EXPECT_EQ(unknown.status, ExitStatus::Refused);
+    EXPECT_EQ(unknown.out, "numerant: " + missing + ": Ordner nicht vorhanden\n");
+#endif
 }
 
 // Folders beyond ASCII, as Explorer hands them over: their names went through the ANSI code page

@@ -3,6 +3,7 @@
 #include "ui/BatchTexts.h"
 #include "ui/Main.h"
 
+#include <QAbstractButton>
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QLabel>
@@ -36,6 +37,7 @@ private slots:
     void installsNumerantsAndQtsCatalogues();
     void englishCountsHaveTheirSingular_data();
     void englishCountsHaveTheirSingular();
+    void germanMainWindowReadsGerman();
     void arabicWindowsRunRightToLeft();
     void englishWindowsKeepTheirPlaces();
 };
@@ -175,6 +177,22 @@ void TestLanguage::englishCountsHaveTheirSingular()
     QCOMPARE(RenamedCountText(3),
              QString("3 files got their new names. Ctrl+Z gives them their old names back."));
     QCOMPARE(QGuiApplication::layoutDirection(), Qt::LeftToRight);
+}
+
+// The main window's captions from Numerant's catalogue, which the program carries (on Windows
+// too, where this suite also runs).
+void TestLanguage::germanMainWindowReadsGerman()
+{
+    ProgramLanguage german;
+    german.Install("de");
+    TForm1 form;
+    const QList<std::pair<const char*, const char*>> captions = {
+        {"Rea", "Umbenennen"}, {"SpeedButton3", "Vorschau"}, {"SpeedButton4", "Ordner:"}};
+    for (const auto& [name, caption] : captions) {
+        auto* control = form.findChild<QAbstractButton*>(name);
+        QVERIFY2(control != nullptr, name);
+        QCOMPARE(control->text(), QString(caption));
+    }
 }
 
 // The main window mirrored: the input list on the right, the output list on the left, and a

@@ -131,9 +131,17 @@ QStringList CutTexts(QWidget& window)
             }
         }
         const QWidget* container = widget->parentWidget();
-        if (!text.isEmpty() && widget != &window && container != nullptr &&
-            !container->rect().contains(widget->geometry())) {
+        if (text.isEmpty() || widget == &window || container == nullptr) {
+            continue;
+        }
+        if (!container->rect().contains(widget->geometry())) {
             report(widget, text, QStringLiteral("reaches past its container"));
+        }
+        for (const QWidget* other : container->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (other != widget && !other->isWindow() && other->isVisibleTo(&window) &&
+                other->geometry().intersects(widget->geometry())) {
+                report(widget, text, QStringLiteral("overlaps ") + other->objectName());
+            }
         }
     }
     return cut;

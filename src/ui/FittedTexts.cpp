@@ -251,16 +251,17 @@ QSize FittedTexts::fitContainer(QWidget& container, MirroredPlacement* mirrored)
     }
     const int insetX = Inset(items, extent.width(), false);
     const int insetY = Inset(items, extent.height(), true);
+    const QList<QWidget*> inner =
+        &container == &window_ ? PlacedContainers(window_) : QList<QWidget*>();
     for (Item& item : items) {
-        const bool inner =
-            &container == &window_ && PlacedContainers(window_).contains(item.control);
-        if (inner) {
+        // Measured at the designed size: a text set since may need less room than the last.
+        if (!item.placed) {
+            item.control->resize(item.designed.size());
+        }
+        if (inner.contains(item.control)) {
             const QSize growth = fitContainer(*item.control, mirrored);
-            const QSize own = item.placed ? item.control->size() : item.designed.size();
-            item.size = (own + growth).expandedTo({FittingWidth(*item.control), 0});
-        } else if (item.placed) {
-            item.size = item.control->size();
-        } else if (item.text) {
+            item.size = (item.size + growth).expandedTo({FittingWidth(*item.control), 0});
+        } else if (item.text && !item.placed) {
             const int room = extent.width() - insetX - item.designed.x();
             item.size = FittingSize(*item.control, item.designed, room);
         }
@@ -277,9 +278,8 @@ QSize FittedTexts::fitContainer(QWidget& container, MirroredPlacement* mirrored)
                 item.control->setGeometry(fitted);
             }
         }
-        const QRect room = item.placed ? QRect(item.control->pos(), item.size) : fitted;
         needed = needed.expandedTo(
-            {room.x() + room.width() + insetX, room.y() + room.height() + insetY});
+            {fitted.x() + fitted.width() + insetX, fitted.y() + fitted.height() + insetY});
     }
     return needed - extent;
 }

@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QFontDatabase>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -224,14 +225,16 @@ void FittedTexts::SetTranslated(bool translated)
     TextsTranslated = translated;
 }
 
-bool FittedTexts::Translated()
+bool FittedTexts::Fitting()
 {
-    return TextsTranslated;
+    // Without any font Qt draws each character as a box as wide as the font is high, which
+    // measures no text.
+    return TextsTranslated && !QFontDatabase::families().isEmpty();
 }
 
 void FittedTexts::Fit(MirroredPlacement* mirrored)
 {
-    if (!Translated()) {
+    if (!Fitting()) {
         return;
     }
     growth_ = fitContainer(window_, mirrored);

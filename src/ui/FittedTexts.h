@@ -31,7 +31,9 @@ public:
     // the design's places and sizes exactly, and nothing is fitted. The program's language sets
     // it; false until then.
     static void SetTranslated(bool translated);
-    static bool Translated();
+    // Whether windows are fitted: their texts are translated, and there is a font to measure
+    // them with.
+    static bool Fitting();
 
     // How much wider and taller than designed the window has to be for its fitted controls.
     QSize Growth() const { return growth_; }

@@ -413,7 +413,7 @@ TForm1::~TForm1()
 
 void TForm1::FitTexts()
 {
-    if (!FittedTexts::Translated()) {
+    if (!FittedTexts::Fitting()) {
         return;
     }
     // Rename keeps its right edge; Preview widens the gap between the lists, which keep their

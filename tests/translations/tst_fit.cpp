@@ -267,6 +267,7 @@ class TestFit : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void mainWindow_data() { languages(); }
     void mainWindow();
     void extensionDialog_data() { languages(); }
@@ -304,6 +305,16 @@ private:
         }
     }
 };
+
+// The run at 200 % really draws at twice the pixels.
+void TestFit::initTestCase()
+{
+    const QByteArray scale = qgetenv("QT_SCALE_FACTOR");
+    const double expected = scale.isEmpty() ? 1.0 : scale.toDouble();
+    QWidget window;
+    Show(window);
+    QCOMPARE(window.devicePixelRatio(), expected);
+}
 
 void TestFit::mainWindow()
 {

@@ -34,11 +34,13 @@
 // Every window and box in every language and in the pseudo-language, whose texts are 40 % longer
 // than the English ones: no text is wider than its widget's room for it, and no widget with a
 // text reaches past its container. Run once at 100 % and once at 200 % (QT_SCALE_FACTOR).
-// Arabic also mirrors each window placed by coordinates.
+// Arabic, and the pseudo-language right to left, also mirror each window placed by coordinates.
 
 namespace {
 
 const QString Pseudo = QStringLiteral("pseudo");
+// The pseudo-language right to left: grown controls mirrored.
+const QString PseudoRightToLeft = QStringLiteral("pseudo right to left");
 
 // A button's text as drawn, without its accelerator's &.
 QString Drawn(const QString& text)
@@ -148,12 +150,12 @@ QStringList CutTexts(QWidget& window)
 }
 
 // The language of a row for as long as it lives: one of Numerant's catalogues, or the
-// pseudo-language made from the first catalogue's entries.
+// pseudo-language made from the first catalogue's entries, left to right or right to left.
 class RowLanguage {
 public:
     explicit RowLanguage(const QString& name)
     {
-        if (name != Pseudo) {
+        if (name != Pseudo && name != PseudoRightToLeft) {
             language_.Install(name);
             return;
         }
@@ -161,12 +163,14 @@ public:
             QString(NUMERANT_CATALOGUES).split(u'|').constFirst());
         QCoreApplication::installTranslator(pseudo_.get());
         FittedTexts::SetTranslated(true);
+        QGuiApplication::setLayoutDirection(name == Pseudo ? Qt::LeftToRight : Qt::RightToLeft);
     }
     ~RowLanguage()
     {
         if (pseudo_) {
             QCoreApplication::removeTranslator(pseudo_.get());
             FittedTexts::SetTranslated(false);
+            QGuiApplication::setLayoutDirection(Qt::LeftToRight);
         }
     }
     RowLanguage(const RowLanguage&) = delete;
@@ -289,6 +293,7 @@ private:
             QTest::newRow(qPrintable(language)) << language;
         }
         QTest::newRow("pseudo") << Pseudo;
+        QTest::newRow("pseudo right to left") << PseudoRightToLeft;
     }
 
     // Checks the window that make gives in the row's language, drawn.

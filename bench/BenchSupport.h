@@ -190,8 +190,8 @@ public:
     std::string StartText() override { return "0"; }
     std::string DigitsText() override { return "6"; }
     const ExtensionFilter& Filter() override { return filter_; }
-    void ShowWarning(const std::string&, const std::string&) override {}
-    void ShowInformation(const std::string&, const std::string&) override {}
+    void ShowWarning(const UserText&, const UserText&) override {}
+    void ShowInformation(const UserText&, const UserText&) override {}
     void FlashHighlight(Highlight) override {}
     void SetSettingsEnabled(bool) override {}
     void ResetProgress(int) override {}
@@ -202,7 +202,7 @@ public:
     void ClearOutputList() override {}
     void AddOutputName(const std::string&) override {}
     void MarkStoppingRow(std::size_t, const std::string&) override {}
-    void MarkRefusedRow(std::size_t, const std::string&) override {}
+    void MarkRefusedRow(std::size_t, const UserText&) override {}
 
 private:
     ExtensionFilter filter_ = ExtensionFilter::allFiles();
@@ -219,7 +219,7 @@ public:
     void RefreshListing() override { folder_.reader().ReadEntries(); }
     void ClearOutputList() override { stoppingRow.reset(); }
     void MarkStoppingRow(std::size_t row, const std::string&) override { stoppingRow = row; }
-    void MarkRefusedRow(std::size_t row, const std::string&) override { stoppingRow = row; }
+    void MarkRefusedRow(std::size_t row, const UserText&) override { stoppingRow = row; }
 
     std::optional<std::size_t> stoppingRow;
 

@@ -47,9 +47,9 @@ public:
     void RefreshListing() override {}
     void ClearOutputList() override { output.clear(); }
     void AddOutputName(const std::string& name) override { output.push_back(name); }
-    void MarkRefusedRow(std::size_t, const std::string& reason) override
+    void MarkRefusedRow(std::size_t, const UserText& reason) override
     {
-        throw std::runtime_error("the preview refused a name: " + reason);
+        throw std::runtime_error("the preview refused a name: " + reason.English());
     }
 
     std::optional<NameList> list;

@@ -6,12 +6,71 @@
     <message>
         <source>Number a photo&apos;s files together</source>
         <extracomment>A check entry of the input list&apos;s context menu: a photo&apos;s files share one number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Dateien eines Fotos gemeinsam nummerieren</translation>
     </message>
     <message>
         <source>Renumber among themselves</source>
         <extracomment>A check entry of the input list&apos;s context menu: the files are numbered again among themselves.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Untereinander neu nummerieren</translation>
+    </message>
+</context>
+<context>
+    <name>BatchRename</name>
+    <message>
+        <source>Error: No directory chosen. Choose the directory first with the [Directory:] button.</source>
+        <extracomment>[Directory:] is the caption of the button that chooses the directory.</extracomment>
+        <translation>Fehler: Kein Ordner gewählt. Wählen Sie zuerst den Ordner mit der Schaltfläche [Ordner:].</translation>
+    </message>
+    <message>
+        <source>Error: New names beginning with this prefix would be hidden files, which the list cannot show. Choose a prefix that does not make hidden files.</source>
+        <translation>Fehler: Neue Namen, die mit diesem Präfix beginnen, wären versteckte Dateien, die die Liste nicht anzeigen kann. Wählen Sie ein Präfix, das keine versteckten Dateien ergibt.</translation>
+    </message>
+    <message>
+        <source>Error: This folder still holds files of the last renumbering under temporary names. Undo the last rename (Ctrl+Z) first: it gives them their old names back.</source>
+        <translation>Fehler: Dieser Ordner enthält noch Dateien des letzten Neunummerierens unter vorläufigen Namen. Machen Sie zuerst das letzte Umbenennen rückgängig (Ctrl+Z): Das gibt ihnen ihre alten Namen zurück.</translation>
+    </message>
+    <message>
+        <source>Nothing was renamed: every file of the batch has its old name again.</source>
+        <translation>Nichts wurde umbenannt: Jede Datei des Stapels hat wieder ihren alten Namen.</translation>
+    </message>
+    <message>
+        <source>Undo the last rename (Ctrl+Z) to give them their old names back.</source>
+        <translation>Machen Sie das letzte Umbenennen rückgängig (Ctrl+Z), um ihnen ihre alten Namen zurückzugeben.</translation>
+    </message>
+    <message>
+        <source>Error: A prefix with &quot;/&quot; would move the files out of this directory. Choose a prefix without &quot;/&quot;.</source>
+        <translation>Fehler: Ein Präfix mit „/“ würde die Dateien aus diesem Ordner hinaus verschieben. Wählen Sie ein Präfix ohne „/“.</translation>
+    </message>
+    <message>
+        <source>Counting from %1 in steps of %2, the number of &quot;%3&quot; would be %4, outside the range from -2147483648 to 2147483647</source>
+        <extracomment>%1: the first number; %2: the step; %3: a file name; %4: the number it would get.</extracomment>
+        <translation>Beim Zählen ab %1 in Schritten von %2 wäre die Nummer von „%3“ %4, außerhalb des Bereichs von -2147483648 bis 2147483647</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is the new name of &quot;%2&quot; too</source>
+        <extracomment>Why a new name cannot be made; %1: the new name; %2: another file.</extracomment>
+        <translation>„%1“ ist auch der neue Name von „%2“</translation>
+    </message>
+    <message>
+        <source>Error: The new name of &quot;%1&quot; cannot be made: %2. Change the settings so that every file gets a name of its own that this folder can hold.</source>
+        <extracomment>%1: a file name; %2: why its new name cannot be made, such as &quot;COM1 is a device name on Windows&quot;.</extracomment>
+        <translation>Fehler: Der neue Name von „%1“ lässt sich nicht bilden: %2. Ändern Sie die Einstellungen so, dass jede Datei einen eigenen Namen erhält, den dieser Ordner aufnehmen kann.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files got their new names.</source>
+        <translation>
+            <numerusform>%n Datei hat ihren neuen Namen erhalten.</numerusform>
+            <numerusform>%n Dateien haben ihre neuen Namen erhalten.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <extracomment>The caption of the note at the end of a rename.</extracomment>
+        <translation>Umbenennen</translation>
+    </message>
+    <message>
+        <source>Error: More files than digit places for new name. Increase digit places, or click the [Auto] button.</source>
+        <translation>Fehler: Mehr Dateien als Stellen für den neuen Namen. Erhöhen Sie die Stellenzahl, oder klicken Sie auf die Schaltfläche [Auto].</translation>
     </message>
 </context>
 <context>
@@ -19,14 +78,14 @@
     <message>
         <source>No file got its new name.</source>
         <extracomment>The end of a rename that stopped before its first file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Keine Datei hat ihren neuen Namen erhalten.</translation>
     </message>
     <message numerus="yes">
         <source>%n files got their new names. Ctrl+Z gives them their old names back.</source>
         <extracomment>The end of a rename that stopped after %n files; Ctrl+Z is the undo key.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Datei hat ihren neuen Namen erhalten. Ctrl+Z gibt ihr den alten Namen zurück.</numerusform>
+            <numerusform>%n Dateien haben ihre neuen Namen erhalten. Ctrl+Z gibt ihnen die alten Namen zurück.</numerusform>
         </translation>
     </message>
 </context>
@@ -383,6 +442,19 @@ der kein Ordner ist.
             <numerusform>angehalten: %n Dateien haben ihre alten Namen zurück</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A number on the command line that is refused; %1: its option, such as --start; %2: why.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>EngineHost</name>
+    <message>
+        <source>Error</source>
+        <extracomment>The caption of a warning box.</extracomment>
+        <translation>Fehler</translation>
+    </message>
 </context>
 <context>
     <name>ErrorBox</name>
@@ -403,61 +475,245 @@ der kein Ordner ist.
     </message>
 </context>
 <context>
+    <name>Errors</name>
+    <message>
+        <source>File not found</source>
+        <translation>Datei nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Invalid filename</source>
+        <translation>Ungültiger Dateiname</translation>
+    </message>
+    <message>
+        <source>Too many open files</source>
+        <translation>Zu viele offene Dateien</translation>
+    </message>
+    <message>
+        <source>File access denied</source>
+        <translation>Dateizugriff verweigert</translation>
+    </message>
+    <message>
+        <source>Read beyond end of file</source>
+        <translation>Lesen über das Dateiende hinaus</translation>
+    </message>
+    <message>
+        <source>Disk full</source>
+        <translation>Datenträger voll</translation>
+    </message>
+    <message>
+        <source>Invalid numeric input</source>
+        <translation>Ungültige numerische Eingabe</translation>
+    </message>
+    <message>
+        <source>I/O error %1</source>
+        <extracomment>A system error without a message of its own; %1 is its code.</extracomment>
+        <translation>E/A-Fehler %1</translation>
+    </message>
+</context>
+<context>
+    <name>ExtensionFilter</name>
+    <message>
+        <source>Rename all files</source>
+        <extracomment>The caption of the button that chooses the extensions.</extracomment>
+        <translation>Alle Dateien umbenennen</translation>
+    </message>
+    <message>
+        <source>Rename if the file has one of these extensions: %1</source>
+        <extracomment>The caption of the button that chooses the extensions; %1: the extensions, such as &quot;JPG txt&quot;.</extracomment>
+        <translation>Umbenennen, wenn die Datei eine dieser Erweiterungen hat: %1</translation>
+    </message>
+    <message>
+        <source>Click to choose affected extensions</source>
+        <extracomment>The caption of the button that chooses the extensions.</extracomment>
+        <translation>Klicken, um die betroffenen Erweiterungen zu wählen</translation>
+    </message>
+</context>
+<context>
     <name>InputListOrder</name>
     <message>
         <source>Name</source>
         <extracomment>An order of the input list: by file name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>Name, numbers by value</source>
         <extracomment>An order of the input list: by file name, the numbers in names by their value (2 before 10).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Name, Zahlen nach Wert</translation>
     </message>
     <message>
         <source>Date taken</source>
         <extracomment>An order of the input list: by the date a photo was taken.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Aufnahmedatum</translation>
     </message>
     <message>
         <source>Date modified</source>
         <extracomment>An order of the input list: by the date a file was last modified.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Änderungsdatum</translation>
     </message>
     <message>
         <source>Reverse</source>
         <extracomment>A check entry of the order menu: the order in force turned round.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Umgekehrte Reihenfolge</translation>
     </message>
     <message>
         <source>Order</source>
         <extracomment>The input list&apos;s context submenu of the orders in which the files are numbered.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Reihenfolge</translation>
     </message>
     <message>
         <source>No date taken</source>
         <extracomment>A file&apos;s tooltip in the input list ordered by date: a file without any date.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kein Aufnahmedatum</translation>
     </message>
     <message>
         <source>Taken %1</source>
         <extracomment>A file&apos;s tooltip in the input list ordered by date; %1 is the date and time the photo was taken.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Aufgenommen am %1</translation>
     </message>
     <message>
         <source>No date taken; modified %1</source>
         <extracomment>A file&apos;s tooltip in the input list ordered by date; %1 is the date and time the file was last modified.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kein Aufnahmedatum; geändert am %1</translation>
     </message>
     <message>
         <source>By hand</source>
         <extracomment>The order in force after a file was moved by hand in the input list.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Von Hand</translation>
     </message>
     <message>
         <source>%1, reversed</source>
         <extracomment>The order in force, turned round; %1 is its name (&quot;Date taken&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, umgekehrt</translation>
+    </message>
+</context>
+<context>
+    <name>JournalStore</name>
+    <message>
+        <source>The rename did not start: its journal %1 could not be written (%2).</source>
+        <extracomment>%1: the journal&apos;s path; %2: why, such as &quot;Disk full&quot;.</extracomment>
+        <translation>Das Umbenennen hat nicht begonnen: Sein Protokoll %1 konnte nicht geschrieben werden (%2).</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <extracomment>Why a journal could not be read.</extracomment>
+        <translation>keine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>larger than %1 GiB</source>
+        <extracomment>Why a journal could not be read; %1: a size in GiB.</extracomment>
+        <translation>größer als %1 GiB</translation>
+    </message>
+    <message>
+        <source>The journal %1 could not be read (%2).</source>
+        <extracomment>%1: the journal&apos;s path; %2: why.</extracomment>
+        <translation>Das Protokoll %1 konnte nicht gelesen werden (%2).</translation>
+    </message>
+    <message>
+        <source>Cannot lock the journal store: %1 %2.</source>
+        <extracomment>%1: the path of the lock or of its folder; %2: what is wrong with it, such as &quot;is a directory&quot;.</extracomment>
+        <translation>Der Protokollspeicher kann nicht gesperrt werden: %1 %2.</translation>
+    </message>
+    <message>
+        <source>is a symbolic link</source>
+        <extracomment>What is wrong with the journal store&apos;s lock, after its path.</extracomment>
+        <translation>ist ein symbolischer Link</translation>
+    </message>
+    <message>
+        <source>is a directory</source>
+        <extracomment>What is wrong with the journal store&apos;s lock, after its path.</extracomment>
+        <translation>ist ein Ordner</translation>
+    </message>
+    <message>
+        <source>is not a regular file</source>
+        <extracomment>What is wrong with the journal store&apos;s lock, after its path.</extracomment>
+        <translation>ist keine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>could not be opened (%1)</source>
+        <extracomment>What is wrong with the journal store&apos;s lock, after its path; %1: why, such as &quot;File access denied&quot;.</extracomment>
+        <translation>konnte nicht geöffnet werden (%1)</translation>
+    </message>
+    <message>
+        <source>The journal %1 could not be written (%2).</source>
+        <extracomment>%1: the journal&apos;s path; %2: why, such as &quot;Disk full&quot;.</extracomment>
+        <translation>Das Protokoll %1 konnte nicht geschrieben werden (%2).</translation>
+    </message>
+    <message>
+        <source>The journals in %1 could not be listed (%2).</source>
+        <extracomment>%1: the journals&apos; folder; %2: why.</extracomment>
+        <translation>Die Protokolle in %1 konnten nicht aufgelistet werden (%2).</translation>
+    </message>
+    <message>
+        <source>could not be made (%1)</source>
+        <extracomment>What is wrong with the journal store&apos;s folder, after its path; %1: why.</extracomment>
+        <translation>konnte nicht angelegt werden (%1)</translation>
+    </message>
+    <message>
+        <source>Another rename is running; try again when it has finished.</source>
+        <translation>Ein anderes Umbenennen läuft; versuchen Sie es erneut, wenn es beendet ist.</translation>
+    </message>
+</context>
+<context>
+    <name>NameChecks</name>
+    <message>
+        <source>&quot;%1&quot; holds the control character %2, which names on Windows and on FAT, exFAT and NTFS disks cannot hold</source>
+        <extracomment>%1: a file name; %2: the code of a character, such as U+0009.</extracomment>
+        <translation>„%1“ enthält das Steuerzeichen %2, das Namen unter Windows und auf FAT-, exFAT- und NTFS-Datenträgern nicht enthalten können</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds &quot;%2&quot;, which names on Windows and on FAT, exFAT and NTFS disks cannot hold</source>
+        <extracomment>%1: a file name; %2: a mark in it, such as ?.</extracomment>
+        <translation>„%1“ enthält „%2“, das Namen unter Windows und auf FAT-, exFAT- und NTFS-Datenträgern nicht enthalten können</translation>
+    </message>
+    <message>
+        <source>%1 is a device name on Windows</source>
+        <extracomment>%1: a part of a file name, such as COM1.</extracomment>
+        <translation>%1 ist unter Windows ein Gerätename</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; ends in a dot, which Windows takes off a name</source>
+        <translation>„%1“ endet mit einem Punkt, den Windows vom Namen entfernt</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; ends in a space, which Windows takes off a name</source>
+        <translation>„%1“ endet mit einem Leerzeichen, das Windows vom Namen entfernt</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds &quot;/&quot;, which separates directories</source>
+        <translation>„%1“ enthält „/“, das Ordner trennt</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; would be a hidden file, which the list cannot show</source>
+        <translation>„%1“ wäre eine versteckte Datei, die die Liste nicht anzeigen kann</translation>
+    </message>
+    <message numerus="yes">
+        <source>&quot;%1&quot; has %n bytes, more than the %2 that a name can have here</source>
+        <extracomment>%1: a file name; %n: its length; %2: the most a name can have.</extracomment>
+        <translation>
+            <numerusform>„%1“ hat %n Byte, mehr als die %2, die ein Name hier haben kann</numerusform>
+            <numerusform>„%1“ hat %n Bytes, mehr als die %2, die ein Name hier haben kann</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>&quot;%1&quot; has %n UTF-16 units, more than the %2 that a name can have on Windows and on FAT, exFAT and NTFS disks</source>
+        <extracomment>%1: a file name; %n: its length; %2: the most a name can have.</extracomment>
+        <translation>
+            <numerusform>„%1“ hat %n UTF-16-Einheit, mehr als die %2, die ein Name unter Windows und auf FAT-, exFAT- und NTFS-Datenträgern haben kann</numerusform>
+            <numerusform>„%1“ hat %n UTF-16-Einheiten, mehr als die %2, die ein Name unter Windows und auf FAT-, exFAT- und NTFS-Datenträgern haben kann</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>NameFormat</name>
+    <message>
+        <source>The name format has a brace at character %1 that is not closed</source>
+        <extracomment>%1: where the brace is, counted in characters from 1.</extracomment>
+        <translation>Das Namensformat hat bei Zeichen %1 eine Klammer, die nicht geschlossen wird</translation>
+    </message>
+    <message>
+        <source>The name format has an unknown field {%1} at character %2</source>
+        <extracomment>%1: the field&apos;s name as the user wrote it; %2: where it is, counted in characters from 1.</extracomment>
+        <translation>Das Namensformat hat bei Zeichen %2 ein unbekanntes Feld {%1}</translation>
     </message>
 </context>
 <context>
@@ -467,81 +723,99 @@ der kein Ordner ist.
         <extracomment>The caption of the dialog of the new names&apos; format, and of its warnings.
 ----------
 %1 is the name that the user gave the saved format.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Namensformat</translation>
     </message>
     <message>
         <source>The new name before its extension: {prefix} the prefix, {n} the number, {name} the old name without its extension, {date} the date taken, {date:yyyy-MM-dd HH.mm} with a format of its own; {{ and }} for braces</source>
         <extracomment>The fields in braces are the format&apos;s own words: they stay as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Der neue Name vor seiner Erweiterung: {prefix} das Präfix, {n} die Nummer, {name} der alte Name ohne seine Erweiterung, {date} das Aufnahmedatum, {date:yyyy-MM-dd HH.mm} mit einem eigenen Format; {{ und }} für Klammern</translation>
     </message>
     <message>
         <source>Fields: %1</source>
         <extracomment>Below the format&apos;s field; %1 is the list of the format&apos;s fields, which stay as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Felder: %1</translation>
     </message>
     <message>
         <source>The step from one number to the next; negative counts down</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Schritt von einer Nummer zur nächsten; negativ zählt abwärts</translation>
     </message>
     <message>
         <source>Start the number again each day</source>
-        <translation type="unfinished"></translation>
+        <translation>Nummer jeden Tag neu beginnen</translation>
     </message>
     <message>
         <source>With {date} in the format: the number starts again at the first number on each new date</source>
         <extracomment>{date} is a field of the format: it stays as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mit {date} im Format: Die Nummer beginnt an jedem neuen Datum wieder bei der ersten Nummer</translation>
     </message>
     <message>
         <source>&amp;Format:</source>
         <extracomment>The label of the format&apos;s field.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Format:</translation>
     </message>
     <message>
         <source>&amp;Step:</source>
         <extracomment>The label of the field of the step from one number to the next.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Schrittweite:</translation>
     </message>
     <message>
         <source>Save as…</source>
         <extracomment>A button: saves the format under a name that it asks for.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Speichern unter…</translation>
     </message>
     <message>
         <source>Rename…</source>
         <extracomment>A button: gives the chosen saved format another name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Umbenennen…</translation>
     </message>
     <message>
         <source>Delete</source>
         <extracomment>A button: deletes the chosen saved format.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <source>Saved formats:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gespeicherte Formate:</translation>
     </message>
     <message>
         <source>Save as</source>
         <extracomment>The caption and the question of the box that asks for a saved format&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Speichern unter</translation>
     </message>
     <message>
         <source>Name of the format:</source>
-        <translation type="unfinished"></translation>
+        <translation>Name des Formats:</translation>
     </message>
     <message>
         <source>Rename</source>
         <extracomment>The caption and the question of the box that asks for a saved format&apos;s new name.</extracomment>
-        <translation type="unfinished">Umbenennen</translation>
+        <translation>Umbenennen</translation>
     </message>
     <message>
         <source>New name of the format:</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuer Name des Formats:</translation>
     </message>
     <message>
         <source>A saved format is named &quot;%1&quot; already.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein gespeichertes Format heißt bereits „%1“.</translation>
+    </message>
+</context>
+<context>
+    <name>NamingRules</name>
+    <message>
+        <source>Format string too long</source>
+        <extracomment>A number of more than 224 digit places was asked for.</extracomment>
+        <translation>Formatzeichenkette zu lang</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <extracomment>%1: what the user typed in place of a whole number.</extracomment>
+        <translation>„%1“ ist kein gültiger Ganzzahlwert</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid floating point value</source>
+        <extracomment>%1: what the user typed in place of a number.</extracomment>
+        <translation>„%1“ ist kein gültiger Gleitkommawert</translation>
     </message>
 </context>
 <context>
@@ -557,17 +831,17 @@ der kein Ordner ist.
     <message>
         <source>Renumbering cannot stop halfway. Close the window when it has finished.</source>
         <extracomment>The answer to closing the window while files are renumbered.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Das Neunummerieren kann nicht mittendrin anhalten. Schließen Sie das Fenster, wenn es beendet ist.</translation>
     </message>
     <message>
         <source>Stop the undo after this file?</source>
         <extracomment>Asked when the window is closed while an undo gives files their old names back.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Das Rückgängigmachen nach dieser Datei anhalten?</translation>
     </message>
     <message>
         <source>Stop renaming after this file?</source>
         <extracomment>Asked when the window is closed while files are renamed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Das Umbenennen nach dieser Datei anhalten?</translation>
     </message>
 </context>
 <context>
@@ -575,49 +849,49 @@ der kein Ordner ist.
     <message>
         <source>About</source>
         <extracomment>The caption of the About box.</extracomment>
-        <translation type="unfinished">Über Numerant</translation>
+        <translation>Über Numerant</translation>
     </message>
     <message>
         <source>Check for upgrade</source>
         <extracomment>A flat button: runs the update service&apos;s check for a newer Numerant.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Updates suchen</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Numerant uses Idyle Software&apos;s DirectUpdate component.</source>
         <extracomment>DirectUpdate is the name of an update service, by Idyle Software: both stay as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Numerant nutzt DirectUpdate von Idyle Software.</translation>
     </message>
     <message>
         <source>Download DirectUpdate</source>
         <extracomment>A button: opens the update service&apos;s download page.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>DirectUpdate herunterladen</translation>
     </message>
     <message>
         <source>Update DirectUpdate</source>
         <extracomment>A button: updates the update service itself.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>DirectUpdate aktualisieren</translation>
     </message>
     <message>
         <source>Installed version: %1 (Qt component v%2)</source>
         <extracomment>%1 is the update service&apos;s version (&quot;2.5.1&quot;), %2 that of its component (&quot;1.00&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Installierte Version: %1 (Qt-Komponente v%2)</translation>
     </message>
     <message>
         <source>DirectUpdate has not been installed on this PC</source>
-        <translation type="unfinished"></translation>
+        <translation>DirectUpdate ist auf diesem PC nicht installiert</translation>
     </message>
     <message>
         <source>Error updating Numerant</source>
         <extracomment>The caption of the box that says that the update service is missing.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Aktualisieren von Numerant</translation>
     </message>
     <message>
         <source>DirectUpdate is not installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>DirectUpdate ist nicht installiert.</translation>
     </message>
 </context>
 <context>
@@ -625,34 +899,34 @@ der kein Ordner ist.
     <message>
         <source>%1 already exists in this folder: the rename would stop here, before moving any file.</source>
         <extracomment>A row&apos;s tooltip in the preview; %1 is the name of a file that the folder holds already.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist in diesem Ordner schon vorhanden: Das Umbenennen würde hier anhalten, noch bevor es eine Datei verschiebt.</translation>
     </message>
     <message numerus="yes">
         <source>%1 already exists in this folder: the rename would stop here, after moving %n files.</source>
         <extracomment>A row&apos;s tooltip in the preview; %1 is the name of a file that the folder holds already.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 ist in diesem Ordner schon vorhanden: Das Umbenennen würde hier anhalten, nachdem es %n Datei verschoben hat.</numerusform>
+            <numerusform>%1 ist in diesem Ordner schon vorhanden: Das Umbenennen würde hier anhalten, nachdem es %n Dateien verschoben hat.</numerusform>
         </translation>
     </message>
     <message>
         <source>Not reached: the rename would stop before this file, at %1.</source>
         <extracomment>A row&apos;s tooltip in the preview; %1 is the name of a file that the folder holds already.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nicht erreicht: Das Umbenennen würde vor dieser Datei anhalten, bei %1.</translation>
     </message>
     <message>
         <source>Not renamed: the rename refuses the whole batch for the name marked above.</source>
         <extracomment>The tooltip of the preview&apos;s rows after the one whose new name the rename refuses.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nicht umbenannt: Wegen des oben markierten Namens lehnt das Umbenennen den ganzen Stapel ab.</translation>
     </message>
     <message>
         <source>Click for About info</source>
         <extracomment>The program&apos;s picture at the top left, which opens the About box.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Klicken für Infos über Numerant</translation>
     </message>
     <message>
         <source>Refresh listing</source>
-        <translation type="unfinished"></translation>
+        <translation>Auflistung aktualisieren</translation>
     </message>
     <message>
         <source>Preview</source>
@@ -666,11 +940,11 @@ der kein Ordner ist.
     </message>
     <message>
         <source>Input Filenames</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingabe-Dateinamen</translation>
     </message>
     <message>
         <source>Output Filenames</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgabe-Dateinamen</translation>
     </message>
     <message>
         <source>Rename</source>
@@ -679,122 +953,127 @@ der kein Ordner ist.
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen</translation>
     </message>
     <message>
         <source>Filename is:</source>
         <extracomment>Before the field of the new names&apos; first part (the prefix).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Dateiname:</translation>
     </message>
     <message>
         <source>plus number, starting at</source>
         <extracomment>Between the prefix&apos;s field and the field of the first number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>plus Nummer ab</translation>
     </message>
     <message>
         <source>with</source>
         <extracomment>Between the first number&apos;s field and the field of the number&apos;s digit places.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>mit</translation>
     </message>
     <message>
         <source>digit places.</source>
         <extracomment>After the field of the number&apos;s digit places.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Stellen.</translation>
     </message>
     <message>
         <source>e.g.</source>
         <extracomment>&quot;For example&quot;, before the new name of a file as the settings make it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>z. B.</translation>
     </message>
     <message>
         <source>(Type some text to see an example)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Text eingeben, um ein Beispiel zu sehen)</translation>
     </message>
     <message>
         <source>Auto</source>
         <extracomment>The hint of the button that proposes the digit places for the files listed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Auto</translation>
     </message>
     <message>
         <source>Name format</source>
         <extracomment>The hint of the button that opens the dialog of the new names&apos; format.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Namensformat</translation>
     </message>
     <message>
         <source>Click to choose affected extensions</source>
         <extracomment>The extension button&apos;s caption until extensions are chosen.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Klicken, um die betroffenen Erweiterungen zu wählen</translation>
     </message>
     <message>
         <source>Enter the first part of the filename</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie den ersten Teil des Dateinamens ein</translation>
     </message>
     <message>
         <source>Enter the number at which files should start being numbered [0-32767]</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie die Nummer ein, mit der die Nummerierung der Dateien beginnen soll [0-32767]</translation>
     </message>
     <message>
         <source>Enter the number of digit places the numbers should use [0-240]</source>
         <extracomment>The hint of the digit places&apos; field.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie die Stellenzahl ein, die die Nummern haben sollen [0-240]</translation>
     </message>
     <message>
         <source>Enter the number of digit places the numbers should use [1-240]</source>
         <extracomment>The hint of the digit places&apos; up-down arrows.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie die Stellenzahl ein, die die Nummern haben sollen [1-240]</translation>
     </message>
     <message>
         <source>Undo last rename</source>
         <extracomment>The entry of the lists&apos; context menu (Ctrl+Z) that gives the last renamed files their old names back.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Letztes Umbenennen rückgängig machen</translation>
     </message>
     <message>
         <source>The order in which the files are numbered</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Reihenfolge, in der die Dateien nummeriert werden</translation>
     </message>
     <message>
         <source>Sets</source>
         <extracomment>A check box, short for its hint &quot;Number a photo&apos;s files together&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gruppen</translation>
     </message>
     <message>
         <source>Renumber</source>
         <extracomment>A check box, short for its hint &quot;Renumber among themselves&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Neu nummerieren</translation>
     </message>
     <message>
         <source>Order: %1</source>
         <extracomment>A button that opens the menu of orders; %1 is the order in force (&quot;Date taken&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Reihenfolge: %1</translation>
     </message>
     <message>
         <source>Select directory to order</source>
         <extracomment>The folder browser&apos;s caption.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ordner zum Nummerieren wählen</translation>
     </message>
     <message>
         <source>er... hello?</source>
         <extracomment>The caption of a playful warning: extensions were asked for before any folder with files was chosen.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Äh... hallo?</translation>
     </message>
     <message>
         <source>You know, choosing a directory with some files in it would be a real smart idea right now. So smart, in fact, that I&apos;m not going to let you select some extensions until you do. So there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wissen Sie, einen Ordner mit ein paar Dateien darin zu wählen, wäre jetzt eine richtig schlaue Idee. So schlau sogar, dass ich Sie keine Erweiterungen auswählen lasse, bevor Sie das tun. So.</translation>
     </message>
     <message>
         <source>Renumbering cannot stop halfway; it will finish.</source>
         <extracomment>The line beside the progress bar when a renumbering was asked to stop.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Das Neunummerieren kann nicht mittendrin anhalten; es läuft zu Ende.</translation>
     </message>
     <message>
         <source>Renaming stopped</source>
         <extracomment>The caption of the box that says how many files a stopped rename renamed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Umbenennen angehalten</translation>
     </message>
     <message>
         <source>%1 of %2</source>
         <extracomment>On the progress bar: %1 files of %2 done.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 von %2</translation>
+    </message>
+    <message>
+        <source>The undo was stopped: %1 Ctrl+Z gives the other files their old names back.</source>
+        <extracomment>%1: how many files got their old names back, a sentence such as &quot;2 files got their old names back.&quot;</extracomment>
+        <translation>Das Rückgängigmachen wurde angehalten: %1 Ctrl+Z gibt den übrigen Dateien ihre alten Namen zurück.</translation>
     </message>
 </context>
 <context>
@@ -802,40 +1081,133 @@ der kein Ordner ist.
     <message>
         <source>Select extensions to rename</source>
         <extracomment>The caption of the dialog that chooses the extensions of the files to rename.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Erweiterungen zum Umbenennen wählen</translation>
     </message>
     <message>
         <source>Scanning extensions....</source>
         <extracomment>Shown while the dialog gathers the extensions of the listed files.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Erweiterungen werden gesucht....</translation>
     </message>
     <message>
         <source>* (Everything)</source>
         <extracomment>The choice of every file, whatever its extension.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>* (Alles)</translation>
     </message>
     <message>
         <source>Files with the following extensions:</source>
         <extracomment>The choice of the files whose extensions are selected in the list below.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nur folgende Erweiterungen:</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>D&apos;oh!</source>
         <extracomment>The caption of a playful warning: OK with no extension selected.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mist!</translation>
     </message>
     <message>
         <source>You have chosen the &apos;Files with the Following Extensions...&apos; option. You forgot to select any extensions. You are obviously a fool. Would you like me to take care of it (Yes), Crash (No), or Try Again (Cancel)?</source>
         <extracomment>Yes, No and Cancel are the box&apos;s buttons; the option is the dialog&apos;s second choice.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sie haben die Option „Nur folgende Erweiterungen...“ gewählt. Sie haben vergessen, Erweiterungen auszuwählen. Sie sind offensichtlich ein Dummkopf. Soll ich mich darum kümmern (Ja), abstürzen (Nein) oder es noch einmal versuchen (Abbrechen)?</translation>
+    </message>
+</context>
+<context>
+    <name>UndoRename</name>
+    <message>
+        <source>There is no rename to undo.</source>
+        <translation>Es gibt kein Umbenennen, das rückgängig zu machen wäre.</translation>
+    </message>
+    <message>
+        <source>The folder %1 is no longer the one that was renamed: nothing was restored.</source>
+        <extracomment>%1: the folder&apos;s path.</extracomment>
+        <translation>Der Ordner %1 ist nicht mehr der, in dem umbenannt wurde: Nichts wurde wiederhergestellt.</translation>
+    </message>
+    <message>
+        <source>These files could not get their old names back and were left as they are:</source>
+        <translation>Diese Dateien konnten ihre alten Namen nicht zurückerhalten und wurden gelassen, wie sie sind:</translation>
+    </message>
+    <message>
+        <source>it is no longer the file that was renamed</source>
+        <extracomment>Why a file did not get its old name back.</extracomment>
+        <translation>es ist nicht mehr die Datei, die umbenannt wurde</translation>
+    </message>
+    <message>
+        <source>; it is left under this temporary name</source>
+        <extracomment>Follows why a file did not get its old name back; the name shown is the temporary one.</extracomment>
+        <translation>; sie bleibt unter diesem vorläufigen Namen</translation>
+    </message>
+    <message>
+        <source>; it is under neither name now and may be left under this temporary name</source>
+        <extracomment>Follows why a file did not get its old name back; the name shown is the temporary one.</extracomment>
+        <translation>; sie trägt jetzt keinen der beiden Namen und bleibt womöglich unter diesem vorläufigen Namen</translation>
+    </message>
+    <message>
+        <source>These files would not get their old names back and would be left as they are:</source>
+        <translation>Diese Dateien würden ihre alten Namen nicht zurückerhalten und blieben, wie sie sind:</translation>
+    </message>
+    <message>
+        <source>; it would be left under this temporary name</source>
+        <extracomment>Follows why a file would not get its old name back; the name shown is the temporary one.</extracomment>
+        <translation>; sie bliebe unter diesem vorläufigen Namen</translation>
+    </message>
+    <message>
+        <source>The journal could not be marked as undone: another undo would look at these files again.</source>
+        <translation>Das Protokoll konnte nicht als rückgängig gemacht markiert werden: Ein weiteres Rückgängigmachen würde diese Dateien erneut prüfen.</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>%1: an error&apos;s message; %2: the system&apos;s description of it.</extracomment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message numerus="yes">
+        <source>... and %n more.</source>
+        <extracomment>Ends a list of files that is cut short.</extracomment>
+        <translation>
+            <numerusform>... und %n weitere.</numerusform>
+            <numerusform>... und %n weitere.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The journal of the last rename cannot be read: nothing was undone.</source>
+        <translation>Das Protokoll des letzten Umbenennens kann nicht gelesen werden: Nichts wurde rückgängig gemacht.</translation>
+    </message>
+    <message>
+        <source>%1 (was %2): %3</source>
+        <extracomment>A line for a file that did not get its old name back: %1: its name now; %2: its old name; %3: why.</extracomment>
+        <translation>%1 (war %2): %3</translation>
+    </message>
+    <message>
+        <source>No file would get its old name back.</source>
+        <translation>Keine Datei würde ihren alten Namen zurückerhalten.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files would get their old names back.</source>
+        <translation>
+            <numerusform>%n Datei würde ihren alten Namen zurückerhalten.</numerusform>
+            <numerusform>%n Dateien würden ihre alten Namen zurückerhalten.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No file got its old name back.</source>
+        <translation>Keine Datei hat ihren alten Namen zurückerhalten.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files got their old names back.</source>
+        <translation>
+            <numerusform>%n Datei hat ihren alten Namen zurückerhalten.</numerusform>
+            <numerusform>%n Dateien haben ihre alten Namen zurückerhalten.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Undo last rename</source>
+        <extracomment>The caption of the undo&apos;s boxes.</extracomment>
+        <translation>Letztes Umbenennen rückgängig machen</translation>
     </message>
 </context>
 <context>
@@ -876,95 +1248,95 @@ der kein Ordner ist.
     <message>
         <source>%1 up</source>
         <extracomment>The accessible name of an up-down&apos;s upper arrow; %1 names the field it steps (&quot;First number&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 aufwärts</translation>
     </message>
     <message>
         <source>%1 down</source>
         <extracomment>The accessible name of an up-down&apos;s lower arrow; %1 names the field it steps.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 abwärts</translation>
     </message>
     <message>
         <source>About Numerant</source>
-        <translation type="unfinished"></translation>
+        <translation>Über Numerant</translation>
     </message>
     <message>
         <source>No directory chosen</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Ordner gewählt</translation>
     </message>
     <message>
         <source>Refresh listing</source>
-        <translation type="unfinished"></translation>
+        <translation>Auflistung aktualisieren</translation>
     </message>
     <message>
         <source>Directory</source>
         <extracomment>The button that opens the folder browser.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ordner</translation>
     </message>
     <message>
         <source>Input filenames list</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste der Eingabe-Dateinamen</translation>
     </message>
     <message>
         <source>Output filenames list</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste der Ausgabe-Dateinamen</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished">Vorschau</translation>
+        <translation>Vorschau</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished">Umbenennen</translation>
+        <translation>Umbenennen</translation>
     </message>
     <message>
         <source>Filename prefix</source>
-        <translation type="unfinished"></translation>
+        <translation>Präfix der Dateinamen</translation>
     </message>
     <message>
         <source>First number</source>
-        <translation type="unfinished"></translation>
+        <translation>Erste Nummer</translation>
     </message>
     <message>
         <source>First number up-down</source>
-        <translation type="unfinished"></translation>
+        <translation>Pfeile der ersten Nummer</translation>
     </message>
     <message>
         <source>Digit places</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellenzahl</translation>
     </message>
     <message>
         <source>Digit places up-down</source>
-        <translation type="unfinished"></translation>
+        <translation>Pfeile der Stellenzahl</translation>
     </message>
     <message>
         <source>Auto</source>
         <extracomment>The button that proposes the digit places for the files listed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Auto</translation>
     </message>
     <message>
         <source>Rename progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Fortschritt des Umbenennens</translation>
     </message>
     <message>
         <source>The chosen directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Der gewählte Ordner</translation>
     </message>
     <message>
         <source>The files of the chosen directory, in numbering order</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Dateien des gewählten Ordners, in der Reihenfolge der Nummerierung</translation>
     </message>
     <message>
         <source>The new names of the last preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Die neuen Namen der letzten Vorschau</translation>
     </message>
     <message>
         <source>Progress of the last rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Fortschritt des letzten Umbenennens</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
         <extracomment>A control&apos;s accessible description: %1 is its hint or what it does, %2 its key.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 </TS>

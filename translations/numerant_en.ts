@@ -2,6 +2,16 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="en">
 <context>
+    <name>BatchRename</name>
+    <message numerus="yes">
+        <source>%n files got their new names.</source>
+        <translation>
+            <numerusform>%n file got its new name.</numerusform>
+            <numerusform>%n files got their new names.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>BatchTexts</name>
     <message numerus="yes">
         <source>%n files got their new names. Ctrl+Z gives them their old names back.</source>
@@ -45,6 +55,25 @@
     </message>
 </context>
 <context>
+    <name>NameChecks</name>
+    <message numerus="yes">
+        <source>&quot;%1&quot; has %n bytes, more than the %2 that a name can have here</source>
+        <extracomment>%1: a file name; %n: its length; %2: the most a name can have.</extracomment>
+        <translation>
+            <numerusform>&quot;%1&quot; has %n byte, more than the %2 that a name can have here</numerusform>
+            <numerusform>&quot;%1&quot; has %n bytes, more than the %2 that a name can have here</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>&quot;%1&quot; has %n UTF-16 units, more than the %2 that a name can have on Windows and on FAT, exFAT and NTFS disks</source>
+        <extracomment>%1: a file name; %n: its length; %2: the most a name can have.</extracomment>
+        <translation>
+            <numerusform>&quot;%1&quot; has %n UTF-16 unit, more than the %2 that a name can have on Windows and on FAT, exFAT and NTFS disks</numerusform>
+            <numerusform>&quot;%1&quot; has %n UTF-16 units, more than the %2 that a name can have on Windows and on FAT, exFAT and NTFS disks</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>TForm1</name>
     <message numerus="yes">
         <source>%1 already exists in this folder: the rename would stop here, after moving %n files.</source>
@@ -52,6 +81,31 @@
         <translation>
             <numerusform>%1 already exists in this folder: the rename would stop here, after moving %n file.</numerusform>
             <numerusform>%1 already exists in this folder: the rename would stop here, after moving %n files.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>UndoRename</name>
+    <message numerus="yes">
+        <source>... and %n more.</source>
+        <extracomment>Ends a list of files that is cut short.</extracomment>
+        <translation>
+            <numerusform>... and %n more.</numerusform>
+            <numerusform>... and %n more.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files would get their old names back.</source>
+        <translation>
+            <numerusform>%n file would get its old name back.</numerusform>
+            <numerusform>%n files would get their old names back.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files got their old names back.</source>
+        <translation>
+            <numerusform>%n file got its old name back.</numerusform>
+            <numerusform>%n files got their old names back.</numerusform>
         </translation>
     </message>
 </context>

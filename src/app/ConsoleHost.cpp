@@ -8,6 +8,7 @@
 #include "engine/UndoRename.h"
 #include "platform/FilePath.h"
 #include "platform/exiv2/DateTaken.h"
+#include "ui/EngineText.h"
 
 #include <QCoreApplication>
 #include <QScopeGuard>
@@ -139,7 +140,10 @@ void CheckNumbers(const RenameRequest& request)
         try {
             read();
         } catch (const EConvertError& error) {
-            throw EConvertError(std::string(option) + ": " + error.what());
+            //: A number on the command line that is refused; %1: its option, such as --start;
+            //: %2: why.
+            throw EConvertError(
+                UserText(NUMERANT_TEXT("ConsoleHost", "%1: %2")).Plain(option).Text(error.text()));
         }
     };
     if (!request.autoDigits) {
@@ -269,7 +273,7 @@ template <typename Work> int Guarded(std::ostream& err, const std::string& direc
         work();
         return ExitStatus::Done;
     } catch (const EConvertError& error) {
-        err << Program << error.what() << '\n';
+        err << Program << ConsoleText(error.text()) << '\n';
         return ExitStatus::Refused;
     } catch (const ERefusedArgument& error) {
         err << Program << error.what() << '\n';
@@ -279,7 +283,7 @@ template <typename Work> int Guarded(std::ostream& err, const std::string& direc
             //: %1: a file's name, %2: its new name, %3: why the move failed.
             err << Program
                 << Filled(Texts::tr("cannot rename '%1' to '%2': %3"),
-                          {error.fileName(), error.newName(), error.what()});
+                          {error.fileName(), error.newName(), ConsoleText(error.text())});
             if (!error.systemText().empty()) {
                 err << " (" << error.systemText() << ')';
             }
@@ -311,19 +315,22 @@ template <typename Work> int Guarded(std::ostream& err, const std::string& direc
                     << '\n';
             }
             if (!error.aftermath().empty()) {
-                err << Program << error.aftermath() << '\n';
+                err << Program << ConsoleText(error.aftermath()) << '\n';
             }
         } else {
             if (NamesNoDirectory(directory)) {
                 err << Program << Filled(Texts::tr("%1: not a directory"), {directory}) << '\n';
             } else {
-                err << Program << directory << ": " << error.what() << '\n';
+                err << Program << directory << ": " << ConsoleText(error.text()) << '\n';
             }
         }
     } catch (const std::bad_alloc&) {
         err << Program << Texts::tr("out of memory").toStdString() << '\n';
+    } catch (const TextError& error) {
+        // The journal's failures.
+        err << Program << ConsoleText(error.text()) << '\n';
     } catch (const std::exception& error) {
-        // The journal's failures and whatever else stopped the command.
+        // Whatever else stopped the command.
         err << Program << error.what() << '\n';
     }
     return ExitStatus::OperationFailed;
@@ -495,22 +502,22 @@ const ExtensionFilter& ConsoleHost::Filter()
     return filter_;
 }
 
-void ConsoleHost::ShowWarning(const std::string& text, const std::string&)
+void ConsoleHost::ShowWarning(const UserText& text, const UserText&)
 {
-    if (text == TooFewDigitPlacesText) {
+    if (std::string_view(text.Pattern()) == TooFewDigitPlacesText.text) {
         err_ << Program
              << Texts::tr("Error: More files than digit places for new name. Increase the digit "
                           "places with --digits, or give --auto.")
                     .toStdString()
              << '\n';
     } else {
-        err_ << Program << text << '\n';
+        err_ << Program << ConsoleText(text) << '\n';
     }
     refused_ = true;
 }
 
 // A command that did its work says nothing, as the rename does.
-void ConsoleHost::ShowInformation(const std::string&, const std::string&) {}
+void ConsoleHost::ShowInformation(const UserText&, const UserText&) {}
 
 void ConsoleHost::FlashHighlight(Highlight shape)
 {
@@ -663,7 +670,7 @@ void ConsoleHost::MarkStoppingRow(std::size_t row, const std::string& holder)
     stoppingRow_.emplace(row, holder);
 }
 
-void ConsoleHost::MarkRefusedRow(std::size_t, const std::string&) {}
+void ConsoleHost::MarkRefusedRow(std::size_t, const UserText&) {}
 
 int RunRenameCommand(const RenameRequest& request, ListedFolder& folder, std::ostream& out,
                      std::ostream& err, bool progressShown)

@@ -56,9 +56,9 @@ public:
     // Read for the whole input list at the first call: the dates taken, and the dates modified
     // of the files without one.
     std::optional<LocalDate> DateOf(std::size_t index) override;
-    void ShowWarning(const std::string& text, const std::string& caption) override;
+    void ShowWarning(const UserText& text, const UserText& caption) override;
     // Says nothing: the count of files a rename or an undo moved.
-    void ShowInformation(const std::string& text, const std::string& caption) override;
+    void ShowInformation(const UserText& text, const UserText& caption) override;
     void FlashHighlight(Highlight shape) override;
     void SetSettingsEnabled(bool enabled) override;
     void ResetProgress(int maximum) override;
@@ -81,7 +81,7 @@ public:
     // Adds a third column to the dry run's lines from that row on.
     void MarkStoppingRow(std::size_t row, const std::string& holder) override;
     // Nothing to show: the dry run then refuses the batch with the reason (RefusesBatch).
-    void MarkRefusedRow(std::size_t row, const std::string& reason) override;
+    void MarkRefusedRow(std::size_t row, const UserText& reason) override;
 
 private:
     // Why nothing was renamed: with other spellings of the extensions asked for, how many files

@@ -2,6 +2,7 @@
 
 #include "engine/Errors.h"
 #include "ui/BatchTexts.h"
+#include "ui/EngineText.h"
 #include "ui/MessageBox.h"
 
 #include <QApplication>
@@ -60,7 +61,7 @@ QString ErrorBoxDetails(const std::exception& failure)
         details += '\n' + RenamedCountText(*inOut->renamedBefore());
     }
     if (!inOut->aftermath().empty()) {
-        details += '\n' + decoded(inOut->aftermath());
+        details += '\n' + ShownText(inOut->aftermath());
     }
     return details;
 }
@@ -74,7 +75,10 @@ void ShowErrorBox(const std::string& message, const QString& details)
 
 void ShowFailure(const std::exception& failure)
 {
-    ShowErrorBox(failure.what(), ErrorBoxDetails(failure));
+    // The program's own failures say it in the user's language.
+    const auto* text = dynamic_cast<const TextError*>(&failure);
+    ShowErrorBox(text != nullptr ? ShownText(text->text()).toStdString() : failure.what(),
+                 ErrorBoxDetails(failure));
 }
 
 void RunGuarded(const std::function<void()>& command)

@@ -25,9 +25,15 @@ QStringList CatalogueNames(const QLocale& locale)
 }
 
 // Qt reads the direction from this entry of the catalogues when they change, unless it was set
-// explicitly; it is set here, so that it holds before any window exists, in any application.
+// explicitly; it is set here, so that it holds before any window exists. A console command runs
+// in a plain QCoreApplication, which has no direction: QGuiApplication's setter would take it
+// for a QGuiApplication.
 void FollowDirection()
 {
+    if (QCoreApplication::instance() != nullptr &&
+        qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr) {
+        return;
+    }
     //: "RTL" for a language written from right to left, "LTR" otherwise (not shown).
     const bool rightToLeft =
         QCoreApplication::translate("QGuiApplication", "QT_LAYOUT_DIRECTION") == u"RTL";

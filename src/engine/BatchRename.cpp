@@ -28,26 +28,30 @@
 
 namespace {
 
-constexpr const char* kNoDirectoryText =
-    "Error: No directory chosen. Choose the directory first with the [Directory:] button.";
+//: [Directory:] is the caption of the button that chooses the directory.
+constexpr TextPattern kNoDirectoryText = NUMERANT_TEXT(
+    "BatchRename",
+    "Error: No directory chosen. Choose the directory first with the [Directory:] button.");
 
-constexpr const char* kHiddenPrefixText =
+constexpr TextPattern kHiddenPrefixText = NUMERANT_TEXT(
+    "BatchRename",
     "Error: New names beginning with this prefix would be hidden files, which the list cannot "
-    "show. Choose a prefix that does not make hidden files.";
+    "show. Choose a prefix that does not make hidden files.");
 
-constexpr const char* kTemporaryNamesLeftText =
+constexpr TextPattern kTemporaryNamesLeftText = NUMERANT_TEXT(
+    "BatchRename",
     "Error: This folder still holds files of the last renumbering under temporary names. Undo the "
-    "last rename (Ctrl+Z) first: it gives them their old names back.";
+    "last rename (Ctrl+Z) first: it gives them their old names back.");
 
-constexpr const char* kTakenBackText =
-    "Nothing was renamed: every file of the batch has its old name again.";
+constexpr TextPattern kTakenBackText = NUMERANT_TEXT(
+    "BatchRename", "Nothing was renamed: every file of the batch has its old name again.");
 
-constexpr const char* kLeftForTheUndoText = "Undo the last rename (Ctrl+Z) to give them their old "
-                                            "names back.";
+constexpr TextPattern kLeftForTheUndoText = NUMERANT_TEXT(
+    "BatchRename", "Undo the last rename (Ctrl+Z) to give them their old names back.");
 
-constexpr const char* kSeparatorPrefixText =
-    "Error: A prefix with \"/\" would move the files out of this directory. Choose a prefix "
-    "without \"/\".";
+constexpr TextPattern kSeparatorPrefixText = NUMERANT_TEXT(
+    "BatchRename", "Error: A prefix with \"/\" would move the files out of this directory. Choose "
+                   "a prefix without \"/\".");
 
 // Refuses a run whose digit places cannot write the number of listed files (of sets, when a
 // photo's files are numbered together); true when it may go on, also for a format without a
@@ -62,7 +66,7 @@ bool DigitPlacesSuffice(EngineHost& host, std::size_t fileCount)
     if (ParseInteger(host.DigitsText()) >= needed) {
         return true;
     }
-    host.ShowWarning(TooFewDigitPlacesText, "Error");
+    host.ShowWarning(TooFewDigitPlacesText, kErrorCaption);
     host.FlashHighlight(EngineHost::Highlight::AutoHighLight);
     return false;
 }
@@ -139,10 +143,15 @@ public:
 private:
     [[noreturn]] void refuse(std::string_view name) const
     {
-        throw EConvertError("Counting from " + std::to_string(start_) + " in steps of " +
-                            std::to_string(step_) + ", the number of \"" + std::string(name) +
-                            "\" would be " + std::to_string(value_) +
-                            ", outside the range from -2147483648 to 2147483647");
+        //: %1: the first number; %2: the step; %3: a file name; %4: the number it would get.
+        throw EConvertError(
+            UserText(NUMERANT_TEXT("BatchRename", "Counting from %1 in steps of %2, the number of "
+                                                  "\"%3\" would be %4, outside the range from "
+                                                  "-2147483648 to 2147483647"))
+                .Number(start_)
+                .Number(step_)
+                .Name(std::string(name))
+                .Number(value_));
     }
 
     std::int64_t start_;
@@ -376,9 +385,13 @@ FirstRepeatedName(EngineHost& host, const NameList& names, const ExtensionFilter
             const std::string& key = fold ? (folded = fold(newName)) : newName;
             if (std::binary_search(repeated.begin(), repeated.end(), NameHash(key))) {
                 if (const std::optional<std::size_t> earlier = seen.add(key, i)) {
-                    found = RefusedName{i, row,
-                                        NameProblem{"\"" + newName + "\" is the new name of \"" +
-                                                    std::string(names[*earlier]) + "\" too"}};
+                    //: Why a new name cannot be made; %1: the new name; %2: another file.
+                    found = RefusedName{
+                        i, row,
+                        NameProblem{UserText(NUMERANT_TEXT("BatchRename",
+                                                           "\"%1\" is the new name of \"%2\" too"))
+                                        .Name(newName)
+                                        .Name(std::string(names[*earlier]))}};
                 }
             }
             ++row;
@@ -418,11 +431,15 @@ bool RefusesNewNames(EngineHost& host, Folder& folder, const NameList& names,
     if (!refused) {
         return false;
     }
-    host.ShowWarning("Error: The new name of \"" + std::string(names[refused->entry]) +
-                         "\" cannot be made: " + refused->problem.reason +
-                         ". Change the settings so that every file gets a name of its own "
-                         "that this folder can hold.",
-                     "Error");
+    //: %1: a file name; %2: why its new name cannot be made, such as "COM1 is a device name on
+    //: Windows".
+    host.ShowWarning(UserText(NUMERANT_TEXT("BatchRename",
+                                            "Error: The new name of \"%1\" cannot be made: %2. "
+                                            "Change the settings so that every file gets a name of "
+                                            "its own that this folder can hold."))
+                         .Name(std::string(names[refused->entry]))
+                         .Text(refused->problem.reason),
+                     kErrorCaption);
     return true;
 }
 
@@ -713,9 +730,9 @@ BatchJournal RenumberingMoves(const NameList& names, const Renumbering& renumber
 // journal with endRecord: marked undone as well once every file has its old name again, so that
 // the undo has nothing left to do. Returns what became of the files, for the failure's message:
 // all back, or each file that is not, and that the undo restores them.
-std::string TakeRenumberingBack(EngineHost& host, Folder& folder, const NameList& names,
-                                const Renumbering& renumbering, TemporaryNames& temporaries,
-                                std::size_t made, const std::string& endRecord)
+UserText TakeRenumberingBack(EngineHost& host, Folder& folder, const NameList& names,
+                             const Renumbering& renumbering, TemporaryNames& temporaries,
+                             std::size_t made, const std::string& endRecord)
 {
     const BatchJournal journal = RenumberingMoves(names, renumbering, temporaries);
     const MovesTakenBack back =
@@ -727,7 +744,7 @@ std::string TakeRenumberingBack(EngineHost& host, Folder& folder, const NameList
         return kTakenBackText;
     }
     folder.FinishJournal(endRecord);
-    return NotRestoredText(back) + "\n" + kLeftForTheUndoText;
+    return UserText::Joined(NotRestoredText(back), "\n", kLeftForTheUndoText);
 }
 
 // The rename's work when the files renumber among themselves: all or nothing. Every move through
@@ -762,10 +779,10 @@ std::size_t RenumberEligibleFiles(EngineHost& host, Folder& folder, const NameLi
             try {
                 folder.RecordInJournal(SecondPhaseRecord());
             } catch (const EJournalError& error) {
-                throw EJournalError(std::string(error.what()) + "\n" +
-                                    TakeRenumberingBack(host, folder, names, renumbering,
-                                                        temporaries, count,
-                                                        CancelledRecord(count)));
+                throw EJournalError(UserText::Joined(
+                    error.text(), "\n",
+                    TakeRenumberingBack(host, folder, names, renumbering, temporaries, count,
+                                        CancelledRecord(count))));
             }
         }
         const std::size_t k = move % count;
@@ -858,7 +875,7 @@ Outcome RenameEligibleFiles(EngineHost& host, Folder& folder)
     }
     const BatchLock lock(folder);
     if (HoldsTemporaryNames(folder)) {
-        host.ShowWarning(kTemporaryNamesLeftText, "Error");
+        host.ShowWarning(kTemporaryNamesLeftText, kErrorCaption);
         return {Outcome::End::Refused};
     }
     if (host.RenumberAmongThemselves()) {
@@ -908,13 +925,13 @@ Outcome RenameEligibleFiles(EngineHost& host, Folder& folder)
 bool RefusesPrefix(EngineHost& host, Folder& folder, const std::string& prefix)
 {
     if (folder.MakesHiddenName(prefix)) {
-        host.ShowWarning(kHiddenPrefixText, "Error");
+        host.ShowWarning(kHiddenPrefixText, kErrorCaption);
         return true;
     }
     // "/" separates directories on every system: the mover would refuse each new name, but only
     // after the journal was written, with an error naming the first file.
     if (prefix.find('/') != std::string::npos) {
-        host.ShowWarning(kSeparatorPrefixText, "Error");
+        host.ShowWarning(kSeparatorPrefixText, kErrorCaption);
         return true;
     }
     return false;
@@ -1003,7 +1020,7 @@ void RunRename(EngineHost& host, Folder& folder)
         return;
     }
     if (!folder.DirectoryChosen()) {
-        host.ShowWarning(kNoDirectoryText, "Error");
+        host.ShowWarning(kNoDirectoryText, kErrorCaption);
         return;
     }
     if (!DigitPlacesSuffice(host, NumbersNeeded(listed, SetsOf(host, listed)))) {
@@ -1028,10 +1045,8 @@ void RunRename(EngineHost& host, Folder& folder)
     }
 }
 
-std::string RenamedText(std::size_t moved)
+UserText RenamedText(std::size_t moved)
 {
-    if (moved == 1) {
-        return "1 file got its new name.";
-    }
-    return std::to_string(moved) + " files got their new names.";
+    return UserText::Counted(NUMERANT_TEXT_N("BatchRename", "%n files got their new names."),
+                             "%n file got its new name.", moved);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/UserText.h"
+
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -8,13 +10,14 @@ class EngineHost;
 class Folder;
 
 // The caption of the rename's note at its end.
-inline constexpr const char* kRenameCaption = "Rename";
+//: The caption of the note at the end of a rename.
+inline constexpr TextPattern kRenameCaption = NUMERANT_TEXT("BatchRename", "Rename");
 
 // The warning of a preview or rename refused for too few digit places: the window's words, which
 // a host whose settings have other names says in its own.
-inline constexpr const char* TooFewDigitPlacesText = "Error: More files than digit places for "
-                                                     "new name. Increase digit places, or click "
-                                                     "the [Auto] button.";
+inline constexpr TextPattern TooFewDigitPlacesText =
+    NUMERANT_TEXT("BatchRename", "Error: More files than digit places for new name. Increase "
+                                 "digit places, or click the [Auto] button.");
 
 // Shows in the output list the new name of every eligible file of the input list, made by the
 // host's name format, and marks the first row whose name the rename would refuse (MarkRefusedRow)
@@ -51,7 +54,7 @@ void RunRename(EngineHost& host, Folder& folder);
 bool RefusesPrefix(EngineHost& host, Folder& folder, const std::string& prefix);
 
 // "1 file got its new name.", "2 files got their new names.": how many files a rename moved.
-std::string RenamedText(std::size_t moved);
+UserText RenamedText(std::size_t moved);
 
 // The rename's refusals before its journal, of the settings as they stand: the prefix as
 // RefusesPrefix (with the designed format), then every new name that the folder's file system

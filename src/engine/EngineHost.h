@@ -2,12 +2,16 @@
 
 #include "engine/NameFormat.h"
 #include "engine/NameList.h"
+#include "engine/UserText.h"
 
 #include <cstddef>
 #include <optional>
 #include <string>
 
 class ExtensionFilter;
+
+//: The caption of a warning box.
+inline constexpr TextPattern kErrorCaption = NUMERANT_TEXT("EngineHost", "Error");
 
 // The window that hosts the engine: RunPreview, RunRename and RunUndo read the settings, the lists
 // and the filter and show their work only through these operations, so that they run without any
@@ -44,10 +48,10 @@ public:
     virtual std::optional<LocalDate> DateOf(std::size_t) { return std::nullopt; }
 
     // A modal box with the warning icon and an OK button.
-    virtual void ShowWarning(const std::string& text, const std::string& caption) = 0;
+    virtual void ShowWarning(const UserText& text, const UserText& caption) = 0;
     // A note on how a batch ended that asks for no answer: a rename or an undo that ran to its
     // end says how many files it moved. The window shows it without a box.
-    virtual void ShowInformation(const std::string& text, const std::string& caption) = 0;
+    virtual void ShowInformation(const UserText& text, const UserText& caption) = 0;
     virtual void FlashHighlight(Highlight shape) = 0;
     // Edit1, Edit2, Edit3, SpeedButton5, SpeedButton2 and Rea, in this order.
     virtual void SetSettingsEnabled(bool enabled) = 0;
@@ -81,7 +85,7 @@ public:
     // row gets it too (reason: why, in a clause such as "COM1 is a device name on Windows"): the
     // rename would refuse the whole batch and move nothing. Comes after the last AddOutputName,
     // in place of MarkStoppingRow.
-    virtual void MarkRefusedRow(std::size_t row, const std::string& reason) = 0;
+    virtual void MarkRefusedRow(std::size_t row, const UserText& reason) = 0;
 };
 
 // Disables the settings controls for its lifetime, and enables them again however the batch

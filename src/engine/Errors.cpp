@@ -1,38 +1,47 @@
 #include "engine/Errors.h"
 
+#include <optional>
 #include <utility>
 
 namespace {
 
-// The message the table gives the code; nullptr for a code without one.
-const char* OwnMessage(int code)
+// The message the table gives the code; nothing for a code without one.
+std::optional<TextPattern> OwnMessage(int code)
 {
     switch (code) {
     case ErrorCode::FileNotFound:
-        return "File not found";
+        return NUMERANT_TEXT("Errors", "File not found");
     case ErrorCode::PathNotFound:
-        return "Invalid filename";
+        return NUMERANT_TEXT("Errors", "Invalid filename");
     case ErrorCode::TooManyOpenFiles:
-        return "Too many open files";
+        return NUMERANT_TEXT("Errors", "Too many open files");
     case ErrorCode::AccessDenied:
-        return "File access denied";
+        return NUMERANT_TEXT("Errors", "File access denied");
     case ErrorCode::ReadBeyondEnd:
-        return "Read beyond end of file";
+        return NUMERANT_TEXT("Errors", "Read beyond end of file");
     case ErrorCode::DiskFull:
-        return "Disk full";
+        return NUMERANT_TEXT("Errors", "Disk full");
     case ErrorCode::InvalidNumericInput:
-        return "Invalid numeric input";
+        return NUMERANT_TEXT("Errors", "Invalid numeric input");
     default:
-        return nullptr;
+        return std::nullopt;
     }
 }
 
 } // namespace
 
+UserText InOutErrorText(int code)
+{
+    if (const std::optional<TextPattern> own = OwnMessage(code)) {
+        return *own;
+    }
+    //: A system error without a message of its own; %1 is its code.
+    return UserText(NUMERANT_TEXT("Errors", "I/O error %1")).Number(code);
+}
+
 std::string InOutErrorMessage(int code)
 {
-    const char* own = OwnMessage(code);
-    return own != nullptr ? own : "I/O error " + std::to_string(code);
+    return InOutErrorText(code).English();
 }
 
 bool InOutErrorIsFileInUse(int code)
@@ -42,14 +51,14 @@ bool InOutErrorIsFileInUse(int code)
 
 bool InOutErrorHasOwnMessage(int code)
 {
-    return OwnMessage(code) != nullptr;
+    return OwnMessage(code).has_value();
 }
 
-EInOutError::EInOutError(int code) : std::runtime_error(InOutErrorMessage(code)), code_(code) {}
+EInOutError::EInOutError(int code) : TextError(InOutErrorText(code)), code_(code) {}
 
 EInOutError::EInOutError(int code, std::string fileName, std::string newName,
                          std::string systemText)
-    : std::runtime_error(InOutErrorMessage(code)), code_(code), fileName_(std::move(fileName)),
+    : TextError(InOutErrorText(code)), code_(code), fileName_(std::move(fileName)),
       newName_(std::move(newName)), systemText_(std::move(systemText))
 {
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/UserText.h"
+
 #include <cstddef>
 #include <optional>
 #include <stdexcept>
@@ -8,12 +10,27 @@
 #include <vector>
 
 // The failures of the program. Every one of them travels to the top-level error box, which
-// shows what() and nothing else.
+// shows its text (what() in English) and nothing else.
+
+// A failure that says what went wrong as a text the host translates; what() is its English.
+class TextError : public std::runtime_error {
+public:
+    explicit TextError(UserText text) : std::runtime_error(text.English()), text_(std::move(text))
+    {
+    }
+    // Words that are shown as they are, not translated.
+    explicit TextError(const std::string& english) : TextError(UserText::Verbatim(english)) {}
+
+    const UserText& text() const noexcept { return text_; }
+
+private:
+    UserText text_;
+};
 
 // A text that is no number, or a number pattern of more than 224 characters.
-class EConvertError : public std::runtime_error {
+class EConvertError : public TextError {
 public:
-    using std::runtime_error::runtime_error;
+    using TextError::TextError;
 };
 
 class EZeroDivide : public std::runtime_error {
@@ -43,6 +60,7 @@ inline constexpr int AlreadyExists = 183;
 bool InOutErrorIsFileInUse(int code);
 
 // The message for a system error code: "File not found" for 2 ... "I/O error %d" otherwise.
+UserText InOutErrorText(int code);
 std::string InOutErrorMessage(int code);
 // Whether the code has a message of its own rather than "I/O error %d".
 bool InOutErrorHasOwnMessage(int code);
@@ -52,7 +70,7 @@ bool InOutErrorHasOwnMessage(int code);
 // them) and, for a code without a message of its own, the system's description of the error.
 // A rename that stopped at it tells how many files it had given their new names before; a file
 // in use, the programs that the system says are using it (none where it cannot tell).
-class EInOutError : public std::runtime_error {
+class EInOutError : public TextError {
 public:
     explicit EInOutError(int code);
     EInOutError(int code, std::string fileName, std::string newName, std::string systemText);
@@ -68,8 +86,8 @@ public:
     void setUsedBy(std::vector<std::string> programs) { usedBy_ = std::move(programs); }
     // What became of the batch's other files where the failure alone does not tell: a
     // renumbering taken back whole, or the files it left under temporary names. Often empty.
-    const std::string& aftermath() const noexcept { return aftermath_; }
-    void setAftermath(std::string text) { aftermath_ = std::move(text); }
+    const UserText& aftermath() const noexcept { return aftermath_; }
+    void setAftermath(UserText text) { aftermath_ = std::move(text); }
 
 private:
     int code_;
@@ -78,12 +96,12 @@ private:
     std::string systemText_;
     std::optional<std::size_t> renamedBefore_;
     std::vector<std::string> usedBy_;
-    std::string aftermath_;
+    UserText aftermath_;
 };
 
 // The journal of a batch could not be written or read; the text says which and why. A batch
 // whose journal cannot be written does not start.
-class EJournalError : public std::runtime_error {
+class EJournalError : public TextError {
 public:
-    using std::runtime_error::runtime_error;
+    using TextError::TextError;
 };

@@ -28,25 +28,31 @@ bool ExtensionFilter::lists(std::string_view extension) const
     return index_.find(extension) != index_.end();
 }
 
-std::string FilterCaption(const ExtensionFilter& filter)
+UserText FilterCaption(const ExtensionFilter& filter)
 {
     switch (filter.kind()) {
     case ExtensionFilter::AllFiles:
-        return "Rename all files";
+        //: The caption of the button that chooses the extensions.
+        return NUMERANT_TEXT("ExtensionFilter", "Rename all files");
     case ExtensionFilter::ChosenList: {
-        std::string caption = "Rename if the file has one of these extensions: ";
+        std::string extensions;
         const char* separator = "";
         for (const std::string& extension : filter.extensions()) {
-            caption += separator;
-            caption += extension;
+            extensions += separator;
+            extensions += extension;
             separator = " ";
         }
-        return caption;
+        //: The caption of the button that chooses the extensions; %1: the extensions, such as
+        //: "JPG txt".
+        return UserText(NUMERANT_TEXT("ExtensionFilter",
+                                      "Rename if the file has one of these extensions: %1"))
+            .Name(std::move(extensions));
     }
     case ExtensionFilter::NoneChosen:
         break;
     }
-    return "Click to choose affected extensions";
+    //: The caption of the button that chooses the extensions.
+    return NUMERANT_TEXT("ExtensionFilter", "Click to choose affected extensions");
 }
 
 bool IsEligible(const ExtensionFilter& filter, std::string_view extension)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/UserText.h"
+
 #include <functional>
 #include <string>
 #include <string_view>
@@ -45,7 +47,7 @@ private:
 };
 
 // The caption of the extension button for this filter.
-std::string FilterCaption(const ExtensionFilter& filter);
+UserText FilterCaption(const ExtensionFilter& filter);
 
 // Whether a file with this extension (ExtensionOf its name) takes part; a ChosenList matches
 // whole extensions only, byte for byte, letter case included, against the texts it was given.

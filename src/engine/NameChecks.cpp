@@ -9,18 +9,8 @@
 
 namespace {
 
-constexpr std::string_view WindowsDisks = "on Windows and on FAT, exFAT and NTFS disks";
-
 // The marks, besides "/" and control characters, that a name under Windows' rules may not hold.
 constexpr std::string_view WindowsRefusedMarks = "<>:\"\\|?*";
-
-std::string Quoted(std::string_view name)
-{
-    std::string quoted = "\"";
-    quoted += name;
-    quoted += '"';
-    return quoted;
-}
 
 bool EqualIgnoringAsciiCase(std::string_view a, std::string_view b)
 {
@@ -84,22 +74,40 @@ std::optional<NameProblem> WindowsProblem(std::string_view name)
         if (byte < 0x20) {
             char code[8];
             std::snprintf(code, sizeof code, "U+%04X", byte);
-            return NameProblem{Quoted(name) + " holds the control character " + code +
-                               ", which names " + std::string(WindowsDisks) + " cannot hold"};
+            //: %1: a file name; %2: the code of a character, such as U+0009.
+            return NameProblem{
+                UserText(NUMERANT_TEXT("NameChecks", "\"%1\" holds the control character %2, "
+                                                     "which names on Windows and on FAT, exFAT "
+                                                     "and NTFS disks cannot hold"))
+                    .Name(std::string(name))
+                    .Plain(code)};
         }
         if (WindowsRefusedMarks.find(c) != std::string_view::npos) {
-            return NameProblem{Quoted(name) + " holds " + Quoted(std::string_view(&c, 1)) +
-                               ", which names " + std::string(WindowsDisks) + " cannot hold"};
+            //: %1: a file name; %2: a mark in it, such as ?.
+            return NameProblem{
+                UserText(NUMERANT_TEXT("NameChecks", "\"%1\" holds \"%2\", which names on "
+                                                     "Windows and on FAT, exFAT and NTFS disks "
+                                                     "cannot hold"))
+                    .Name(std::string(name))
+                    .Name(std::string(1, c))};
         }
     }
     if (const std::string_view device = DevicePart(name); IsDeviceName(device)) {
-        return NameProblem{std::string(device) + " is a device name on Windows"};
+        //: %1: a part of a file name, such as COM1.
+        return NameProblem{UserText(NUMERANT_TEXT("NameChecks", "%1 is a device name on Windows"))
+                               .Name(std::string(device))};
     }
     if (name.back() == '.') {
-        return NameProblem{Quoted(name) + " ends in a dot, which Windows takes off a name"};
+        return NameProblem{
+            UserText(
+                NUMERANT_TEXT("NameChecks", "\"%1\" ends in a dot, which Windows takes off a name"))
+                .Name(std::string(name))};
     }
     if (name.back() == ' ') {
-        return NameProblem{Quoted(name) + " ends in a space, which Windows takes off a name"};
+        return NameProblem{
+            UserText(NUMERANT_TEXT("NameChecks",
+                                   "\"%1\" ends in a space, which Windows takes off a name"))
+                .Name(std::string(name))};
     }
     return std::nullopt;
 }
@@ -141,10 +149,15 @@ bool FitsNameRules(std::string_view name, const NameRules& rules)
 std::optional<NameProblem> ProblemOfName(std::string_view name, const NameRules& rules)
 {
     if (name.find('/') != std::string_view::npos) {
-        return NameProblem{Quoted(name) + " holds \"/\", which separates directories"};
+        return NameProblem{
+            UserText(NUMERANT_TEXT("NameChecks", "\"%1\" holds \"/\", which separates directories"))
+                .Name(std::string(name))};
     }
     if (rules.leadingDotHides && name.starts_with('.')) {
-        return NameProblem{Quoted(name) + " would be a hidden file, which the list cannot show"};
+        return NameProblem{
+            UserText(NUMERANT_TEXT("NameChecks",
+                                   "\"%1\" would be a hidden file, which the list cannot show"))
+                .Name(std::string(name))};
     }
     if (rules.windowsNames && !name.empty()) {
         if (std::optional<NameProblem> problem = WindowsProblem(name)) {
@@ -152,16 +165,25 @@ std::optional<NameProblem> ProblemOfName(std::string_view name, const NameRules&
         }
     }
     if (rules.maxBytes != 0 && name.size() > rules.maxBytes) {
-        return NameProblem{Quoted(name) + " has " + std::to_string(name.size()) +
-                           " bytes, more than the " + std::to_string(rules.maxBytes) +
-                           " that a name can have here"};
+        //: %1: a file name; %n: its length; %2: the most a name can have.
+        return NameProblem{
+            UserText::Counted(NUMERANT_TEXT_N("NameChecks", "\"%1\" has %n bytes, more than the "
+                                                            "%2 that a name can have here"),
+                              nullptr, name.size())
+                .Name(std::string(name))
+                .Number(static_cast<long long>(rules.maxBytes))};
     }
     if (rules.maxUtf16Units != 0 && name.size() > rules.maxUtf16Units) {
         if (const std::size_t units = Utf16Units(name); units > rules.maxUtf16Units) {
-            return NameProblem{Quoted(name) + " has " + std::to_string(units) +
-                               " UTF-16 units, more than the " +
-                               std::to_string(rules.maxUtf16Units) + " that a name can have " +
-                               std::string(WindowsDisks)};
+            //: %1: a file name; %n: its length; %2: the most a name can have.
+            return NameProblem{
+                UserText::Counted(NUMERANT_TEXT_N("NameChecks",
+                                                  "\"%1\" has %n UTF-16 units, more than the %2 "
+                                                  "that a name can have on Windows and on FAT, "
+                                                  "exFAT and NTFS disks"),
+                                  nullptr, units)
+                    .Name(std::string(name))
+                    .Number(static_cast<long long>(rules.maxUtf16Units))};
         }
     }
     return std::nullopt;

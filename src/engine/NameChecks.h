@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/DirectoryIndex.h"
+#include "engine/UserText.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -28,7 +29,7 @@ struct NameRules {
 // Why a new name cannot be made, in a short clause that names it ("COM1 is a device name on
 // Windows").
 struct NameProblem {
-    std::string reason;
+    UserText reason;
 };
 
 // Whether name can be a new name under rules, found in one pass over its bytes.

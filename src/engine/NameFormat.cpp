@@ -114,8 +114,12 @@ NameFormat::NameFormat(std::string_view text)
         }
         const std::size_t close = text.find('}', at + 1);
         if (close == std::string_view::npos) {
-            throw EConvertError("The name format has a brace at character " +
-                                std::to_string(CharacterPlace(text, at)) + " that is not closed");
+            //: %1: where the brace is, counted in characters from 1.
+            throw EConvertError(
+                UserText(NUMERANT_TEXT("NameFormat",
+                                       "The name format has a brace at character %1 that is not "
+                                       "closed"))
+                    .Number(static_cast<long long>(CharacterPlace(text, at))));
         }
         const std::string_view field = text.substr(at + 1, close - at - 1);
         endLiteral();
@@ -137,8 +141,13 @@ NameFormat::NameFormat(std::string_view text)
             usesDate_ = true;
             othersDiffer = true;
         } else {
-            throw EConvertError("The name format has an unknown field {" + std::string(field) +
-                                "} at character " + std::to_string(CharacterPlace(text, at)));
+            //: %1: the field's name as the user wrote it; %2: where it is, counted in characters
+            //: from 1.
+            throw EConvertError(
+                UserText(NUMERANT_TEXT("NameFormat", "The name format has an unknown field "
+                                                     "{%1} at character %2"))
+                    .Plain(std::string(field))
+                    .Number(static_cast<long long>(CharacterPlace(text, at))));
         }
         at = close;
     }

@@ -10,6 +10,9 @@
 
 namespace {
 
+//: A number of more than 224 digit places was asked for.
+constexpr TextPattern kFormatTooLongText = NUMERANT_TEXT("NamingRules", "Format string too long");
+
 constexpr int MaxPatternLength = 224;
 // Every value is first taken to this many significant digits, the precision of the
 // extended real; the fixed form rounds from there.
@@ -159,12 +162,17 @@ std::string FixedDigits(const DecimalDigits& decimal)
 
 [[noreturn]] void RefuseInteger(std::string_view text)
 {
-    throw EConvertError("'" + std::string(text) + "' is not a valid integer value");
+    //: %1: what the user typed in place of a whole number.
+    throw EConvertError(UserText(NUMERANT_TEXT("NamingRules", "'%1' is not a valid integer value"))
+                            .Plain(std::string(text)));
 }
 
 [[noreturn]] void RefuseReal(std::string_view text)
 {
-    throw EConvertError("'" + std::string(text) + "' is not a valid floating point value");
+    //: %1: what the user typed in place of a number.
+    throw EConvertError(
+        UserText(NUMERANT_TEXT("NamingRules", "'%1' is not a valid floating point value"))
+            .Plain(std::string(text)));
 }
 
 std::size_t HexIntroducerLength(std::string_view text)
@@ -201,7 +209,7 @@ std::string ZeroMask(int digitPlaces)
 std::string NumberText(int digitPlaces, long double value, std::string_view decimalSeparator)
 {
     if (digitPlaces > MaxPatternLength) {
-        throw EConvertError("Format string too long");
+        throw EConvertError(UserText(kFormatTooLongText));
     }
     if (std::isnan(value)) {
         return "NAN";
@@ -225,7 +233,7 @@ std::string NumberText(int digitPlaces, long double value, std::string_view deci
 std::string NumberText(int digitPlaces, std::int32_t value)
 {
     if (digitPlaces > MaxPatternLength) {
-        throw EConvertError("Format string too long");
+        throw EConvertError(UserText(kFormatTooLongText));
     }
     // In integers, without the real type's steps: the same text.
     const std::uint64_t magnitude = value < 0 ? std::uint64_t(0) - static_cast<std::uint64_t>(value)

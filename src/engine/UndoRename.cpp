@@ -14,47 +14,49 @@
 
 namespace {
 
-constexpr const char* kNothingToUndoText = "There is no rename to undo.";
-constexpr const char* kOtherDirectoryText =
-    "The folder %s is no longer the one that was renamed: nothing was restored.";
-constexpr const char* kNotRestoredLeadIn = "These files could not get their old names back and "
-                                           "were left as they are:";
-constexpr const char* kChangedSinceText = "it is no longer the file that was renamed";
-constexpr const char* kLeftHiddenText = "; it is left under this temporary name";
-constexpr const char* kMaybeLeftHiddenText =
-    "; it is under neither name now and may be left under this temporary name";
+constexpr TextPattern kNothingToUndoText =
+    NUMERANT_TEXT("UndoRename", "There is no rename to undo.");
+//: %1: the folder's path.
+constexpr TextPattern kOtherDirectoryText = NUMERANT_TEXT(
+    "UndoRename", "The folder %1 is no longer the one that was renamed: nothing was restored.");
+constexpr TextPattern kNotRestoredLeadIn = NUMERANT_TEXT(
+    "UndoRename", "These files could not get their old names back and were left as they are:");
+//: Why a file did not get its old name back.
+constexpr TextPattern kChangedSinceText =
+    NUMERANT_TEXT("UndoRename", "it is no longer the file that was renamed");
+//: Follows why a file did not get its old name back; the name shown is the temporary one.
+constexpr TextPattern kLeftHiddenText =
+    NUMERANT_TEXT("UndoRename", "; it is left under this temporary name");
+//: Follows why a file did not get its old name back; the name shown is the temporary one.
+constexpr TextPattern kMaybeLeftHiddenText = NUMERANT_TEXT(
+    "UndoRename", "; it is under neither name now and may be left under this temporary name");
 // The same as a forecast.
-constexpr const char* kForecastNotRestoredLeadIn =
-    "These files would not get their old names back and would be left as they are:";
-constexpr const char* kForecastLeftHiddenText = "; it would be left under this temporary name";
-constexpr const char* kNotMarkedText =
-    "The journal could not be marked as undone: another undo would look at these files again.";
+constexpr TextPattern kForecastNotRestoredLeadIn = NUMERANT_TEXT(
+    "UndoRename", "These files would not get their old names back and would be left as they are:");
+//: Follows why a file would not get its old name back; the name shown is the temporary one.
+constexpr TextPattern kForecastLeftHiddenText =
+    NUMERANT_TEXT("UndoRename", "; it would be left under this temporary name");
+constexpr TextPattern kNotMarkedText = NUMERANT_TEXT(
+    "UndoRename",
+    "The journal could not be marked as undone: another undo would look at these files again.");
 // The box lists at most this many files, then says how many more there are: a box with tens of
 // thousands of lines would not fit any screen.
 constexpr std::size_t kListedFailures = 30;
 
-// text with path in place of its "%s". Joined rather than replaced in place: GCC 12 at -O3 takes
-// the in-place replace for an overlapping copy and warns.
-std::string WithPath(std::string_view text, const std::string& path)
-{
-    const std::size_t at = text.find("%s");
-    std::string result(text.substr(0, at));
-    result += path;
-    result += text.substr(at + 2);
-    return result;
-}
-
 // Why an operation of the undo that returned code failed, as the rename's failure says it: the
 // system's own words where the code has no message; nothing for 0.
-std::optional<std::string> FailureText(Folder& folder, int code)
+std::optional<UserText> FailureText(Folder& folder, int code)
 {
     if (code == 0) {
         return std::nullopt;
     }
-    std::string why = InOutErrorMessage(code);
+    UserText why = InOutErrorText(code);
     if (!InOutErrorHasOwnMessage(code)) {
-        if (const std::string text = folder.SystemErrorText(code); !text.empty()) {
-            why += " (" + text + ")";
+        if (std::string text = folder.SystemErrorText(code); !text.empty()) {
+            //: %1: an error's message; %2: the system's description of it.
+            return UserText(NUMERANT_TEXT("UndoRename", "%1 (%2)"))
+                .Text(std::move(why))
+                .Plain(std::move(text));
         }
     }
     return why;
@@ -65,13 +67,13 @@ std::optional<std::string> FailureText(Folder& folder, int code)
 struct Restoration {
     enum class Result { Restored, AlreadyThere, Failed } result;
     // With Result::Failed: why.
-    std::string why = {};
+    UserText why = {};
 };
 
 // The Restoration of code, what the operation that gave the file its old name returned.
 Restoration Outcome(Folder& folder, int code)
 {
-    if (const std::optional<std::string> why = FailureText(folder, code)) {
+    if (const std::optional<UserText> why = FailureText(folder, code)) {
         return {Restoration::Result::Failed, *why};
     }
     return {Restoration::Result::Restored};
@@ -196,16 +198,17 @@ std::size_t MovesMade(Folder& folder, const BatchJournal& journal)
 }
 
 // listed: the texts of the first failures (at most kListedFailures); failed: how many in all.
-std::string NotRestoredText(const std::vector<std::string>& listed, std::size_t failed,
-                            bool forecast)
+UserText NotRestoredText(const std::vector<UserText>& listed, std::size_t failed, bool forecast)
 {
-    std::string text = forecast ? kForecastNotRestoredLeadIn : kNotRestoredLeadIn;
-    for (const std::string& failure : listed) {
-        text += '\n';
-        text += failure;
+    UserText text = forecast ? kForecastNotRestoredLeadIn : kNotRestoredLeadIn;
+    for (const UserText& failure : listed) {
+        text = UserText::Joined(std::move(text), "\n", failure);
     }
     if (failed > listed.size()) {
-        text += "\n... and " + std::to_string(failed - listed.size()) + " more.";
+        //: Ends a list of files that is cut short.
+        text = UserText::Joined(std::move(text), "\n",
+                                UserText::Counted(NUMERANT_TEXT_N("UndoRename", "... and %n more."),
+                                                  nullptr, failed - listed.size()));
     }
     return text;
 }
@@ -214,7 +217,7 @@ std::string NotRestoredText(const std::vector<std::string>& listed, std::size_t 
 // stopped undo how many files got their old names back.
 struct UndoOutcome {
     enum class Box { Warning, Information, Stopped } box;
-    std::string text;
+    UserText text;
     std::size_t restored = 0;
 };
 
@@ -234,14 +237,16 @@ UndoOutcome UndoLastBatch(EngineHost& host, Folder& folder)
     }
     const std::optional<BatchJournal> journal = DecodeJournal(*text);
     if (!journal) {
-        throw EJournalError("The journal of the last rename cannot be read: nothing was undone.");
+        throw EJournalError(UserText(NUMERANT_TEXT(
+            "UndoRename", "The journal of the last rename cannot be read: nothing was undone.")));
     }
     if (journal->undone || journal->moves.empty()) {
         return {UndoOutcome::Box::Warning, kNothingToUndoText};
     }
     folder.OpenDirectory(journal->directoryPath);
     if (folder.ListedDirectory().identity != journal->directory) {
-        return {UndoOutcome::Box::Warning, WithPath(kOtherDirectoryText, journal->directoryPath)};
+        return {UndoOutcome::Box::Warning,
+                UserText(kOtherDirectoryText).Name(journal->directoryPath)};
     }
     // Only a batch that stopped at its first move can have made none, and only the disk tells;
     // its journal stays as it is, as for any batch with nothing to undo.
@@ -271,13 +276,13 @@ UndoOutcome UndoLastBatch(EngineHost& host, Folder& folder)
         return {UndoOutcome::Box::Stopped, {}, back.restored};
     }
     const bool forecast = folder.OnlyForecasts();
-    std::string said = forecast ? ForecastRestoredText(back.restored) : RestoredText(back.restored);
+    UserText said = forecast ? ForecastRestoredText(back.restored) : RestoredText(back.restored);
     if (back.failed > 0) {
-        said += "\n\n" + NotRestoredText(back.listed, back.failed, forecast);
+        said = UserText::Joined(std::move(said), "\n\n",
+                                NotRestoredText(back.listed, back.failed, forecast));
     }
     if (!marked) {
-        said += "\n\n";
-        said += kNotMarkedText;
+        said = UserText::Joined(std::move(said), "\n\n", kNotMarkedText);
     }
     if (back.failed > 0 || !marked) {
         return {UndoOutcome::Box::Warning, said};
@@ -311,7 +316,7 @@ MovesTakenBack TakeMovesBack(EngineHost& host, Folder& folder, const BatchJourna
         } else if (restoration.result == Restoration::Result::Restored) {
             ++back.restored;
         } else if (restoration.result == Restoration::Result::Failed) {
-            std::string why = restoration.why;
+            UserText why = restoration.why;
             std::string shown = move.newName;
             const std::optional<std::size_t> settle = SettleOf(journal, steps, k);
             if (settle) {
@@ -334,13 +339,20 @@ MovesTakenBack TakeMovesBack(EngineHost& host, Folder& folder, const BatchJourna
                     const bool seen = folder.IdentityOf(move.newName) == move.file;
                     const bool forecast = folder.OnlyForecasts();
                     shown = move.newName;
-                    why += seen ? (forecast ? kForecastLeftHiddenText : kLeftHiddenText)
-                                : kMaybeLeftHiddenText;
+                    why = UserText::Joined(
+                        std::move(why), "",
+                        seen ? (forecast ? kForecastLeftHiddenText : kLeftHiddenText)
+                             : kMaybeLeftHiddenText);
                     ++back.hidden;
                 }
             }
             if (++back.failed <= kListedFailures) {
-                back.listed.push_back(shown + " (was " + move.oldName + "): " + why);
+                //: A line for a file that did not get its old name back: %1: its name now; %2:
+                //: its old name; %3: why.
+                back.listed.push_back(UserText(NUMERANT_TEXT("UndoRename", "%1 (was %2): %3"))
+                                          .Name(shown)
+                                          .Name(move.oldName)
+                                          .Text(std::move(why)));
             }
         }
         host.SetProgressPosition(static_cast<int>(back.done++));
@@ -357,31 +369,28 @@ MovesTakenBack TakeMovesBack(EngineHost& host, Folder& folder, const BatchJourna
     return back;
 }
 
-std::string NotRestoredText(const MovesTakenBack& back)
+UserText NotRestoredText(const MovesTakenBack& back)
 {
     return NotRestoredText(back.listed, back.failed, false);
 }
 
-std::string ForecastRestoredText(std::size_t restored)
+UserText ForecastRestoredText(std::size_t restored)
 {
     if (restored == 0) {
-        return "No file would get its old name back.";
+        return NUMERANT_TEXT("UndoRename", "No file would get its old name back.");
     }
-    if (restored == 1) {
-        return "1 file would get its old name back.";
-    }
-    return std::to_string(restored) + " files would get their old names back.";
+    return UserText::Counted(
+        NUMERANT_TEXT_N("UndoRename", "%n files would get their old names back."),
+        "%n file would get its old name back.", restored);
 }
 
-std::string RestoredText(std::size_t restored)
+UserText RestoredText(std::size_t restored)
 {
     if (restored == 0) {
-        return "No file got its old name back.";
+        return NUMERANT_TEXT("UndoRename", "No file got its old name back.");
     }
-    if (restored == 1) {
-        return "1 file got its old name back.";
-    }
-    return std::to_string(restored) + " files got their old names back.";
+    return UserText::Counted(NUMERANT_TEXT_N("UndoRename", "%n files got their old names back."),
+                             "%n file got its old name back.", restored);
 }
 
 void RunUndo(EngineHost& host, Folder& folder)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/UserText.h"
+
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -28,9 +30,9 @@ void RunUndo(EngineHost& host, Folder& folder);
 
 // How many files got their old names back, as the undo's boxes say it: "No file got its old name
 // back.", "1 file got its old name back." or "N files got their old names back."
-std::string RestoredText(std::size_t restored);
+UserText RestoredText(std::size_t restored);
 // The same as the undo's dry run forecasts it: "N files would get their old names back."
-std::string ForecastRestoredText(std::size_t restored);
+UserText ForecastRestoredText(std::size_t restored);
 
 // What TakeMovesBack did.
 struct MovesTakenBack {
@@ -44,7 +46,7 @@ struct MovesTakenBack {
     std::size_t done = 0;
     // A line for each of the first failures: the name the file is under now, the name it had,
     // and why.
-    std::vector<std::string> listed = {};
+    std::vector<UserText> listed = {};
 };
 
 // Takes the first `made` moves of journal back, newest first, as RunUndo does, in the folder's
@@ -56,7 +58,8 @@ MovesTakenBack TakeMovesBack(EngineHost& host, Folder& folder, const BatchJourna
                              std::size_t made, const DirectoryIndex& entries);
 
 // "These files could not get their old names back..." with back's lines.
-std::string NotRestoredText(const MovesTakenBack& back);
+UserText NotRestoredText(const MovesTakenBack& back);
 
 // The caption of the undo's warnings.
-inline constexpr const char* kUndoCaption = "Undo last rename";
+//: The caption of the undo's boxes.
+inline constexpr TextPattern kUndoCaption = NUMERANT_TEXT("UndoRename", "Undo last rename");

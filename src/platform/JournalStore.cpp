@@ -96,48 +96,68 @@ std::uint64_t NextNumber(const Numbers& numbers)
     return next;
 }
 
-std::string WritingFailure(const std::filesystem::path& path, int code)
+UserText WritingFailure(const std::filesystem::path& path, int code)
 {
-    return "The rename did not start: its journal " + BytesOfPath(path) +
-           " could not be written (" + InOutErrorMessage(code) + ").";
+    //: %1: the journal's path; %2: why, such as "Disk full".
+    return UserText(NUMERANT_TEXT("JournalStore",
+                                  "The rename did not start: its journal %1 could not be written "
+                                  "(%2)."))
+        .Name(BytesOfPath(path))
+        .Text(InOutErrorText(code));
 }
 
-std::string ReadingFailure(const std::filesystem::path& path, int code)
+UserText ReadingFailure(const std::filesystem::path& path, int code)
 {
-    std::string reason;
+    UserText reason;
     if (code == JournalFile::kNotRegularFile) {
-        reason = "not a regular file";
+        //: Why a journal could not be read.
+        reason = NUMERANT_TEXT("JournalStore", "not a regular file");
     } else if (code == JournalFile::kTooLarge) {
-        reason = "larger than " + std::to_string(JournalStore::kMaxBytes >> 30U) + " GiB";
+        //: Why a journal could not be read; %1: a size in GiB.
+        reason = UserText(NUMERANT_TEXT("JournalStore", "larger than %1 GiB"))
+                     .Number(static_cast<long long>(JournalStore::kMaxBytes >> 30U));
     } else {
-        reason = InOutErrorMessage(code);
+        reason = InOutErrorText(code);
     }
-    return "The journal " + BytesOfPath(path) + " could not be read (" + reason + ").";
+    //: %1: the journal's path; %2: why.
+    return UserText(NUMERANT_TEXT("JournalStore", "The journal %1 could not be read (%2)."))
+        .Name(BytesOfPath(path))
+        .Text(std::move(reason));
 }
 
 // A batch runs only while it holds the lock: one that cannot be taken refuses the batch.
-std::string LockFailure(const std::filesystem::path& path, const std::string& reason)
+UserText LockFailure(const std::filesystem::path& path, UserText reason)
 {
-    return "Cannot lock the journal store: " + BytesOfPath(path) + " " + reason + ".";
+    //: %1: the path of the lock or of its folder; %2: what is wrong with it, such as "is a
+    //: directory".
+    return UserText(NUMERANT_TEXT("JournalStore", "Cannot lock the journal store: %1 %2."))
+        .Name(BytesOfPath(path))
+        .Text(std::move(reason));
 }
 
 // Why the lock's file at path could not be locked, FileLock::acquire having returned code: what
 // stands there first, since a system may refuse to open a directory as a file with another code.
-std::string LockFileFault(const std::filesystem::path& path, int code)
+UserText LockFileFault(const std::filesystem::path& path, int code)
 {
     std::error_code ignored;
     const std::filesystem::file_status status = std::filesystem::symlink_status(path, ignored);
+    //: What is wrong with the journal store's lock, after its path.
     if (std::filesystem::is_symlink(status)) {
-        return "is a symbolic link";
+        return NUMERANT_TEXT("JournalStore", "is a symbolic link");
     }
+    //: What is wrong with the journal store's lock, after its path.
     if (std::filesystem::is_directory(status)) {
-        return "is a directory";
+        return NUMERANT_TEXT("JournalStore", "is a directory");
     }
+    //: What is wrong with the journal store's lock, after its path.
     if (code == JournalFile::kNotRegularFile ||
         (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status))) {
-        return "is not a regular file";
+        return NUMERANT_TEXT("JournalStore", "is not a regular file");
     }
-    return "could not be opened (" + InOutErrorMessage(code) + ")";
+    //: What is wrong with the journal store's lock, after its path; %1: why, such as "File
+    //: access denied".
+    return UserText(NUMERANT_TEXT("JournalStore", "could not be opened (%1)"))
+        .Text(InOutErrorText(code));
 }
 
 // Makes directory, readable by the user alone, unless it exists; how that failed, if it did.
@@ -281,8 +301,11 @@ void JournalStore::record(std::string_view record)
         code = file_.flush();
     }
     if (code != 0) {
-        throw EJournalError("The journal " + BytesOfPath(current_) + " could not be written (" +
-                            InOutErrorMessage(code) + ").");
+        //: %1: the journal's path; %2: why, such as "Disk full".
+        throw EJournalError(
+            UserText(NUMERANT_TEXT("JournalStore", "The journal %1 could not be written (%2)."))
+                .Name(BytesOfPath(current_))
+                .Text(InOutErrorText(code)));
     }
 }
 
@@ -315,8 +338,11 @@ std::optional<std::string> JournalStore::readLast()
     // with nothing said of it.
     const Numbers listed = NumbersIn(folder);
     if (listed.error) {
-        throw EJournalError("The journals in " + BytesOfPath(folder) + " could not be listed (" +
-                            InOutErrorMessage(SystemErrorCode(listed.error)) + ").");
+        //: %1: the journals' folder; %2: why.
+        throw EJournalError(
+            UserText(NUMERANT_TEXT("JournalStore", "The journals in %1 could not be listed (%2)."))
+                .Name(BytesOfPath(folder))
+                .Text(InOutErrorText(SystemErrorCode(listed.error))));
     }
     const std::vector<std::uint64_t>& numbers = listed.journals;
     if (numbers.empty()) {
@@ -335,13 +361,16 @@ void JournalStore::lock()
 {
     const std::filesystem::path folder = directory();
     if (const std::error_code error = MakeDirectory(folder)) {
-        throw EJournalError(LockFailure(
-            folder, "could not be made (" + InOutErrorMessage(SystemErrorCode(error)) + ")"));
+        //: What is wrong with the journal store's folder, after its path; %1: why.
+        throw EJournalError(
+            LockFailure(folder, UserText(NUMERANT_TEXT("JournalStore", "could not be made (%1)"))
+                                    .Text(InOutErrorText(SystemErrorCode(error)))));
     }
     const std::filesystem::path file = folder / "lock";
     const int code = lock_.acquire(file);
     if (code == FileLock::kHeld) {
-        throw EJournalError("Another rename is running; try again when it has finished.");
+        throw EJournalError(UserText(NUMERANT_TEXT(
+            "JournalStore", "Another rename is running; try again when it has finished.")));
     }
     if (code != 0) {
         throw EJournalError(LockFailure(file, LockFileFault(file, code)));

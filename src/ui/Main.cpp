@@ -14,6 +14,7 @@
 #include "ui/BatchTexts.h"
 #include "ui/ClickableImage.h"
 #include "ui/DesignFont.h"
+#include "ui/EngineText.h"
 #include "ui/FittedTexts.h"
 #include "ui/FolderBrowser.h"
 #include "ui/InputListOrder.h"
@@ -181,9 +182,9 @@ QString LaterTip(const std::string& holder)
 }
 
 // The tooltips of the row whose new name the rename would refuse, and of the rows after it.
-QString RefusalTip(const std::string& reason)
+QString RefusalTip(const UserText& reason)
 {
-    return QString::fromUtf8(reason.data(), static_cast<qsizetype>(reason.size())) + ".";
+    return ShownText(reason) + ".";
 }
 
 QString RefusedLaterTip()
@@ -672,7 +673,7 @@ void TForm1::SpeedButton5Click()
         // Also when neither choice is checked.
         filter_ = ExtensionFilter::allFiles();
     }
-    SpeedButton5->setText(QString::fromStdString(FilterCaption(filter_)));
+    SpeedButton5->setText(ShownText(FilterCaption(filter_)));
     ShowFirstNewName();
 }
 
@@ -768,15 +769,14 @@ const ExtensionFilter& TForm1::Filter()
     return filter_;
 }
 
-void TForm1::ShowWarning(const std::string& text, const std::string& caption)
+void TForm1::ShowWarning(const UserText& text, const UserText& caption)
 {
-    Running.ShowBox(QMessageBox::Warning, QString::fromStdString(caption),
-                    QString::fromStdString(text));
+    Running.ShowBox(QMessageBox::Warning, ShownText(caption), ShownText(text));
 }
 
-void TForm1::ShowInformation(const std::string& text, const std::string&)
+void TForm1::ShowInformation(const UserText& text, const UserText&)
 {
-    ShowBatchLine(QString::fromStdString(text));
+    ShowBatchLine(ShownText(text));
 }
 
 void TForm1::ShowBatchLine(const QString& text)
@@ -820,9 +820,12 @@ void TForm1::ShowStopped(Batch batch, std::size_t moved)
         Running.ShowBox(QMessageBox::Information, tr("Renaming stopped"), RenamedCountText(moved));
         return;
     }
-    Running.ShowBox(QMessageBox::Information, kUndoCaption,
-                    "The undo was stopped: " + QString::fromStdString(RestoredText(moved)) +
-                        " Ctrl+Z gives the other files their old names back.");
+    //: %1: how many files got their old names back, a sentence such as "2 files got their old
+    //: names back."
+    Running.ShowBox(
+        QMessageBox::Information, ShownText(kUndoCaption),
+        tr("The undo was stopped: %1 Ctrl+Z gives the other files their old names back.")
+            .arg(ShownText(RestoredText(moved))));
 }
 
 void TForm1::FlashHighlight(Highlight shape)
@@ -938,7 +941,7 @@ void TForm1::MarkStoppingRow(std::size_t row, const std::string& holder)
     pendingStop_.emplace(row, holder);
 }
 
-void TForm1::MarkRefusedRow(std::size_t row, const std::string& reason)
+void TForm1::MarkRefusedRow(std::size_t row, const UserText& reason)
 {
     pendingRefusal_.emplace(row, reason);
 }

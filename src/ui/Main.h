@@ -167,9 +167,9 @@ public:
     std::string StepText() override;
     bool RestartsEachDay() override;
     std::optional<LocalDate> DateOf(std::size_t index) override;
-    void ShowWarning(const std::string& text, const std::string& caption) override;
+    void ShowWarning(const UserText& text, const UserText& caption) override;
     // Says it on lblBatchEnd: no box, nothing to answer.
-    void ShowInformation(const std::string& text, const std::string& caption) override;
+    void ShowInformation(const UserText& text, const UserText& caption) override;
     void FlashHighlight(Highlight shape) override;
     void SetSettingsEnabled(bool enabled) override;
     void ResetProgress(int maximum) override;
@@ -187,7 +187,7 @@ public:
     void AddOutputName(const std::string& name) override;
     // Held back with the preview's names, and shown with them.
     void MarkStoppingRow(std::size_t row, const std::string& holder) override;
-    void MarkRefusedRow(std::size_t row, const std::string& reason) override;
+    void MarkRefusedRow(std::size_t row, const UserText& reason) override;
 
     // How long lblBatchEnd says its line, in milliseconds, and its gap to the bar in pixels.
     static constexpr int kBatchLineShown = 6000;
@@ -246,7 +246,7 @@ private:
     NameList::Builder pendingOutput_;
     std::optional<std::pair<std::size_t, std::string>> pendingStop_;
     // The row whose new name the rename would refuse, and why.
-    std::optional<std::pair<std::size_t, std::string>> pendingRefusal_;
+    std::optional<std::pair<std::size_t, UserText>> pendingRefusal_;
     // The rename's progress as values of ProgressBar1; see ResetProgress and
     // SetProgressPosition.
     struct Progress {

@@ -3,6 +3,7 @@
 #include "engine/Errors.h"
 #include "engine/NameFormat.h"
 #include "engine/NamingRules.h"
+#include "ui/EngineText.h"
 #include "ui/MessageBox.h"
 #include "ui/SavedFormats.h"
 
@@ -145,8 +146,7 @@ void NameFormatDialog::accept()
         NameFormat(FormatEdit->text().toStdString());
         ParseInteger(StepEdit->text().toStdString());
     } catch (const EConvertError& error) {
-        MessageBox::show(this, QMessageBox::Warning, "Name format",
-                         QString::fromStdString(error.what()) + ".");
+        MessageBox::show(this, QMessageBox::Warning, "Name format", ShownText(error.text()) + ".");
         return;
     }
     QDialog::accept();

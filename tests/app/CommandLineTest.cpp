@@ -1416,6 +1416,11 @@ TEST(Program, SpeaksTheUsersLanguage)
         RunProgram("rename --prefix p " + Quoted(missing), Read::Errors, "de");
     EXPECT_EQ(unknown.status, ExitStatus::Refused);
     EXPECT_EQ(unknown.out, "numerant: " + missing + ": Ordner nicht vorhanden\n");
+
+    // A language written right to left: the console has no direction to follow.
+    const ProgramRun arabic = RunProgram("--help", Read::Output, "ar");
+    EXPECT_EQ(arabic.status, 0);
+    EXPECT_NE(arabic.out.find("--help"), std::string::npos);
 #endif
 }
 

@@ -103,7 +103,8 @@ void TestStartup::errorBoxText()
 void TestStartup::errorBoxSaysWhatBecameOfTheBatch()
 {
     EInOutError failure(ErrorCode::DiskFull, "a.jpg", "p1.jpg", "");
-    failure.setAftermath("Nothing was renamed: every file of the batch has its old name again.");
+    failure.setAftermath(
+        UserText::Verbatim("Nothing was renamed: every file of the batch has its old name again."));
     QCOMPARE(ErrorBoxDetails(failure),
              "Stopped at \"a.jpg\", to be renamed \"p1.jpg\".\nNothing was renamed: every file of "
              "the batch has its old name again.");

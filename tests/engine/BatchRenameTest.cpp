@@ -108,13 +108,13 @@ public:
         return filter;
     }
 
-    void ShowWarning(const std::string& text, const std::string& caption) override
+    void ShowWarning(const UserText& text, const UserText& caption) override
     {
-        calls_.push_back("ShowWarning(" + text + "|" + caption + ")");
+        calls_.push_back("ShowWarning(" + text.English() + "|" + caption.English() + ")");
     }
-    void ShowInformation(const std::string& text, const std::string& caption) override
+    void ShowInformation(const UserText& text, const UserText& caption) override
     {
-        calls_.push_back("ShowInformation(" + text + "|" + caption + ")");
+        calls_.push_back("ShowInformation(" + text.English() + "|" + caption.English() + ")");
     }
     void FlashHighlight(Highlight shape) override
     {
@@ -166,9 +166,9 @@ public:
     {
         calls_.push_back("MarkStoppingRow(" + std::to_string(row) + "," + holder + ")");
     }
-    void MarkRefusedRow(std::size_t row, const std::string& reason) override
+    void MarkRefusedRow(std::size_t row, const UserText& reason) override
     {
-        calls_.push_back("MarkRefusedRow(" + std::to_string(row) + "," + reason + ")");
+        calls_.push_back("MarkRefusedRow(" + std::to_string(row) + "," + reason.English() + ")");
     }
 
 private:

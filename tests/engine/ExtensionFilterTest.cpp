@@ -65,7 +65,7 @@ class FilterCaptionTest : public testing::TestWithParam<CaptionRow> {};
 
 TEST_P(FilterCaptionTest, StatesTheFilter)
 {
-    EXPECT_EQ(FilterCaption(GetParam().filter), GetParam().caption);
+    EXPECT_EQ(FilterCaption(GetParam().filter).English(), GetParam().caption);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -133,7 +133,7 @@ class CheckNewNameTest : public testing::TestWithParam<CheckRow> {};
 TEST_P(CheckNewNameTest, GivesTheReason)
 {
     const std::optional<NameProblem> problem = CheckNewName(GetParam().newName, GetParam().rules);
-    EXPECT_EQ(problem ? problem->reason : std::string(), GetParam().reason);
+    EXPECT_EQ(problem ? problem->reason.English() : std::string(), GetParam().reason);
 }
 
 const std::string k255Bytes(251, 'a');

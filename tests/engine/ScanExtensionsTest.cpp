@@ -119,7 +119,8 @@ TEST(AnyCaseFilter, AnItemTakesEverySpellingTheListingHolds)
     const ExtensionFilter filter = AnyCaseFilter(names, {"JPG", "txt"});
     EXPECT_EQ(filter.kind(), ExtensionFilter::ChosenList);
     EXPECT_EQ(filter.extensions(), (Names{"JPG", "txt"}));
-    EXPECT_EQ(FilterCaption(filter), "Rename if the file has one of these extensions: JPG txt");
+    EXPECT_EQ(FilterCaption(filter).English(),
+              "Rename if the file has one of these extensions: JPG txt");
     for (const char* eligible : {"JPG", "jpg", "Jpg", "txt"}) {
         EXPECT_TRUE(IsEligible(filter, eligible)) << eligible;
     }

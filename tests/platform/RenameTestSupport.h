@@ -59,13 +59,13 @@ public:
     const ExtensionFilter& Filter() override { return filter; }
     bool NumberSetsTogether() override { return sets; }
     bool RenumberAmongThemselves() override { return renumber; }
-    void ShowWarning(const std::string& text, const std::string& caption) override
+    void ShowWarning(const UserText& text, const UserText& caption) override
     {
-        warnings.push_back(caption + ": " + text);
+        warnings.push_back(caption.English() + ": " + text.English());
     }
-    void ShowInformation(const std::string& text, const std::string& caption) override
+    void ShowInformation(const UserText& text, const UserText& caption) override
     {
-        notes.push_back(caption + ": " + text);
+        notes.push_back(caption.English() + ": " + text.English());
     }
     void FlashHighlight(Highlight) override {}
     void SetSettingsEnabled(bool) override {}
@@ -89,9 +89,9 @@ public:
     {
         stoppingRow.emplace(row, holder);
     }
-    void MarkRefusedRow(std::size_t row, const std::string& reason) override
+    void MarkRefusedRow(std::size_t row, const UserText& reason) override
     {
-        refusedRow.emplace(row, reason);
+        refusedRow.emplace(row, reason.English());
     }
 
 private:

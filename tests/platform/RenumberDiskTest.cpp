@@ -346,7 +346,7 @@ TEST_P(SecondPhaseStopTest, TakesEveryFileBack)
         EXPECT_EQ(error.code(), GetParam().code);
         EXPECT_EQ(error.fileName(), "p1.jpg");
         EXPECT_EQ(error.newName(), "p2.jpg");
-        EXPECT_EQ(error.aftermath(),
+        EXPECT_EQ(error.aftermath().English(),
                   "Nothing was renamed: every file of the batch has its old name again.");
     }
     if (GetParam().code == ErrorCode::AlreadyExists) {
@@ -376,7 +376,7 @@ TEST_F(RenumberDiskTest, WayBackThatFailsNamesEveryHiddenFile)
     try {
         RunRename(host, folder);
     } catch (const EInOutError& error) {
-        aftermath = error.aftermath();
+        aftermath = error.aftermath().English();
     }
     std::size_t hidden = 0;
     for (const auto& [name, content] : files()) {

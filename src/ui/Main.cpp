@@ -53,6 +53,7 @@
 #include <QResizeEvent>
 #include <QScopeGuard>
 #include <QShortcut>
+#include <QStyle>
 #include <QTimer>
 #include <QToolButton>
 
@@ -616,7 +617,7 @@ void TForm1::resizeEvent(QResizeEvent* event)
     PlaceAt(SpeedButton3, at(SpeedButton3, PreviewPlace.x() + left, PreviewPlace.y() + taller / 2));
     PlaceAt(Rea, at(Rea, 524 + 74 - Rea->width() + wider, 44));
     PlaceAt(ProgressBar1, at(ProgressBar1, 448 + wider, 17));
-    PlaceAt(lblBatchEnd, at(lblBatchEnd, 448 + wider - kBatchLineGap - lblBatchEnd->width(), 17));
+    PlaceBatchLine();
     PlaceAt(GroupBox3, {19, 287 + taller, 584 + wider, 105});
     PlaceAt(ExtnsHighLight, {16, 71, 554 + wider, 24});
     PlaceAt(SpeedButton5, {17, 72, 552 + wider, 22});
@@ -783,12 +784,28 @@ void TForm1::ShowBatchLine(const QString& text)
 {
     lblBatchEnd->setText(text);
     lblBatchEnd->setAccessibleName(text);
-    // Right-aligned to the bar: it grows to the left.
-    const int width = lblBatchEnd->sizeHint().width();
-    const int barLeft = 448 + std::max(0, this->width() - DesignedSize.width());
-    PlaceAt(lblBatchEnd, {barLeft - kBatchLineGap - width, 17, width, ProgressBar1->height()});
+    PlaceBatchLine();
     lblBatchEnd->show();
     BatchEndTimer->start();
+}
+
+void TForm1::PlaceBatchLine()
+{
+    // Right-aligned to the bar: it grows to the left, up to the title. A longer line (a
+    // translation's) wraps there, centred on the bar's line within the title's height.
+    const int barLeft = 448 + std::max(0, width() - DesignedSize.width());
+    const QRect title = QStyle::visualRect(layoutDirection(), rect(), Label1->geometry());
+    const int room = barLeft - kBatchLineGap - (title.x() + title.width() + kBatchLineGap);
+    lblBatchEnd->setWordWrap(false);
+    const bool said = !lblBatchEnd->text().isEmpty();
+    const bool wraps = said && lblBatchEnd->sizeHint().width() > room;
+    lblBatchEnd->setWordWrap(wraps);
+    const int lineWidth = wraps  ? room
+                          : said ? lblBatchEnd->sizeHint().width()
+                                 : lblBatchEnd->width();
+    const int lineHeight = wraps ? lblBatchEnd->heightForWidth(room) : ProgressBar1->height();
+    PlaceAt(lblBatchEnd, {barLeft - kBatchLineGap - lineWidth,
+                          17 + (ProgressBar1->height() - lineHeight) / 2, lineWidth, lineHeight});
 }
 
 void TForm1::PlaceAt(QWidget* control, const QRect& leftToRight)

@@ -216,6 +216,8 @@ private:
     void UpdateExample();
     // Shows text on lblBatchEnd and starts BatchEndTimer.
     void ShowBatchLine(const QString& text);
+    // Places lblBatchEnd beside the bar for its text and the window's width.
+    void PlaceBatchLine();
     // Links the two lists through the rows the preview named, when it named some.
     void LinkListsToThePreview();
     // Places control at leftToRight, its place in its container as designed left to right,

@@ -791,14 +791,15 @@ void TForm1::ShowBatchLine(const QString& text)
 
 void TForm1::PlaceBatchLine()
 {
-    // Right-aligned to the bar: it grows to the left, up to the title. A longer line (a
-    // translation's) wraps there, centred on the bar's line within the title's height.
+    // Right-aligned to the bar: it grows to the left, up to the title. A longer line of a
+    // translation wraps there, centred on the bar's line within the title's height; English keeps
+    // the designed line.
     const int barLeft = 448 + std::max(0, width() - DesignedSize.width());
     const QRect title = QStyle::visualRect(layoutDirection(), rect(), Label1->geometry());
     const int room = barLeft - kBatchLineGap - (title.x() + title.width() + kBatchLineGap);
     lblBatchEnd->setWordWrap(false);
     const bool said = !lblBatchEnd->text().isEmpty();
-    const bool wraps = said && lblBatchEnd->sizeHint().width() > room;
+    const bool wraps = FittedTexts::Fitting() && said && lblBatchEnd->sizeHint().width() > room;
     lblBatchEnd->setWordWrap(wraps);
     const int lineWidth = wraps  ? room
                           : said ? lblBatchEnd->sizeHint().width()

@@ -258,7 +258,7 @@
 number and each file&apos;s own extension, in the order of the listing; a move never
 replaces an existing file.
 </source>
-        <extracomment>A paragraph of --help: lines of at most 80 characters, each ended by a line break.</extracomment>
+        <extracomment>A paragraph of --help: lines of at most 80 columns (a Chinese or Japanese character takes two), each ended by a line break.</extracomment>
         <translation>يعيد Numerant تسمية ملفات مجلد واحد إلى بادئة مشتركة ورقم مُكمَّل بالأصفار
 والامتداد الخاص بكل ملف، بترتيب قائمة الملفات؛ ولا يستبدل النقل أبدًا ملفًا
 موجودًا.
@@ -268,7 +268,7 @@ replaces an existing file.
         <source>Without a command it opens its window, on DIR when one is given (a directory
 named &quot;rename&quot; or &quot;undo&quot; is given as ./rename).
 </source>
-        <extracomment>A paragraph of --help: lines of at most 80 characters, each ended by a line break. DIR is the synopsis&apos; directory; keep &quot;rename&quot;, &quot;undo&quot; and ./rename.</extracomment>
+        <extracomment>A paragraph of --help: lines of at most 80 columns (a Chinese or Japanese character takes two), each ended by a line break. DIR is the synopsis&apos; directory; keep &quot;rename&quot;, &quot;undo&quot; and ./rename.</extracomment>
         <translation>دون أمر يفتح نافذته، على DIR إن حُدِّد (يُحدَّد المجلد المسمى &quot;rename&quot; أو
 &quot;undo&quot; بالشكل ./rename).
 </translation>
@@ -277,7 +277,7 @@ named &quot;rename&quot; or &quot;undo&quot; is given as ./rename).
         <source>rename: numbers the files of DIR as the window&apos;s Rename does, with the same
 checks and messages, stopping at the first move that fails.
 </source>
-        <extracomment>A paragraph of --help: lines of at most 80 characters, each ended by a line break. Keep &quot;rename:&quot;, the command&apos;s name; Rename is the window&apos;s button.</extracomment>
+        <extracomment>A paragraph of --help: lines of at most 80 columns (a Chinese or Japanese character takes two), each ended by a line break. Keep &quot;rename:&quot;, the command&apos;s name; Rename is the window&apos;s button.</extracomment>
         <translation>rename: يرقّم ملفات DIR كما يفعل الزر &quot;إعادة تسمية&quot; في النافذة، بالفحوص
 والرسائل نفسها، ويتوقف عند أول نقل يفشل.
 </translation>
@@ -285,7 +285,7 @@ checks and messages, stopping at the first move that fails.
     <message>
         <source>undo: moves the files of the last rename back to their old names.
 </source>
-        <extracomment>A paragraph of --help: lines of at most 80 characters, each ended by a line break. Keep &quot;undo:&quot;, the command&apos;s name.</extracomment>
+        <extracomment>A paragraph of --help: lines of at most 80 columns (a Chinese or Japanese character takes two), each ended by a line break. Keep &quot;undo:&quot;, the command&apos;s name.</extracomment>
         <translation>undo: يعيد ملفات آخر إعادة تسمية إلى أسمائها القديمة.
 </translation>
     </message>
@@ -293,7 +293,7 @@ checks and messages, stopping at the first move that fails.
         <source>Ctrl+C (SIGINT) or SIGTERM stops a rename or an undo after the file it is
 moving; a renumbering and its undo cannot stop halfway, and finish.
 </source>
-        <extracomment>A paragraph of --help: lines of at most 80 characters, each ended by a line break.</extracomment>
+        <extracomment>A paragraph of --help: lines of at most 80 columns (a Chinese or Japanese character takes two), each ended by a line break.</extracomment>
         <translation>يوقف Ctrl+C (SIGINT) أو SIGTERM إعادة التسمية أو التراجع عنها بعد الملف الجاري
 نقله؛ أما إعادة الترقيم والتراجع عنها فلا يمكن إيقافهما في المنتصف، بل يكتملان.
 </translation>
@@ -303,7 +303,7 @@ moving; a renumbering and its undo cannot stop halfway, and finish.
 error), the batch was stopped, or another rename was running; 2 invalid
 arguments or settings, a DIR that is no directory among them.
 </source>
-        <extracomment>A paragraph of --help: lines of at most 80 characters, each ended by a line break.</extracomment>
+        <extracomment>A paragraph of --help: lines of at most 80 columns (a Chinese or Japanese character takes two), each ended by a line break.</extracomment>
         <translation>حالة الخروج: 0 تم؛ 1 فشلت عملية على ملف (يُذكر الملف في الخطأ القياسي)، أو
 أُوقفت الدفعة، أو كانت إعادة تسمية أخرى قيد التشغيل؛ 2 وسائط أو إعدادات غير
 صالحة، ومنها DIR ليس مجلدًا.
@@ -467,6 +467,11 @@ arguments or settings, a DIR that is no directory among them.
         <source>%1: %2</source>
         <extracomment>A number on the command line that is refused; %1: its option, such as --start; %2: why.</extracomment>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <extracomment>Between the items of a list within a sentence (counts of files, extensions, programs&apos; names): a comma and a space in English.</extracomment>
+        <translation>، </translation>
     </message>
 </context>
 <context>

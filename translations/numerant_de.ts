@@ -250,7 +250,7 @@
 number and each file&apos;s own extension, in the order of the listing; a move never
 replaces an existing file.
 </source>
-        <extracomment>A paragraph of --help: lines of at most 80 characters, each ended by a line break.</extracomment>
+        <extracomment>A paragraph of --help: lines of at most 80 columns (a Chinese or Japanese character takes two), each ended by a line break.</extracomment>
         <translation>Numerant benennt die Dateien eines Ordners um in ein gemeinsames Präfix, eine
 mit Nullen aufgefüllte Nummer und die eigene Erweiterung jeder Datei, in der
 Reihenfolge der Auflistung; ein Verschieben ersetzt nie eine vorhandene Datei.
@@ -260,7 +260,7 @@ Reihenfolge der Auflistung; ein Verschieben ersetzt nie eine vorhandene Datei.
         <source>Without a command it opens its window, on DIR when one is given (a directory
 named &quot;rename&quot; or &quot;undo&quot; is given as ./rename).
 </source>
-        <extracomment>A paragraph of --help: lines of at most 80 characters, each ended by a line break. DIR is the synopsis&apos; directory; keep &quot;rename&quot;, &quot;undo&quot; and ./rename.</extracomment>
+        <extracomment>A paragraph of --help: lines of at most 80 columns (a Chinese or Japanese character takes two), each ended by a line break. DIR is the synopsis&apos; directory; keep &quot;rename&quot;, &quot;undo&quot; and ./rename.</extracomment>
         <translation>Ohne Befehl öffnet es sein Fenster, auf DIR, wenn einer angegeben ist (ein
 Ordner namens &quot;rename&quot; oder &quot;undo&quot; wird als ./rename angegeben).
 </translation>
@@ -269,7 +269,7 @@ Ordner namens &quot;rename&quot; oder &quot;undo&quot; wird als ./rename angegeb
         <source>rename: numbers the files of DIR as the window&apos;s Rename does, with the same
 checks and messages, stopping at the first move that fails.
 </source>
-        <extracomment>A paragraph of --help: lines of at most 80 characters, each ended by a line break. Keep &quot;rename:&quot;, the command&apos;s name; Rename is the window&apos;s button.</extracomment>
+        <extracomment>A paragraph of --help: lines of at most 80 columns (a Chinese or Japanese character takes two), each ended by a line break. Keep &quot;rename:&quot;, the command&apos;s name; Rename is the window&apos;s button.</extracomment>
         <translation>rename: nummeriert die Dateien von DIR wie die Schaltfläche Umbenennen des
 Fensters, mit denselben Prüfungen und Meldungen, und hält beim ersten
 Verschieben an, das fehlschlägt.
@@ -278,7 +278,7 @@ Verschieben an, das fehlschlägt.
     <message>
         <source>undo: moves the files of the last rename back to their old names.
 </source>
-        <extracomment>A paragraph of --help: lines of at most 80 characters, each ended by a line break. Keep &quot;undo:&quot;, the command&apos;s name.</extracomment>
+        <extracomment>A paragraph of --help: lines of at most 80 columns (a Chinese or Japanese character takes two), each ended by a line break. Keep &quot;undo:&quot;, the command&apos;s name.</extracomment>
         <translation>undo: gibt den Dateien des letzten Umbenennens ihre alten Namen zurück.
 </translation>
     </message>
@@ -286,7 +286,7 @@ Verschieben an, das fehlschlägt.
         <source>Ctrl+C (SIGINT) or SIGTERM stops a rename or an undo after the file it is
 moving; a renumbering and its undo cannot stop halfway, and finish.
 </source>
-        <extracomment>A paragraph of --help: lines of at most 80 characters, each ended by a line break.</extracomment>
+        <extracomment>A paragraph of --help: lines of at most 80 columns (a Chinese or Japanese character takes two), each ended by a line break.</extracomment>
         <translation>Ctrl+C (SIGINT) oder SIGTERM hält ein Umbenennen oder Rückgängigmachen nach der
 Datei an, die es gerade verschiebt; ein Neunummerieren und sein
 Rückgängigmachen können nicht mittendrin anhalten und laufen zu Ende.
@@ -297,7 +297,7 @@ Rückgängigmachen können nicht mittendrin anhalten und laufen zu Ende.
 error), the batch was stopped, or another rename was running; 2 invalid
 arguments or settings, a DIR that is no directory among them.
 </source>
-        <extracomment>A paragraph of --help: lines of at most 80 characters, each ended by a line break.</extracomment>
+        <extracomment>A paragraph of --help: lines of at most 80 columns (a Chinese or Japanese character takes two), each ended by a line break.</extracomment>
         <translation>Exit-Status: 0 erledigt; 1 ein Dateivorgang schlug fehl (die Datei wird auf der
 Standardfehlerausgabe genannt), der Stapel wurde angehalten oder ein anderes
 Umbenennen lief; 2 ungültige Argumente oder Einstellungen, darunter ein DIR,
@@ -446,6 +446,11 @@ der kein Ordner ist.
         <source>%1: %2</source>
         <extracomment>A number on the command line that is refused; %1: its option, such as --start; %2: why.</extracomment>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <extracomment>Between the items of a list within a sentence (counts of files, extensions, programs&apos; names): a comma and a space in English.</extracomment>
+        <translation>, </translation>
     </message>
 </context>
 <context>

@@ -250,7 +250,7 @@
 number and each file&apos;s own extension, in the order of the listing; a move never
 replaces an existing file.
 </source>
-        <extracomment>A paragraph of --help: lines of at most 80 characters, each ended by a line break.</extracomment>
+        <extracomment>A paragraph of --help: lines of at most 80 columns (a Chinese or Japanese character takes two), each ended by a line break.</extracomment>
         <translation>Numerant renombra los archivos de una carpeta con un prefijo común, un número
 rellenado con ceros y la extensión propia de cada archivo, en el orden de la
 lista; un movimiento nunca reemplaza un archivo existente.
@@ -260,7 +260,7 @@ lista; un movimiento nunca reemplaza un archivo existente.
         <source>Without a command it opens its window, on DIR when one is given (a directory
 named &quot;rename&quot; or &quot;undo&quot; is given as ./rename).
 </source>
-        <extracomment>A paragraph of --help: lines of at most 80 characters, each ended by a line break. DIR is the synopsis&apos; directory; keep &quot;rename&quot;, &quot;undo&quot; and ./rename.</extracomment>
+        <extracomment>A paragraph of --help: lines of at most 80 columns (a Chinese or Japanese character takes two), each ended by a line break. DIR is the synopsis&apos; directory; keep &quot;rename&quot;, &quot;undo&quot; and ./rename.</extracomment>
         <translation>Sin un comando abre su ventana, en DIR si se indica (una carpeta llamada
 &quot;rename&quot; o &quot;undo&quot; se indica como ./rename).
 </translation>
@@ -269,7 +269,7 @@ named &quot;rename&quot; or &quot;undo&quot; is given as ./rename).
         <source>rename: numbers the files of DIR as the window&apos;s Rename does, with the same
 checks and messages, stopping at the first move that fails.
 </source>
-        <extracomment>A paragraph of --help: lines of at most 80 characters, each ended by a line break. Keep &quot;rename:&quot;, the command&apos;s name; Rename is the window&apos;s button.</extracomment>
+        <extracomment>A paragraph of --help: lines of at most 80 columns (a Chinese or Japanese character takes two), each ended by a line break. Keep &quot;rename:&quot;, the command&apos;s name; Rename is the window&apos;s button.</extracomment>
         <translation>rename: numera los archivos de DIR como lo hace el botón Renombrar de la
 ventana, con las mismas comprobaciones y mensajes, y se detiene en el primer
 movimiento que falle.
@@ -278,7 +278,7 @@ movimiento que falle.
     <message>
         <source>undo: moves the files of the last rename back to their old names.
 </source>
-        <extracomment>A paragraph of --help: lines of at most 80 characters, each ended by a line break. Keep &quot;undo:&quot;, the command&apos;s name.</extracomment>
+        <extracomment>A paragraph of --help: lines of at most 80 columns (a Chinese or Japanese character takes two), each ended by a line break. Keep &quot;undo:&quot;, the command&apos;s name.</extracomment>
         <translation>undo: devuelve los archivos del último renombrado a sus nombres anteriores.
 </translation>
     </message>
@@ -286,7 +286,7 @@ movimiento que falle.
         <source>Ctrl+C (SIGINT) or SIGTERM stops a rename or an undo after the file it is
 moving; a renumbering and its undo cannot stop halfway, and finish.
 </source>
-        <extracomment>A paragraph of --help: lines of at most 80 characters, each ended by a line break.</extracomment>
+        <extracomment>A paragraph of --help: lines of at most 80 columns (a Chinese or Japanese character takes two), each ended by a line break.</extracomment>
         <translation>Ctrl+C (SIGINT) o SIGTERM detiene un renombrado o un deshacer después del
 archivo que está moviendo; una renumeración y su deshacer no pueden detenerse a
 medias, y terminan.
@@ -297,7 +297,7 @@ medias, y terminan.
 error), the batch was stopped, or another rename was running; 2 invalid
 arguments or settings, a DIR that is no directory among them.
 </source>
-        <extracomment>A paragraph of --help: lines of at most 80 characters, each ended by a line break.</extracomment>
+        <extracomment>A paragraph of --help: lines of at most 80 columns (a Chinese or Japanese character takes two), each ended by a line break.</extracomment>
         <translation>Estado de salida: 0 hecho; 1 falló una operación de archivo (el archivo se
 nombra en la salida de error estándar), se detuvo el lote o había otro
 renombrado en curso; 2 argumentos o ajustes no válidos, entre ellos un DIR que
@@ -446,6 +446,11 @@ no es una carpeta.
         <source>%1: %2</source>
         <extracomment>A number on the command line that is refused; %1: its option, such as --start; %2: why.</extracomment>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <extracomment>Between the items of a list within a sentence (counts of files, extensions, programs&apos; names): a comma and a space in English.</extracomment>
+        <translation>, </translation>
     </message>
 </context>
 <context>

@@ -250,7 +250,7 @@
 number and each file&apos;s own extension, in the order of the listing; a move never
 replaces an existing file.
 </source>
-        <extracomment>A paragraph of --help: lines of at most 80 characters, each ended by a line break.</extracomment>
+        <extracomment>A paragraph of --help: lines of at most 80 columns (a Chinese or Japanese character takes two), each ended by a line break.</extracomment>
         <translation>Numerant renomme les fichiers d&apos;un dossier en un préfixe commun, un numéro
 complété par des zéros et l&apos;extension propre à chaque fichier, dans l&apos;ordre de
 la liste&#xa0;; un déplacement ne remplace jamais un fichier existant.
@@ -260,7 +260,7 @@ la liste&#xa0;; un déplacement ne remplace jamais un fichier existant.
         <source>Without a command it opens its window, on DIR when one is given (a directory
 named &quot;rename&quot; or &quot;undo&quot; is given as ./rename).
 </source>
-        <extracomment>A paragraph of --help: lines of at most 80 characters, each ended by a line break. DIR is the synopsis&apos; directory; keep &quot;rename&quot;, &quot;undo&quot; and ./rename.</extracomment>
+        <extracomment>A paragraph of --help: lines of at most 80 columns (a Chinese or Japanese character takes two), each ended by a line break. DIR is the synopsis&apos; directory; keep &quot;rename&quot;, &quot;undo&quot; and ./rename.</extracomment>
         <translation>Sans commande, il ouvre sa fenêtre, sur DIR s&apos;il est donné (un dossier nommé
 «&#xa0;rename&#xa0;» ou «&#xa0;undo&#xa0;» se donne sous la forme ./rename).
 </translation>
@@ -269,7 +269,7 @@ named &quot;rename&quot; or &quot;undo&quot; is given as ./rename).
         <source>rename: numbers the files of DIR as the window&apos;s Rename does, with the same
 checks and messages, stopping at the first move that fails.
 </source>
-        <extracomment>A paragraph of --help: lines of at most 80 characters, each ended by a line break. Keep &quot;rename:&quot;, the command&apos;s name; Rename is the window&apos;s button.</extracomment>
+        <extracomment>A paragraph of --help: lines of at most 80 columns (a Chinese or Japanese character takes two), each ended by a line break. Keep &quot;rename:&quot;, the command&apos;s name; Rename is the window&apos;s button.</extracomment>
         <translation>rename: numérote les fichiers de DIR comme le bouton Renommer de la fenêtre,
 avec les mêmes vérifications et les mêmes messages, en s&apos;arrêtant au premier
 déplacement qui échoue.
@@ -278,7 +278,7 @@ déplacement qui échoue.
     <message>
         <source>undo: moves the files of the last rename back to their old names.
 </source>
-        <extracomment>A paragraph of --help: lines of at most 80 characters, each ended by a line break. Keep &quot;undo:&quot;, the command&apos;s name.</extracomment>
+        <extracomment>A paragraph of --help: lines of at most 80 columns (a Chinese or Japanese character takes two), each ended by a line break. Keep &quot;undo:&quot;, the command&apos;s name.</extracomment>
         <translation>undo: remet les fichiers du dernier renommage sous leur ancien nom.
 </translation>
     </message>
@@ -286,7 +286,7 @@ déplacement qui échoue.
         <source>Ctrl+C (SIGINT) or SIGTERM stops a rename or an undo after the file it is
 moving; a renumbering and its undo cannot stop halfway, and finish.
 </source>
-        <extracomment>A paragraph of --help: lines of at most 80 characters, each ended by a line break.</extracomment>
+        <extracomment>A paragraph of --help: lines of at most 80 columns (a Chinese or Japanese character takes two), each ended by a line break.</extracomment>
         <translation>Ctrl+C (SIGINT) ou SIGTERM arrête un renommage ou une annulation après le
 fichier en cours de déplacement&#xa0;; une renumérotation et son annulation ne
 peuvent pas s&apos;arrêter à mi-chemin et vont jusqu&apos;au bout.
@@ -297,7 +297,7 @@ peuvent pas s&apos;arrêter à mi-chemin et vont jusqu&apos;au bout.
 error), the batch was stopped, or another rename was running; 2 invalid
 arguments or settings, a DIR that is no directory among them.
 </source>
-        <extracomment>A paragraph of --help: lines of at most 80 characters, each ended by a line break.</extracomment>
+        <extracomment>A paragraph of --help: lines of at most 80 columns (a Chinese or Japanese character takes two), each ended by a line break.</extracomment>
         <translation>Code de sortie&#xa0;: 0 terminé&#xa0;; 1 une opération sur un fichier a échoué (le fichier
 est nommé sur la sortie d&apos;erreur standard), le lot a été arrêté ou un autre
 renommage était en cours&#xa0;; 2 arguments ou paramètres non valides, dont un DIR
@@ -446,6 +446,11 @@ qui n&apos;est pas un dossier.
         <source>%1: %2</source>
         <extracomment>A number on the command line that is refused; %1: its option, such as --start; %2: why.</extracomment>
         <translation>%1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <extracomment>Between the items of a list within a sentence (counts of files, extensions, programs&apos; names): a comma and a space in English.</extracomment>
+        <translation>, </translation>
     </message>
 </context>
 <context>

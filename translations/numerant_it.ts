@@ -250,7 +250,7 @@
 number and each file&apos;s own extension, in the order of the listing; a move never
 replaces an existing file.
 </source>
-        <extracomment>A paragraph of --help: lines of at most 80 characters, each ended by a line break.</extracomment>
+        <extracomment>A paragraph of --help: lines of at most 80 columns (a Chinese or Japanese character takes two), each ended by a line break.</extracomment>
         <translation>Numerant rinomina i file di una cartella con un prefisso comune, un numero
 completato da zeri e l&apos;estensione propria di ogni file, nell&apos;ordine dell&apos;elenco;
 uno spostamento non sostituisce mai un file esistente.
@@ -260,7 +260,7 @@ uno spostamento non sostituisce mai un file esistente.
         <source>Without a command it opens its window, on DIR when one is given (a directory
 named &quot;rename&quot; or &quot;undo&quot; is given as ./rename).
 </source>
-        <extracomment>A paragraph of --help: lines of at most 80 characters, each ended by a line break. DIR is the synopsis&apos; directory; keep &quot;rename&quot;, &quot;undo&quot; and ./rename.</extracomment>
+        <extracomment>A paragraph of --help: lines of at most 80 columns (a Chinese or Japanese character takes two), each ended by a line break. DIR is the synopsis&apos; directory; keep &quot;rename&quot;, &quot;undo&quot; and ./rename.</extracomment>
         <translation>Senza un comando apre la sua finestra, su DIR se indicata (una cartella di nome
 &quot;rename&quot; o &quot;undo&quot; si indica come ./rename).
 </translation>
@@ -269,7 +269,7 @@ named &quot;rename&quot; or &quot;undo&quot; is given as ./rename).
         <source>rename: numbers the files of DIR as the window&apos;s Rename does, with the same
 checks and messages, stopping at the first move that fails.
 </source>
-        <extracomment>A paragraph of --help: lines of at most 80 characters, each ended by a line break. Keep &quot;rename:&quot;, the command&apos;s name; Rename is the window&apos;s button.</extracomment>
+        <extracomment>A paragraph of --help: lines of at most 80 columns (a Chinese or Japanese character takes two), each ended by a line break. Keep &quot;rename:&quot;, the command&apos;s name; Rename is the window&apos;s button.</extracomment>
         <translation>rename: numera i file di DIR come il pulsante Rinomina della finestra, con gli
 stessi controlli e messaggi, interrompendosi al primo spostamento non riuscito.
 </translation>
@@ -277,7 +277,7 @@ stessi controlli e messaggi, interrompendosi al primo spostamento non riuscito.
     <message>
         <source>undo: moves the files of the last rename back to their old names.
 </source>
-        <extracomment>A paragraph of --help: lines of at most 80 characters, each ended by a line break. Keep &quot;undo:&quot;, the command&apos;s name.</extracomment>
+        <extracomment>A paragraph of --help: lines of at most 80 columns (a Chinese or Japanese character takes two), each ended by a line break. Keep &quot;undo:&quot;, the command&apos;s name.</extracomment>
         <translation>undo: riporta i file dell&apos;ultima rinomina ai loro vecchi nomi.
 </translation>
     </message>
@@ -285,7 +285,7 @@ stessi controlli e messaggi, interrompendosi al primo spostamento non riuscito.
         <source>Ctrl+C (SIGINT) or SIGTERM stops a rename or an undo after the file it is
 moving; a renumbering and its undo cannot stop halfway, and finish.
 </source>
-        <extracomment>A paragraph of --help: lines of at most 80 characters, each ended by a line break.</extracomment>
+        <extracomment>A paragraph of --help: lines of at most 80 columns (a Chinese or Japanese character takes two), each ended by a line break.</extracomment>
         <translation>Ctrl+C (SIGINT) o SIGTERM interrompe una rinomina o un annullamento dopo il
 file che sta spostando; una rinumerazione e il suo annullamento non possono
 interrompersi a metà e vengono completati.
@@ -296,7 +296,7 @@ interrompersi a metà e vengono completati.
 error), the batch was stopped, or another rename was running; 2 invalid
 arguments or settings, a DIR that is no directory among them.
 </source>
-        <extracomment>A paragraph of --help: lines of at most 80 characters, each ended by a line break.</extracomment>
+        <extracomment>A paragraph of --help: lines of at most 80 columns (a Chinese or Japanese character takes two), each ended by a line break.</extracomment>
         <translation>Stato di uscita: 0 completato; 1 un&apos;operazione su un file non è riuscita (il
 file è indicato sullo standard error), il lotto è stato interrotto o era in
 corso un&apos;altra rinomina; 2 argomenti o impostazioni non validi, tra cui un DIR
@@ -445,6 +445,11 @@ che non è una cartella.
         <source>%1: %2</source>
         <extracomment>A number on the command line that is refused; %1: its option, such as --start; %2: why.</extracomment>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <extracomment>Between the items of a list within a sentence (counts of files, extensions, programs&apos; names): a comma and a space in English.</extracomment>
+        <translation>, </translation>
     </message>
 </context>
 <context>

@@ -248,7 +248,7 @@
 number and each file&apos;s own extension, in the order of the listing; a move never
 replaces an existing file.
 </source>
-        <extracomment>A paragraph of --help: lines of at most 80 characters, each ended by a line break.</extracomment>
+        <extracomment>A paragraph of --help: lines of at most 80 columns (a Chinese or Japanese character takes two), each ended by a line break.</extracomment>
         <translation>Numerant は、1 つのフォルダーのファイルの名前を、一覧の順に、共通の接頭辞、
 ゼロ埋めした番号、各ファイル自身の拡張子からなる名前に変更します。移動によって
 既存のファイルが置き換えられることはありません。
@@ -258,7 +258,7 @@ replaces an existing file.
         <source>Without a command it opens its window, on DIR when one is given (a directory
 named &quot;rename&quot; or &quot;undo&quot; is given as ./rename).
 </source>
-        <extracomment>A paragraph of --help: lines of at most 80 characters, each ended by a line break. DIR is the synopsis&apos; directory; keep &quot;rename&quot;, &quot;undo&quot; and ./rename.</extracomment>
+        <extracomment>A paragraph of --help: lines of at most 80 columns (a Chinese or Japanese character takes two), each ended by a line break. DIR is the synopsis&apos; directory; keep &quot;rename&quot;, &quot;undo&quot; and ./rename.</extracomment>
         <translation>コマンドを指定しないとウィンドウを開きます。DIR を指定した場合は、その
 フォルダーを開きます（「rename」または「undo」という名前のフォルダーは
 ./rename のように指定します）。
@@ -268,7 +268,7 @@ named &quot;rename&quot; or &quot;undo&quot; is given as ./rename).
         <source>rename: numbers the files of DIR as the window&apos;s Rename does, with the same
 checks and messages, stopping at the first move that fails.
 </source>
-        <extracomment>A paragraph of --help: lines of at most 80 characters, each ended by a line break. Keep &quot;rename:&quot;, the command&apos;s name; Rename is the window&apos;s button.</extracomment>
+        <extracomment>A paragraph of --help: lines of at most 80 columns (a Chinese or Japanese character takes two), each ended by a line break. Keep &quot;rename:&quot;, the command&apos;s name; Rename is the window&apos;s button.</extracomment>
         <translation>rename: ウィンドウの［名前の変更］と同じ確認とメッセージで DIR のファイルに
 番号を付けます。最初に失敗した移動で停止します。
 </translation>
@@ -276,7 +276,7 @@ checks and messages, stopping at the first move that fails.
     <message>
         <source>undo: moves the files of the last rename back to their old names.
 </source>
-        <extracomment>A paragraph of --help: lines of at most 80 characters, each ended by a line break. Keep &quot;undo:&quot;, the command&apos;s name.</extracomment>
+        <extracomment>A paragraph of --help: lines of at most 80 columns (a Chinese or Japanese character takes two), each ended by a line break. Keep &quot;undo:&quot;, the command&apos;s name.</extracomment>
         <translation>undo: 直前の名前の変更のファイルを元の名前に戻します。
 </translation>
     </message>
@@ -284,7 +284,7 @@ checks and messages, stopping at the first move that fails.
         <source>Ctrl+C (SIGINT) or SIGTERM stops a rename or an undo after the file it is
 moving; a renumbering and its undo cannot stop halfway, and finish.
 </source>
-        <extracomment>A paragraph of --help: lines of at most 80 characters, each ended by a line break.</extracomment>
+        <extracomment>A paragraph of --help: lines of at most 80 columns (a Chinese or Japanese character takes two), each ended by a line break.</extracomment>
         <translation>Ctrl+C（SIGINT）または SIGTERM を受けると、名前の変更や元に戻す操作は、
 移動中のファイルの後で停止します。番号の振り直しとその元に戻す操作は途中で
 停止できず、最後まで実行されます。
@@ -295,7 +295,7 @@ moving; a renumbering and its undo cannot stop halfway, and finish.
 error), the batch was stopped, or another rename was running; 2 invalid
 arguments or settings, a DIR that is no directory among them.
 </source>
-        <extracomment>A paragraph of --help: lines of at most 80 characters, each ended by a line break.</extracomment>
+        <extracomment>A paragraph of --help: lines of at most 80 columns (a Chinese or Japanese character takes two), each ended by a line break.</extracomment>
         <translation>終了ステータス：0 完了。1 ファイル操作が失敗した（そのファイルは標準エラー
 出力に示されます）、バッチが停止された、または別の名前の変更が実行中だった。
 2 引数または設定が無効（フォルダーではない DIR を含む）。
@@ -439,6 +439,11 @@ arguments or settings, a DIR that is no directory among them.
         <source>%1: %2</source>
         <extracomment>A number on the command line that is refused; %1: its option, such as --start; %2: why.</extracomment>
         <translation>%1：%2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <extracomment>Between the items of a list within a sentence (counts of files, extensions, programs&apos; names): a comma and a space in English.</extracomment>
+        <translation>、</translation>
     </message>
 </context>
 <context>

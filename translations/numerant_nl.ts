@@ -250,7 +250,7 @@
 number and each file&apos;s own extension, in the order of the listing; a move never
 replaces an existing file.
 </source>
-        <extracomment>A paragraph of --help: lines of at most 80 characters, each ended by a line break.</extracomment>
+        <extracomment>A paragraph of --help: lines of at most 80 columns (a Chinese or Japanese character takes two), each ended by a line break.</extracomment>
         <translation>Numerant hernoemt de bestanden van één map naar een gemeenschappelijk
 voorvoegsel, een met nullen aangevuld nummer en de eigen extensie van elk
 bestand, in de volgorde van de lijst; een verplaatsing vervangt nooit een
@@ -261,7 +261,7 @@ bestaand bestand.
         <source>Without a command it opens its window, on DIR when one is given (a directory
 named &quot;rename&quot; or &quot;undo&quot; is given as ./rename).
 </source>
-        <extracomment>A paragraph of --help: lines of at most 80 characters, each ended by a line break. DIR is the synopsis&apos; directory; keep &quot;rename&quot;, &quot;undo&quot; and ./rename.</extracomment>
+        <extracomment>A paragraph of --help: lines of at most 80 columns (a Chinese or Japanese character takes two), each ended by a line break. DIR is the synopsis&apos; directory; keep &quot;rename&quot;, &quot;undo&quot; and ./rename.</extracomment>
         <translation>Zonder opdracht opent Numerant zijn venster, op DIR als die is opgegeven (een
 map met de naam &quot;rename&quot; of &quot;undo&quot; wordt opgegeven als ./rename).
 </translation>
@@ -270,7 +270,7 @@ map met de naam &quot;rename&quot; of &quot;undo&quot; wordt opgegeven als ./ren
         <source>rename: numbers the files of DIR as the window&apos;s Rename does, with the same
 checks and messages, stopping at the first move that fails.
 </source>
-        <extracomment>A paragraph of --help: lines of at most 80 characters, each ended by a line break. Keep &quot;rename:&quot;, the command&apos;s name; Rename is the window&apos;s button.</extracomment>
+        <extracomment>A paragraph of --help: lines of at most 80 columns (a Chinese or Japanese character takes two), each ended by a line break. Keep &quot;rename:&quot;, the command&apos;s name; Rename is the window&apos;s button.</extracomment>
         <translation>rename: nummert de bestanden van DIR zoals de knop Hernoemen van het venster
 doet, met dezelfde controles en meldingen, en stopt bij de eerste verplaatsing
 die mislukt.
@@ -279,7 +279,7 @@ die mislukt.
     <message>
         <source>undo: moves the files of the last rename back to their old names.
 </source>
-        <extracomment>A paragraph of --help: lines of at most 80 characters, each ended by a line break. Keep &quot;undo:&quot;, the command&apos;s name.</extracomment>
+        <extracomment>A paragraph of --help: lines of at most 80 columns (a Chinese or Japanese character takes two), each ended by a line break. Keep &quot;undo:&quot;, the command&apos;s name.</extracomment>
         <translation>undo: zet de bestanden van de laatste hernoeming terug naar hun oude namen.
 </translation>
     </message>
@@ -287,7 +287,7 @@ die mislukt.
         <source>Ctrl+C (SIGINT) or SIGTERM stops a rename or an undo after the file it is
 moving; a renumbering and its undo cannot stop halfway, and finish.
 </source>
-        <extracomment>A paragraph of --help: lines of at most 80 characters, each ended by a line break.</extracomment>
+        <extracomment>A paragraph of --help: lines of at most 80 columns (a Chinese or Japanese character takes two), each ended by a line break.</extracomment>
         <translation>Ctrl+C (SIGINT) of SIGTERM stopt een hernoeming of het ongedaan maken ervan na
 het bestand dat wordt verplaatst; een hernummering en het ongedaan maken ervan
 kunnen niet halverwege stoppen en worden voltooid.
@@ -298,7 +298,7 @@ kunnen niet halverwege stoppen en worden voltooid.
 error), the batch was stopped, or another rename was running; 2 invalid
 arguments or settings, a DIR that is no directory among them.
 </source>
-        <extracomment>A paragraph of --help: lines of at most 80 characters, each ended by a line break.</extracomment>
+        <extracomment>A paragraph of --help: lines of at most 80 columns (a Chinese or Japanese character takes two), each ended by a line break.</extracomment>
         <translation>Afsluitstatus: 0 gereed; 1 een bestandsbewerking is mislukt (het bestand wordt
 op de standaardfoutuitvoer genoemd), de batch is gestopt of er liep al een
 andere hernoeming; 2 ongeldige argumenten of instellingen, waaronder een DIR die
@@ -447,6 +447,11 @@ geen map is.
         <source>%1: %2</source>
         <extracomment>A number on the command line that is refused; %1: its option, such as --start; %2: why.</extracomment>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <extracomment>Between the items of a list within a sentence (counts of files, extensions, programs&apos; names): a comma and a space in English.</extracomment>
+        <translation>, </translation>
     </message>
 </context>
 <context>

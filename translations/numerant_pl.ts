@@ -252,7 +252,7 @@
 number and each file&apos;s own extension, in the order of the listing; a move never
 replaces an existing file.
 </source>
-        <extracomment>A paragraph of --help: lines of at most 80 characters, each ended by a line break.</extracomment>
+        <extracomment>A paragraph of --help: lines of at most 80 columns (a Chinese or Japanese character takes two), each ended by a line break.</extracomment>
         <translation>Numerant zmienia nazwy plików jednego folderu na wspólny przedrostek, numer
 dopełniony zerami i własne rozszerzenie każdego pliku, w kolejności listy
 plików; przeniesienie nigdy nie zastępuje istniejącego pliku.
@@ -262,7 +262,7 @@ plików; przeniesienie nigdy nie zastępuje istniejącego pliku.
         <source>Without a command it opens its window, on DIR when one is given (a directory
 named &quot;rename&quot; or &quot;undo&quot; is given as ./rename).
 </source>
-        <extracomment>A paragraph of --help: lines of at most 80 characters, each ended by a line break. DIR is the synopsis&apos; directory; keep &quot;rename&quot;, &quot;undo&quot; and ./rename.</extracomment>
+        <extracomment>A paragraph of --help: lines of at most 80 columns (a Chinese or Japanese character takes two), each ended by a line break. DIR is the synopsis&apos; directory; keep &quot;rename&quot;, &quot;undo&quot; and ./rename.</extracomment>
         <translation>Bez polecenia otwiera swoje okno, na folderze DIR, jeśli został podany (folder
 o nazwie &quot;rename&quot; lub &quot;undo&quot; podaje się jako ./rename).
 </translation>
@@ -271,7 +271,7 @@ o nazwie &quot;rename&quot; lub &quot;undo&quot; podaje się jako ./rename).
         <source>rename: numbers the files of DIR as the window&apos;s Rename does, with the same
 checks and messages, stopping at the first move that fails.
 </source>
-        <extracomment>A paragraph of --help: lines of at most 80 characters, each ended by a line break. Keep &quot;rename:&quot;, the command&apos;s name; Rename is the window&apos;s button.</extracomment>
+        <extracomment>A paragraph of --help: lines of at most 80 columns (a Chinese or Japanese character takes two), each ended by a line break. Keep &quot;rename:&quot;, the command&apos;s name; Rename is the window&apos;s button.</extracomment>
         <translation>rename: numeruje pliki folderu DIR tak jak przycisk Zmień nazwę w oknie, z tymi
 samymi sprawdzeniami i komunikatami, i zatrzymuje się przy pierwszym nieudanym
 przeniesieniu.
@@ -280,7 +280,7 @@ przeniesieniu.
     <message>
         <source>undo: moves the files of the last rename back to their old names.
 </source>
-        <extracomment>A paragraph of --help: lines of at most 80 characters, each ended by a line break. Keep &quot;undo:&quot;, the command&apos;s name.</extracomment>
+        <extracomment>A paragraph of --help: lines of at most 80 columns (a Chinese or Japanese character takes two), each ended by a line break. Keep &quot;undo:&quot;, the command&apos;s name.</extracomment>
         <translation>undo: przywraca plikom ostatniej zmiany nazw ich stare nazwy.
 </translation>
     </message>
@@ -288,7 +288,7 @@ przeniesieniu.
         <source>Ctrl+C (SIGINT) or SIGTERM stops a rename or an undo after the file it is
 moving; a renumbering and its undo cannot stop halfway, and finish.
 </source>
-        <extracomment>A paragraph of --help: lines of at most 80 characters, each ended by a line break.</extracomment>
+        <extracomment>A paragraph of --help: lines of at most 80 columns (a Chinese or Japanese character takes two), each ended by a line break.</extracomment>
         <translation>Ctrl+C (SIGINT) lub SIGTERM zatrzymuje zmianę nazw lub jej cofanie po pliku,
 który jest właśnie przenoszony; przenumerowania i jego cofania nie można
 przerwać w połowie, więc dobiegają końca.
@@ -299,7 +299,7 @@ przerwać w połowie, więc dobiegają końca.
 error), the batch was stopped, or another rename was running; 2 invalid
 arguments or settings, a DIR that is no directory among them.
 </source>
-        <extracomment>A paragraph of --help: lines of at most 80 characters, each ended by a line break.</extracomment>
+        <extracomment>A paragraph of --help: lines of at most 80 columns (a Chinese or Japanese character takes two), each ended by a line break.</extracomment>
         <translation>Kod wyjścia: 0 gotowe; 1 operacja na pliku nie powiodła się (plik jest podany
 na standardowym wyjściu błędów), operację zatrzymano lub trwała inna zmiana
 nazw; 2 nieprawidłowe argumenty lub ustawienia, w tym DIR, który nie jest
@@ -452,6 +452,11 @@ folderem.
         <source>%1: %2</source>
         <extracomment>A number on the command line that is refused; %1: its option, such as --start; %2: why.</extracomment>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <extracomment>Between the items of a list within a sentence (counts of files, extensions, programs&apos; names): a comma and a space in English.</extracomment>
+        <translation>, </translation>
     </message>
 </context>
 <context>

@@ -250,7 +250,7 @@
 number and each file&apos;s own extension, in the order of the listing; a move never
 replaces an existing file.
 </source>
-        <extracomment>A paragraph of --help: lines of at most 80 characters, each ended by a line break.</extracomment>
+        <extracomment>A paragraph of --help: lines of at most 80 columns (a Chinese or Japanese character takes two), each ended by a line break.</extracomment>
         <translation>O Numerant renomeia os arquivos de uma pasta com um prefixo comum, um número
 preenchido com zeros e a extensão de cada arquivo, na ordem da lista; uma
 movimentação nunca substitui um arquivo existente.
@@ -260,7 +260,7 @@ movimentação nunca substitui um arquivo existente.
         <source>Without a command it opens its window, on DIR when one is given (a directory
 named &quot;rename&quot; or &quot;undo&quot; is given as ./rename).
 </source>
-        <extracomment>A paragraph of --help: lines of at most 80 characters, each ended by a line break. DIR is the synopsis&apos; directory; keep &quot;rename&quot;, &quot;undo&quot; and ./rename.</extracomment>
+        <extracomment>A paragraph of --help: lines of at most 80 columns (a Chinese or Japanese character takes two), each ended by a line break. DIR is the synopsis&apos; directory; keep &quot;rename&quot;, &quot;undo&quot; and ./rename.</extracomment>
         <translation>Sem um comando, abre sua janela, em DIR quando informado (uma pasta chamada
 &quot;rename&quot; ou &quot;undo&quot; é informada como ./rename).
 </translation>
@@ -269,7 +269,7 @@ named &quot;rename&quot; or &quot;undo&quot; is given as ./rename).
         <source>rename: numbers the files of DIR as the window&apos;s Rename does, with the same
 checks and messages, stopping at the first move that fails.
 </source>
-        <extracomment>A paragraph of --help: lines of at most 80 characters, each ended by a line break. Keep &quot;rename:&quot;, the command&apos;s name; Rename is the window&apos;s button.</extracomment>
+        <extracomment>A paragraph of --help: lines of at most 80 columns (a Chinese or Japanese character takes two), each ended by a line break. Keep &quot;rename:&quot;, the command&apos;s name; Rename is the window&apos;s button.</extracomment>
         <translation>rename: numera os arquivos de DIR como o botão Renomear da janela, com as mesmas
 verificações e mensagens, parando na primeira movimentação que falhar.
 </translation>
@@ -277,7 +277,7 @@ verificações e mensagens, parando na primeira movimentação que falhar.
     <message>
         <source>undo: moves the files of the last rename back to their old names.
 </source>
-        <extracomment>A paragraph of --help: lines of at most 80 characters, each ended by a line break. Keep &quot;undo:&quot;, the command&apos;s name.</extracomment>
+        <extracomment>A paragraph of --help: lines of at most 80 columns (a Chinese or Japanese character takes two), each ended by a line break. Keep &quot;undo:&quot;, the command&apos;s name.</extracomment>
         <translation>undo: devolve os arquivos da última renomeação aos nomes antigos.
 </translation>
     </message>
@@ -285,7 +285,7 @@ verificações e mensagens, parando na primeira movimentação que falhar.
         <source>Ctrl+C (SIGINT) or SIGTERM stops a rename or an undo after the file it is
 moving; a renumbering and its undo cannot stop halfway, and finish.
 </source>
-        <extracomment>A paragraph of --help: lines of at most 80 characters, each ended by a line break.</extracomment>
+        <extracomment>A paragraph of --help: lines of at most 80 columns (a Chinese or Japanese character takes two), each ended by a line break.</extracomment>
         <translation>Ctrl+C (SIGINT) ou SIGTERM interrompe uma renomeação ou um desfazer após o
 arquivo que está sendo movido; uma renumeração e seu desfazer não podem parar no
 meio, e são concluídos.
@@ -296,7 +296,7 @@ meio, e são concluídos.
 error), the batch was stopped, or another rename was running; 2 invalid
 arguments or settings, a DIR that is no directory among them.
 </source>
-        <extracomment>A paragraph of --help: lines of at most 80 characters, each ended by a line break.</extracomment>
+        <extracomment>A paragraph of --help: lines of at most 80 columns (a Chinese or Japanese character takes two), each ended by a line break.</extracomment>
         <translation>Status de saída: 0 concluído; 1 uma operação de arquivo falhou (o arquivo é
 indicado na saída de erro padrão), o lote foi interrompido ou outra renomeação
 estava em andamento; 2 argumentos ou configurações inválidos, entre eles um DIR
@@ -445,6 +445,11 @@ que não é uma pasta.
         <source>%1: %2</source>
         <extracomment>A number on the command line that is refused; %1: its option, such as --start; %2: why.</extracomment>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <extracomment>Between the items of a list within a sentence (counts of files, extensions, programs&apos; names): a comma and a space in English.</extracomment>
+        <translation>, </translation>
     </message>
 </context>
 <context>

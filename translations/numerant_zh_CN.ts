@@ -248,7 +248,7 @@
 number and each file&apos;s own extension, in the order of the listing; a move never
 replaces an existing file.
 </source>
-        <extracomment>A paragraph of --help: lines of at most 80 characters, each ended by a line break.</extracomment>
+        <extracomment>A paragraph of --help: lines of at most 80 columns (a Chinese or Japanese character takes two), each ended by a line break.</extracomment>
         <translation>Numerant 按列表顺序，将一个文件夹中的文件重命名为共同的前缀、补零的编号加上
 各文件自身的扩展名；移动绝不会替换已有的文件。
 </translation>
@@ -257,7 +257,7 @@ replaces an existing file.
         <source>Without a command it opens its window, on DIR when one is given (a directory
 named &quot;rename&quot; or &quot;undo&quot; is given as ./rename).
 </source>
-        <extracomment>A paragraph of --help: lines of at most 80 characters, each ended by a line break. DIR is the synopsis&apos; directory; keep &quot;rename&quot;, &quot;undo&quot; and ./rename.</extracomment>
+        <extracomment>A paragraph of --help: lines of at most 80 columns (a Chinese or Japanese character takes two), each ended by a line break. DIR is the synopsis&apos; directory; keep &quot;rename&quot;, &quot;undo&quot; and ./rename.</extracomment>
         <translation>不带命令时，Numerant 打开其窗口；若给出 DIR，则在该文件夹上打开（名为“rename”
 或“undo”的文件夹应写作 ./rename）。
 </translation>
@@ -266,7 +266,7 @@ named &quot;rename&quot; or &quot;undo&quot; is given as ./rename).
         <source>rename: numbers the files of DIR as the window&apos;s Rename does, with the same
 checks and messages, stopping at the first move that fails.
 </source>
-        <extracomment>A paragraph of --help: lines of at most 80 characters, each ended by a line break. Keep &quot;rename:&quot;, the command&apos;s name; Rename is the window&apos;s button.</extracomment>
+        <extracomment>A paragraph of --help: lines of at most 80 columns (a Chinese or Japanese character takes two), each ended by a line break. Keep &quot;rename:&quot;, the command&apos;s name; Rename is the window&apos;s button.</extracomment>
         <translation>rename: 像窗口中的［重命名］一样为 DIR 中的文件编号，进行相同的检查并给出
 相同的消息，在第一个失败的移动处停止。
 </translation>
@@ -274,7 +274,7 @@ checks and messages, stopping at the first move that fails.
     <message>
         <source>undo: moves the files of the last rename back to their old names.
 </source>
-        <extracomment>A paragraph of --help: lines of at most 80 characters, each ended by a line break. Keep &quot;undo:&quot;, the command&apos;s name.</extracomment>
+        <extracomment>A paragraph of --help: lines of at most 80 columns (a Chinese or Japanese character takes two), each ended by a line break. Keep &quot;undo:&quot;, the command&apos;s name.</extracomment>
         <translation>undo: 将上次重命名的文件移回其原名称。
 </translation>
     </message>
@@ -282,7 +282,7 @@ checks and messages, stopping at the first move that fails.
         <source>Ctrl+C (SIGINT) or SIGTERM stops a rename or an undo after the file it is
 moving; a renumbering and its undo cannot stop halfway, and finish.
 </source>
-        <extracomment>A paragraph of --help: lines of at most 80 characters, each ended by a line break.</extracomment>
+        <extracomment>A paragraph of --help: lines of at most 80 columns (a Chinese or Japanese character takes two), each ended by a line break.</extracomment>
         <translation>Ctrl+C（SIGINT）或 SIGTERM 会在正在移动的文件之后停止重命名或撤销；重新编号
 及其撤销无法中途停止，会执行完毕。
 </translation>
@@ -292,7 +292,7 @@ moving; a renumbering and its undo cannot stop halfway, and finish.
 error), the batch was stopped, or another rename was running; 2 invalid
 arguments or settings, a DIR that is no directory among them.
 </source>
-        <extracomment>A paragraph of --help: lines of at most 80 characters, each ended by a line break.</extracomment>
+        <extracomment>A paragraph of --help: lines of at most 80 columns (a Chinese or Japanese character takes two), each ended by a line break.</extracomment>
         <translation>退出状态：0 完成；1 文件操作失败（该文件会在标准错误输出中列出）、批处理被
 停止，或另一个重命名正在进行；2 参数或设置无效，包括 DIR 不是文件夹的情况。
 </translation>
@@ -435,6 +435,11 @@ arguments or settings, a DIR that is no directory among them.
         <source>%1: %2</source>
         <extracomment>A number on the command line that is refused; %1: its option, such as --start; %2: why.</extracomment>
         <translation>%1：%2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <extracomment>Between the items of a list within a sentence (counts of files, extensions, programs&apos; names): a comma and a space in English.</extracomment>
+        <translation>、</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,6 @@
 #include "app/CommandLine.h"
 
+#include "platform/qt/TerminalText.h"
 #include "platform/qt/UserLocale.h"
 #include "platform/qt/VersionMark.h"
 #include "ui/WindowKeys.h"
@@ -64,7 +65,7 @@ std::string AsBytes(const QString& carried)
     return bytes;
 }
 
-// The options' texts are translated where --help writes them, and wrapped at 80 columns there.
+// The options' texts are translated where --help writes them, and wrapped there.
 const QCommandLineOption HelpOption({"h", "help"},
                                     QT_TRANSLATE_NOOP("CommandLine", "Show this help and exit."));
 const QCommandLineOption
@@ -427,33 +428,44 @@ CommandLine ParseWindow(const QStringList& arguments)
     return command;
 }
 
-// "  -h, --help      text" lines, the texts lined up in a column and wrapped to 80 columns.
+constexpr qsizetype LineWidth = 80;
+
+// `head` and then `text` from `column` on (one space further where `head` reaches it), the text
+// wrapped in that column to lines of at most LineWidth columns of a terminal.
+QString HangingLines(const QString& head, qsizetype column, const QString& text)
+{
+    const qsizetype headColumns = TerminalColumns(head);
+    const qsizetype textColumn = std::max(column, headColumns + 1);
+    const QStringList wrapped = WrappedToColumns(text, LineWidth - textColumn, LineWidth - column);
+    QString lines = head;
+    for (qsizetype at = 0; at < wrapped.size(); ++at) {
+        if (at > 0) {
+            lines += "\n" + QString(column, ' ');
+        } else if (!wrapped.front().isEmpty()) {
+            lines += QString(textColumn - headColumns, ' ');
+        }
+        lines += wrapped.at(at);
+    }
+    return lines + "\n";
+}
+
+// "  -h, --help      text" lines, the texts lined up in a column.
 QString OptionLines(std::initializer_list<const QCommandLineOption*> options)
 {
     constexpr qsizetype TextColumn = 18;
-    constexpr qsizetype LineWidth = 80;
     QString lines;
     for (const QCommandLineOption* option : options) {
         QStringList spelled;
         for (const QString& name : option->names()) {
             spelled << (name.size() == 1 ? "-" : "--") + name;
         }
-        QString line = "  " + spelled.join(", ");
+        QString head = "  " + spelled.join(", ");
         if (!option->valueName().isEmpty()) {
-            line += " " + option->valueName();
+            head += " " + option->valueName();
         }
-        line = line.leftJustified(TextColumn - 1);
-        qsizetype lineStart = 0;
-        const QString text =
-            QCoreApplication::translate("CommandLine", option->description().toUtf8().constData());
-        for (const QString& word : text.split(' ')) {
-            if (line.size() - lineStart + 1 + word.size() > LineWidth) {
-                line += "\n" + QString(TextColumn - 1, ' ');
-                lineStart = line.size() - (TextColumn - 1);
-            }
-            line += " " + word;
-        }
-        lines += line + "\n";
+        lines += HangingLines(
+            head, TextColumn,
+            QCoreApplication::translate("CommandLine", option->description().toUtf8().constData()));
     }
     return lines;
 }
@@ -497,33 +509,38 @@ std::string HelpText()
                              "                       [--sets] [--renumber] [--dry-run [--null]] "
                              "DIR\n"
                              "       numerant undo [--dry-run [--null]]\n");
-    //: A paragraph of --help: lines of at most 80 characters, each ended by a line break.
+    //: A paragraph of --help: lines of at most 80 columns (a Chinese or Japanese character takes
+    //: two), each ended by a line break.
     help +=
         "\n" + Texts::tr("Numerant renames the files of one directory to a common prefix, a "
                          "zero-padded\nnumber and each file's own extension, in the order of the "
                          "listing; a move never\nreplaces an existing file.\n");
-    //: A paragraph of --help: lines of at most 80 characters, each ended by a line break. DIR
-    //: is the synopsis' directory; keep "rename", "undo" and ./rename.
+    //: A paragraph of --help: lines of at most 80 columns (a Chinese or Japanese character takes
+    //: two), each ended by a line break. DIR is the synopsis' directory; keep "rename", "undo" and
+    //: ./rename.
     help += "\n" + Texts::tr("Without a command it opens its window, on DIR when one is given (a "
                              "directory\nnamed \"rename\" or \"undo\" is given as ./rename).\n");
     help += "\n" + OptionLines({&HelpOption, &VersionOption});
-    //: A paragraph of --help: lines of at most 80 characters, each ended by a line break. Keep
-    //: "rename:", the command's name; Rename is the window's button.
+    //: A paragraph of --help: lines of at most 80 columns (a Chinese or Japanese character takes
+    //: two), each ended by a line break. Keep "rename:", the command's name; Rename is the window's
+    //: button.
     help +=
         "\n" + Texts::tr("rename: numbers the files of DIR as the window's Rename does, with the "
                          "same\nchecks and messages, stopping at the first move that fails.\n");
     help += OptionLines(RenameOptions);
     help += OptionLines(OrderOptions);
     help += OptionLines(BatchOptions);
-    //: A paragraph of --help: lines of at most 80 characters, each ended by a line break. Keep
-    //: "undo:", the command's name.
+    //: A paragraph of --help: lines of at most 80 columns (a Chinese or Japanese character takes
+    //: two), each ended by a line break. Keep "undo:", the command's name.
     help += "\n" + Texts::tr("undo: moves the files of the last rename back to their old names.\n");
     help += OptionLines({&UndoDryRunOption, &NullOption});
-    //: A paragraph of --help: lines of at most 80 characters, each ended by a line break.
+    //: A paragraph of --help: lines of at most 80 columns (a Chinese or Japanese character takes
+    //: two), each ended by a line break.
     help += "\n" + Texts::tr("Ctrl+C (SIGINT) or SIGTERM stops a rename or an undo after the file "
                              "it is\nmoving; a renumbering and its undo cannot stop halfway, and "
                              "finish.\n");
-    //: A paragraph of --help: lines of at most 80 characters, each ended by a line break.
+    //: A paragraph of --help: lines of at most 80 columns (a Chinese or Japanese character takes
+    //: two), each ended by a line break.
     help +=
         "\n" + Texts::tr("Exit status: 0 done; 1 a file operation failed (the file is named on "
                          "standard\nerror), the batch was stopped, or another rename was "
@@ -545,10 +562,10 @@ std::string HelpText()
                       Texts::tr("move the selected file of the input list one place"));
     qsizetype width = 0;
     for (const auto& [key, command] : keys) {
-        width = std::max(width, key.size());
+        width = std::max(width, TerminalColumns(key));
     }
     for (const auto& [key, command] : keys) {
-        help += "  " + key.leftJustified(width + 2) + command + "\n";
+        help += HangingLines("  " + key, width + 4, command);
     }
     return help.toStdString();
 }

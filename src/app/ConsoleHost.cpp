@@ -55,6 +55,14 @@ std::string Filled(const QString& message, std::initializer_list<std::string_vie
     return text;
 }
 
+// What stands between the items of a list within a sentence.
+std::string ListSeparator()
+{
+    //: Between the items of a list within a sentence (counts of files, extensions, programs'
+    //: names): a comma and a space in English.
+    return Texts::tr(", ").toStdString();
+}
+
 // Whether a name would break the dry run's one line per file, or could be read as an escape.
 bool NeedsEscapes(std::string_view name)
 {
@@ -291,7 +299,7 @@ template <typename Work> int Guarded(std::ostream& err, const std::string& direc
             if (InOutErrorIsFileInUse(error.code())) {
                 std::string programs;
                 for (const std::string& program : error.usedBy()) {
-                    programs += (programs.empty() ? "" : ", ") + program;
+                    programs += (programs.empty() ? "" : ListSeparator()) + program;
                 }
                 err << Program;
                 if (programs.empty()) {
@@ -556,7 +564,7 @@ std::string ConsoleHost::NothingEligibleText() const
                 continue;
             }
             seen.push_back(spelling.text);
-            others += others.empty() ? "" : ", ";
+            others += others.empty() ? "" : ListSeparator();
             //: How many files have one spelling of an extension (%1: the spelling, as JPG), in
             //: a list of such counts.
             others += Filled(Texts::tr("%n have %1", nullptr, static_cast<int>(spelling.names)),
@@ -568,7 +576,7 @@ std::string ConsoleHost::NothingEligibleText() const
     }
     std::string extensions;
     for (std::size_t at = 0; at < asked.size(); ++at) {
-        extensions += (at == 0 ? "" : ", ") + asked[at];
+        extensions += (at == 0 ? "" : ListSeparator()) + asked[at];
     }
     if (asked.size() == 1) {
         //: %1: the extension asked for, %2: a list of counts of the files that have another

@@ -2,6 +2,7 @@
 
 #include "app/ConsoleHost.h"
 #include "platform/SystemRules.h"
+#include "platform/qt/TerminalText.h"
 #include "ui/WindowKeys.h"
 
 #include <QCoreApplication>
@@ -1398,14 +1399,6 @@ TEST(Program, SpeaksTheUsersLanguage)
           "  Ctrl+Z            das letzte Umbenennen rückgängig machen\n"}) {
         EXPECT_NE(help.out.find(line), std::string::npos) << line;
     }
-    std::istringstream lines(help.out);
-    for (std::string line; std::getline(lines, line);) {
-        // Characters, not bytes: every byte but UTF-8's continuation bytes starts one.
-        const auto characters = std::count_if(line.begin(), line.end(), [](char c) {
-            return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-        });
-        EXPECT_LE(characters, 80) << line;
-    }
 
     const ProgramRun refused = RunProgram("undo " + Quoted("x" + Odd), Read::Errors, "de");
     EXPECT_EQ(refused.status, ExitStatus::Refused);
@@ -1417,12 +1410,78 @@ TEST(Program, SpeaksTheUsersLanguage)
     EXPECT_EQ(unknown.status, ExitStatus::Refused);
     EXPECT_EQ(unknown.out, "numerant: " + missing + ": Ordner nicht vorhanden\n");
 
+    // The items of a list within a sentence are joined as the language joins them.
+    ScratchDirectory root;
+    ASSERT_TRUE(root.isValid());
+    root.writeFile("a.JPG", "a");
+    root.writeFile("b.Jpg", "b");
+    const ProgramRun spellings =
+        RunProgram("rename --prefix p --ext jpg " + Quoted(root.path()), Read::Errors, "ja");
+    EXPECT_EQ(spellings.status, 0);
+    EXPECT_NE(spellings.out.find("1 \u500b\u304c JPG\u30011 \u500b\u304c Jpg"), std::string::npos)
+        << spellings.out;
+
     // A language written right to left: the console has no direction to follow.
     const ProgramRun arabic = RunProgram("--help", Read::Output, "ar");
     EXPECT_EQ(arabic.status, 0);
     EXPECT_NE(arabic.out.find("--help"), std::string::npos);
 #endif
 }
+
+// The help in each language fits a terminal of 80 columns, where a Chinese or Japanese character
+// takes two, and every description keeps to its column, also where it wraps.
+class HelpLayout : public testing::TestWithParam<std::string> {};
+
+TEST_P(HelpLayout, FitsTheTerminalInItsColumns)
+{
+#ifdef _WIN32
+    std::cout << "skipped: Windows takes the user's languages from its settings, which a test "
+                 "cannot set for one child\n";
+#else
+    const ProgramRun help = RunProgram("--help", Read::Output, GetParam());
+    ASSERT_EQ(help.status, 0);
+    ASSERT_EQ(help.out.find("Usage:"), std::string::npos) << "not translated";
+    std::istringstream lines(help.out);
+    std::string line;
+    // The synopsis, up to the first empty line, is indented as a synopsis is.
+    while (std::getline(lines, line) && !line.empty()) {
+    }
+    qsizetype textColumn = -1; // none: the line before was no option's
+    int wrapped = 0;
+    while (std::getline(lines, line)) {
+        const QString text = QString::fromStdString(line);
+        EXPECT_LE(TerminalColumns(text), 80) << line;
+        EXPECT_FALSE(text.endsWith(' ')) << line;
+        qsizetype indent = 0;
+        while (indent < text.size() && text.at(indent) == ' ') {
+            ++indent;
+        }
+        if (indent == 2) {
+            // "  --name VALUE  text": the text starts after the first run of two spaces.
+            const qsizetype gap = text.indexOf("  ", indent);
+            ASSERT_GT(gap, 0) << line;
+            qsizetype start = gap;
+            while (text.at(start) == ' ') {
+                ++start;
+            }
+            textColumn = TerminalColumns(text.first(start));
+        } else if (indent > 2) {
+            EXPECT_EQ(indent, textColumn) << line;
+            ++wrapped;
+        } else {
+            textColumn = -1;
+        }
+    }
+    EXPECT_GT(wrapped, 0) << "no description wrapped";
+#endif
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, HelpLayout,
+                         testing::Values("ar", "de", "es", "fr", "it", "ja", "nl", "pl", "pt_BR",
+                                         "ru", "zh_CN"),
+                         [](const testing::TestParamInfo<std::string>& info) {
+                             return info.param;
+                         });
 
 // Folders beyond ASCII, as Explorer hands them over: their names went through the ANSI code page
 // on Windows and named no folder ("File not found")

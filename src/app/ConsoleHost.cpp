@@ -367,6 +367,10 @@ ConsoleHost::ConsoleHost(const RenameRequest& request, ListedFolder& folder, std
 void ConsoleHost::WriteOutputLines()
 {
     const bool nullSeparated = request_.nullSeparated;
+    // Looked up once, not for each of the rows that may follow the stop.
+    //: A third column of the dry run's lines after the one where the rename would stop.
+    const std::string notReached =
+        stoppingRow_ ? Texts::tr("not reached").toStdString() : std::string();
     std::size_t begin = 0;
     for (std::size_t row = 0; row < outputPairEnds_.size(); ++row) {
         const std::string_view pair(outputPairs_.data() + begin, outputPairEnds_[row] - begin);
@@ -396,8 +400,7 @@ void ConsoleHost::WriteOutputLines()
                  << Filled(Texts::tr("stops here: %1 already exists"),
                            {Escaped(stoppingRow_->second)});
         } else if (stoppingRow_ && row > stoppingRow_->first) {
-            //: A third column of the dry run's lines after the one where the rename would stop.
-            out_ << '\t' << Texts::tr("not reached").toStdString();
+            out_ << '\t' << notReached;
         }
         out_ << '\n';
     }

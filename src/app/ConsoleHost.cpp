@@ -6,6 +6,7 @@
 #include "engine/NamingRules.h"
 #include "engine/ScanExtensions.h"
 #include "engine/UndoRename.h"
+#include "engine/UserText.h"
 #include "platform/FilePath.h"
 #include "platform/exiv2/DateTaken.h"
 #include "ui/EngineText.h"
@@ -41,17 +42,11 @@ std::string Filled(const QString& message, std::initializer_list<std::string_vie
 {
     const std::string pattern = message.toStdString();
     std::string text;
-    for (std::size_t at = 0; at < pattern.size(); ++at) {
-        const std::size_t number = at + 1 < pattern.size() && pattern[at] == '%'
-                                       ? static_cast<std::size_t>(pattern[at + 1] - '0')
-                                       : 0;
-        if (number >= 1 && number <= arguments.size()) {
-            text += *(arguments.begin() + (number - 1));
-            ++at;
-        } else {
-            text += pattern[at];
-        }
-    }
+    // tr() has filled a count already: a %n left over is text.
+    FillPattern(
+        std::string_view(pattern), arguments.size(),
+        [&text](std::string_view piece) { text += piece; },
+        [&](std::size_t k) { text += *(arguments.begin() + k); }, [&text] { text += "%n"; });
     return text;
 }
 
@@ -372,6 +367,10 @@ ConsoleHost::ConsoleHost(const RenameRequest& request, ListedFolder& folder, std
 void ConsoleHost::WriteOutputLines()
 {
     const bool nullSeparated = request_.nullSeparated;
+    // Looked up once, not for each of the rows that may follow the stop.
+    //: A third column of the dry run's lines after the one where the rename would stop.
+    const std::string notReached =
+        stoppingRow_ ? Texts::tr("not reached").toStdString() : std::string();
     std::size_t begin = 0;
     for (std::size_t row = 0; row < outputPairEnds_.size(); ++row) {
         const std::string_view pair(outputPairs_.data() + begin, outputPairEnds_[row] - begin);
@@ -401,8 +400,7 @@ void ConsoleHost::WriteOutputLines()
                  << Filled(Texts::tr("stops here: %1 already exists"),
                            {Escaped(stoppingRow_->second)});
         } else if (stoppingRow_ && row > stoppingRow_->first) {
-            //: A third column of the dry run's lines after the one where the rename would stop.
-            out_ << '\t' << Texts::tr("not reached").toStdString();
+            out_ << '\t' << notReached;
         }
         out_ << '\n';
     }

@@ -16,14 +16,17 @@ struct Texts {
     Q_DECLARE_TR_FUNCTIONS(ErrorBox)
 };
 
+// Whether the box adds a full stop to message (ErrorBoxText).
+bool TakesFullStop(const std::string& message)
+{
+    return !message.empty() && static_cast<unsigned char>(message.back()) > '.';
+}
+
 } // namespace
 
 std::string ErrorBoxText(const std::string& message)
 {
-    if (!message.empty() && static_cast<unsigned char>(message.back()) > '.') {
-        return message + '.';
-    }
-    return message;
+    return TakesFullStop(message) ? message + '.' : message;
 }
 
 QString ErrorBoxDetails(const std::exception& failure)
@@ -73,7 +76,7 @@ namespace {
 QString ShownErrorBoxText(const std::string& message)
 {
     const QString text = QString::fromStdString(message);
-    if (ErrorBoxText(message).size() == message.size()) {
+    if (!TakesFullStop(message)) {
         return text;
     }
     //: The error box's message (%1) with the full stop that the box adds where the message has

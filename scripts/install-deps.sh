@@ -8,7 +8,9 @@ packages=(
     qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
     qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
     libicu-dev libgtest-dev libgmock-dev libbenchmark-dev libexiv2-dev exiv2
-    fontconfig fonts-dejavu-core fonts-liberation2 xvfb xauth locales
+    # DejaVu Sans has Latin, Cyrillic and Arabic, Droid Sans Fallback Japanese and Chinese: the
+    # windows' fit is measured with real glyphs in every language.
+    fontconfig fonts-dejavu-core fonts-liberation2 fonts-droid-fallback xvfb xauth locales
     rename
     dpkg-dev file desktop-file-utils appstream lintian
     binutils-mingw-w64-x86-64 g++-mingw-w64-x86-64-posix wine64 icu-devtools nsis xdotool

@@ -502,7 +502,7 @@ arguments or settings, a DIR that is no directory among them.
     <message>
         <source>%1.</source>
         <extracomment>The error box&apos;s message (%1) with the full stop that the box adds where the message has none: &quot;%1。&quot; in Japanese and Chinese.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1.</translation>
     </message>
 </context>
 <context>
@@ -656,27 +656,27 @@ arguments or settings, a DIR that is no directory among them.
     <message>
         <source>Cannot lock the journal store: %1 is a symbolic link.</source>
         <extracomment>%1: the path of the journal store&apos;s lock.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>يتعذر قفل مخزن السجلات: %1 هو رابط رمزي.</translation>
     </message>
     <message>
         <source>Cannot lock the journal store: %1 is a directory.</source>
         <extracomment>%1: the path of the journal store&apos;s lock.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>يتعذر قفل مخزن السجلات: %1 هو مجلد.</translation>
     </message>
     <message>
         <source>Cannot lock the journal store: %1 is not a regular file.</source>
         <extracomment>%1: the path of the journal store&apos;s lock.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>يتعذر قفل مخزن السجلات: %1 ليس ملفًا عاديًا.</translation>
     </message>
     <message>
         <source>Cannot lock the journal store: %1 could not be opened (%2).</source>
         <extracomment>%1: the path of the journal store&apos;s lock; %2: why, such as &quot;File access denied&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>يتعذر قفل مخزن السجلات: تعذر فتح %1 (%2).</translation>
     </message>
     <message>
         <source>Cannot lock the journal store: %1 could not be made (%2).</source>
         <extracomment>%1: the path of the journal store&apos;s folder; %2: why, such as &quot;File access denied&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>يتعذر قفل مخزن السجلات: تعذر إنشاء %1 (%2).</translation>
     </message>
 </context>
 <context>
@@ -836,7 +836,7 @@ arguments or settings, a DIR that is no directory among them.
     <message>
         <source>%1.</source>
         <extracomment>A box&apos;s text: why the name format or the step is refused, made a sentence; %1: the reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1.</translation>
     </message>
 </context>
 <context>
@@ -844,7 +844,7 @@ arguments or settings, a DIR that is no directory among them.
     <message>
         <source>names longer than 4 GiB together</source>
         <extracomment>Why a folder cannot be listed: the names of its files take more than 4 GiB.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>أسماء يتجاوز طولها معًا 4 GiB</translation>
     </message>
 </context>
 <context>
@@ -947,7 +947,8 @@ arguments or settings, a DIR that is no directory among them.
         <source>Please download : 
 %1</source>
         <extracomment>Shown when no browser could open the update&apos;s download page; %1: the page&apos;s address.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>يُرجى التنزيل من: 
+%1</translation>
     </message>
 </context>
 <context>
@@ -1138,7 +1139,7 @@ arguments or settings, a DIR that is no directory among them.
     <message>
         <source>%1.</source>
         <extracomment>A preview row&apos;s tooltip: why the rename refuses the row&apos;s new name, made a sentence; %1: the reason, such as &quot;The name is too long&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1.</translation>
     </message>
 </context>
 <context>
@@ -1274,17 +1275,17 @@ arguments or settings, a DIR that is no directory among them.
     <message>
         <source>%1; it is left under this temporary name</source>
         <extracomment>Why a file did not get its old name back, and where it is: %1: why; the name shown before the line&apos;s colon is the temporary one.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1؛ وقد تُرك بهذا الاسم المؤقت</translation>
     </message>
     <message>
         <source>%1; it is under neither name now and may be left under this temporary name</source>
         <extracomment>Why a file did not get its old name back, and where it may be: %1: why; the name shown before the line&apos;s colon is the temporary one.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1؛ ليس له الآن أي من الاسمين، وقد يبقى بهذا الاسم المؤقت</translation>
     </message>
     <message>
         <source>%1; it would be left under this temporary name</source>
         <extracomment>Why a file would not get its old name back, and where it would be: %1: why; the name shown before the line&apos;s colon is the temporary one.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1؛ وسيُترك بهذا الاسم المؤقت</translation>
     </message>
 </context>
 <context>
@@ -1292,7 +1293,7 @@ arguments or settings, a DIR that is no directory among them.
     <message>
         <source>Failed to set data for &apos;%1&apos;</source>
         <extracomment>The error box at start-up when the settings cannot be written; %1: the setting&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>تعذر حفظ الإعداد &quot;%1&quot;</translation>
     </message>
 </context>
 <context>

@@ -481,7 +481,7 @@ der kein Ordner ist.
     <message>
         <source>%1.</source>
         <extracomment>The error box&apos;s message (%1) with the full stop that the box adds where the message has none: &quot;%1。&quot; in Japanese and Chinese.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1.</translation>
     </message>
 </context>
 <context>
@@ -635,27 +635,27 @@ der kein Ordner ist.
     <message>
         <source>Cannot lock the journal store: %1 is a symbolic link.</source>
         <extracomment>%1: the path of the journal store&apos;s lock.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Der Protokollspeicher kann nicht gesperrt werden: %1 ist ein symbolischer Link.</translation>
     </message>
     <message>
         <source>Cannot lock the journal store: %1 is a directory.</source>
         <extracomment>%1: the path of the journal store&apos;s lock.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Der Protokollspeicher kann nicht gesperrt werden: %1 ist ein Ordner.</translation>
     </message>
     <message>
         <source>Cannot lock the journal store: %1 is not a regular file.</source>
         <extracomment>%1: the path of the journal store&apos;s lock.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Der Protokollspeicher kann nicht gesperrt werden: %1 ist keine reguläre Datei.</translation>
     </message>
     <message>
         <source>Cannot lock the journal store: %1 could not be opened (%2).</source>
         <extracomment>%1: the path of the journal store&apos;s lock; %2: why, such as &quot;File access denied&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Der Protokollspeicher kann nicht gesperrt werden: %1 konnte nicht geöffnet werden (%2).</translation>
     </message>
     <message>
         <source>Cannot lock the journal store: %1 could not be made (%2).</source>
         <extracomment>%1: the path of the journal store&apos;s folder; %2: why, such as &quot;File access denied&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Der Protokollspeicher kann nicht gesperrt werden: %1 konnte nicht angelegt werden (%2).</translation>
     </message>
 </context>
 <context>
@@ -807,7 +807,7 @@ der kein Ordner ist.
     <message>
         <source>%1.</source>
         <extracomment>A box&apos;s text: why the name format or the step is refused, made a sentence; %1: the reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1.</translation>
     </message>
 </context>
 <context>
@@ -815,7 +815,7 @@ der kein Ordner ist.
     <message>
         <source>names longer than 4 GiB together</source>
         <extracomment>Why a folder cannot be listed: the names of its files take more than 4 GiB.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Namen, die zusammen länger als 4 GiB sind</translation>
     </message>
 </context>
 <context>
@@ -918,7 +918,8 @@ der kein Ordner ist.
         <source>Please download : 
 %1</source>
         <extracomment>Shown when no browser could open the update&apos;s download page; %1: the page&apos;s address.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Bitte herunterladen: 
+%1</translation>
     </message>
 </context>
 <context>
@@ -1105,7 +1106,7 @@ der kein Ordner ist.
     <message>
         <source>%1.</source>
         <extracomment>A preview row&apos;s tooltip: why the rename refuses the row&apos;s new name, made a sentence; %1: the reason, such as &quot;The name is too long&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1.</translation>
     </message>
 </context>
 <context>
@@ -1229,17 +1230,17 @@ der kein Ordner ist.
     <message>
         <source>%1; it is left under this temporary name</source>
         <extracomment>Why a file did not get its old name back, and where it is: %1: why; the name shown before the line&apos;s colon is the temporary one.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1; sie bleibt unter diesem vorläufigen Namen</translation>
     </message>
     <message>
         <source>%1; it is under neither name now and may be left under this temporary name</source>
         <extracomment>Why a file did not get its old name back, and where it may be: %1: why; the name shown before the line&apos;s colon is the temporary one.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1; sie trägt jetzt keinen der beiden Namen und bleibt womöglich unter diesem vorläufigen Namen</translation>
     </message>
     <message>
         <source>%1; it would be left under this temporary name</source>
         <extracomment>Why a file would not get its old name back, and where it would be: %1: why; the name shown before the line&apos;s colon is the temporary one.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1; sie bliebe unter diesem vorläufigen Namen</translation>
     </message>
 </context>
 <context>
@@ -1247,7 +1248,7 @@ der kein Ordner ist.
     <message>
         <source>Failed to set data for &apos;%1&apos;</source>
         <extracomment>The error box at start-up when the settings cannot be written; %1: the setting&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Einstellung „%1“ konnte nicht gespeichert werden</translation>
     </message>
 </context>
 <context>

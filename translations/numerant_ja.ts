@@ -474,7 +474,7 @@ arguments or settings, a DIR that is no directory among them.
     <message>
         <source>%1.</source>
         <extracomment>The error box&apos;s message (%1) with the full stop that the box adds where the message has none: &quot;%1。&quot; in Japanese and Chinese.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1。</translation>
     </message>
 </context>
 <context>
@@ -628,27 +628,27 @@ arguments or settings, a DIR that is no directory among them.
     <message>
         <source>Cannot lock the journal store: %1 is a symbolic link.</source>
         <extracomment>%1: the path of the journal store&apos;s lock.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ジャーナルの保存場所をロックできません：%1 はシンボリックリンクです。</translation>
     </message>
     <message>
         <source>Cannot lock the journal store: %1 is a directory.</source>
         <extracomment>%1: the path of the journal store&apos;s lock.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ジャーナルの保存場所をロックできません：%1 はフォルダーです。</translation>
     </message>
     <message>
         <source>Cannot lock the journal store: %1 is not a regular file.</source>
         <extracomment>%1: the path of the journal store&apos;s lock.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ジャーナルの保存場所をロックできません：%1 は通常のファイルではありません。</translation>
     </message>
     <message>
         <source>Cannot lock the journal store: %1 could not be opened (%2).</source>
         <extracomment>%1: the path of the journal store&apos;s lock; %2: why, such as &quot;File access denied&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ジャーナルの保存場所をロックできません：%1 を開けませんでした（%2）。</translation>
     </message>
     <message>
         <source>Cannot lock the journal store: %1 could not be made (%2).</source>
         <extracomment>%1: the path of the journal store&apos;s folder; %2: why, such as &quot;File access denied&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ジャーナルの保存場所をロックできません：%1 を作成できませんでした（%2）。</translation>
     </message>
 </context>
 <context>
@@ -798,7 +798,7 @@ arguments or settings, a DIR that is no directory among them.
     <message>
         <source>%1.</source>
         <extracomment>A box&apos;s text: why the name format or the step is refused, made a sentence; %1: the reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1。</translation>
     </message>
 </context>
 <context>
@@ -806,7 +806,7 @@ arguments or settings, a DIR that is no directory among them.
     <message>
         <source>names longer than 4 GiB together</source>
         <extracomment>Why a folder cannot be listed: the names of its files take more than 4 GiB.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>名前の合計の長さが 4 GiB を超えています</translation>
     </message>
 </context>
 <context>
@@ -909,7 +909,8 @@ arguments or settings, a DIR that is no directory among them.
         <source>Please download : 
 %1</source>
         <extracomment>Shown when no browser could open the update&apos;s download page; %1: the page&apos;s address.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ダウンロードしてください：
+%1</translation>
     </message>
 </context>
 <context>
@@ -1095,7 +1096,7 @@ arguments or settings, a DIR that is no directory among them.
     <message>
         <source>%1.</source>
         <extracomment>A preview row&apos;s tooltip: why the rename refuses the row&apos;s new name, made a sentence; %1: the reason, such as &quot;The name is too long&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1。</translation>
     </message>
 </context>
 <context>
@@ -1216,17 +1217,17 @@ arguments or settings, a DIR that is no directory among them.
     <message>
         <source>%1; it is left under this temporary name</source>
         <extracomment>Why a file did not get its old name back, and where it is: %1: why; the name shown before the line&apos;s colon is the temporary one.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1。この一時名のまま残されています</translation>
     </message>
     <message>
         <source>%1; it is under neither name now and may be left under this temporary name</source>
         <extracomment>Why a file did not get its old name back, and where it may be: %1: why; the name shown before the line&apos;s colon is the temporary one.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1。現在はどちらの名前でもなく、この一時名のまま残されている可能性があります</translation>
     </message>
     <message>
         <source>%1; it would be left under this temporary name</source>
         <extracomment>Why a file would not get its old name back, and where it would be: %1: why; the name shown before the line&apos;s colon is the temporary one.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1。この一時名のまま残されます</translation>
     </message>
 </context>
 <context>
@@ -1234,7 +1235,7 @@ arguments or settings, a DIR that is no directory among them.
     <message>
         <source>Failed to set data for &apos;%1&apos;</source>
         <extracomment>The error box at start-up when the settings cannot be written; %1: the setting&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>設定「%1」を保存できませんでした</translation>
     </message>
 </context>
 <context>

@@ -482,7 +482,7 @@ geen map is.
     <message>
         <source>%1.</source>
         <extracomment>The error box&apos;s message (%1) with the full stop that the box adds where the message has none: &quot;%1。&quot; in Japanese and Chinese.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1.</translation>
     </message>
 </context>
 <context>
@@ -636,27 +636,27 @@ geen map is.
     <message>
         <source>Cannot lock the journal store: %1 is a symbolic link.</source>
         <extracomment>%1: the path of the journal store&apos;s lock.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kan de logboekopslag niet vergrendelen: %1 is een symbolische koppeling.</translation>
     </message>
     <message>
         <source>Cannot lock the journal store: %1 is a directory.</source>
         <extracomment>%1: the path of the journal store&apos;s lock.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kan de logboekopslag niet vergrendelen: %1 is een map.</translation>
     </message>
     <message>
         <source>Cannot lock the journal store: %1 is not a regular file.</source>
         <extracomment>%1: the path of the journal store&apos;s lock.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kan de logboekopslag niet vergrendelen: %1 is geen gewoon bestand.</translation>
     </message>
     <message>
         <source>Cannot lock the journal store: %1 could not be opened (%2).</source>
         <extracomment>%1: the path of the journal store&apos;s lock; %2: why, such as &quot;File access denied&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kan de logboekopslag niet vergrendelen: %1 kon niet worden geopend (%2).</translation>
     </message>
     <message>
         <source>Cannot lock the journal store: %1 could not be made (%2).</source>
         <extracomment>%1: the path of the journal store&apos;s folder; %2: why, such as &quot;File access denied&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kan de logboekopslag niet vergrendelen: %1 kon niet worden gemaakt (%2).</translation>
     </message>
 </context>
 <context>
@@ -808,7 +808,7 @@ geen map is.
     <message>
         <source>%1.</source>
         <extracomment>A box&apos;s text: why the name format or the step is refused, made a sentence; %1: the reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1.</translation>
     </message>
 </context>
 <context>
@@ -816,7 +816,7 @@ geen map is.
     <message>
         <source>names longer than 4 GiB together</source>
         <extracomment>Why a folder cannot be listed: the names of its files take more than 4 GiB.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>namen die samen langer zijn dan 4 GiB</translation>
     </message>
 </context>
 <context>
@@ -919,7 +919,8 @@ geen map is.
         <source>Please download : 
 %1</source>
         <extracomment>Shown when no browser could open the update&apos;s download page; %1: the page&apos;s address.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Download via: 
+%1</translation>
     </message>
 </context>
 <context>
@@ -1106,7 +1107,7 @@ geen map is.
     <message>
         <source>%1.</source>
         <extracomment>A preview row&apos;s tooltip: why the rename refuses the row&apos;s new name, made a sentence; %1: the reason, such as &quot;The name is too long&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1.</translation>
     </message>
 </context>
 <context>
@@ -1230,17 +1231,17 @@ geen map is.
     <message>
         <source>%1; it is left under this temporary name</source>
         <extracomment>Why a file did not get its old name back, and where it is: %1: why; the name shown before the line&apos;s colon is the temporary one.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1; het blijft onder deze tijdelijke naam staan</translation>
     </message>
     <message>
         <source>%1; it is under neither name now and may be left under this temporary name</source>
         <extracomment>Why a file did not get its old name back, and where it may be: %1: why; the name shown before the line&apos;s colon is the temporary one.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1; het staat nu onder geen van beide namen en staat mogelijk nog onder deze tijdelijke naam</translation>
     </message>
     <message>
         <source>%1; it would be left under this temporary name</source>
         <extracomment>Why a file would not get its old name back, and where it would be: %1: why; the name shown before the line&apos;s colon is the temporary one.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1; het zou onder deze tijdelijke naam blijven staan</translation>
     </message>
 </context>
 <context>
@@ -1248,7 +1249,7 @@ geen map is.
     <message>
         <source>Failed to set data for &apos;%1&apos;</source>
         <extracomment>The error box at start-up when the settings cannot be written; %1: the setting&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kan de instelling &quot;%1&quot; niet opslaan</translation>
     </message>
 </context>
 <context>

@@ -480,7 +480,7 @@ que não é uma pasta.
     <message>
         <source>%1.</source>
         <extracomment>The error box&apos;s message (%1) with the full stop that the box adds where the message has none: &quot;%1。&quot; in Japanese and Chinese.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1.</translation>
     </message>
 </context>
 <context>
@@ -634,27 +634,27 @@ que não é uma pasta.
     <message>
         <source>Cannot lock the journal store: %1 is a symbolic link.</source>
         <extracomment>%1: the path of the journal store&apos;s lock.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível bloquear o repositório de registros: %1 é um link simbólico.</translation>
     </message>
     <message>
         <source>Cannot lock the journal store: %1 is a directory.</source>
         <extracomment>%1: the path of the journal store&apos;s lock.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível bloquear o repositório de registros: %1 é uma pasta.</translation>
     </message>
     <message>
         <source>Cannot lock the journal store: %1 is not a regular file.</source>
         <extracomment>%1: the path of the journal store&apos;s lock.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível bloquear o repositório de registros: %1 não é um arquivo comum.</translation>
     </message>
     <message>
         <source>Cannot lock the journal store: %1 could not be opened (%2).</source>
         <extracomment>%1: the path of the journal store&apos;s lock; %2: why, such as &quot;File access denied&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível bloquear o repositório de registros: não foi possível abrir %1 (%2).</translation>
     </message>
     <message>
         <source>Cannot lock the journal store: %1 could not be made (%2).</source>
         <extracomment>%1: the path of the journal store&apos;s folder; %2: why, such as &quot;File access denied&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível bloquear o repositório de registros: não foi possível criar %1 (%2).</translation>
     </message>
 </context>
 <context>
@@ -806,7 +806,7 @@ que não é uma pasta.
     <message>
         <source>%1.</source>
         <extracomment>A box&apos;s text: why the name format or the step is refused, made a sentence; %1: the reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1.</translation>
     </message>
 </context>
 <context>
@@ -814,7 +814,7 @@ que não é uma pasta.
     <message>
         <source>names longer than 4 GiB together</source>
         <extracomment>Why a folder cannot be listed: the names of its files take more than 4 GiB.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>nomes com mais de 4 GiB no total</translation>
     </message>
 </context>
 <context>
@@ -917,7 +917,8 @@ que não é uma pasta.
         <source>Please download : 
 %1</source>
         <extracomment>Shown when no browser could open the update&apos;s download page; %1: the page&apos;s address.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Baixe em: 
+%1</translation>
     </message>
 </context>
 <context>
@@ -1104,7 +1105,7 @@ que não é uma pasta.
     <message>
         <source>%1.</source>
         <extracomment>A preview row&apos;s tooltip: why the rename refuses the row&apos;s new name, made a sentence; %1: the reason, such as &quot;The name is too long&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1.</translation>
     </message>
 </context>
 <context>
@@ -1228,17 +1229,17 @@ que não é uma pasta.
     <message>
         <source>%1; it is left under this temporary name</source>
         <extracomment>Why a file did not get its old name back, and where it is: %1: why; the name shown before the line&apos;s colon is the temporary one.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1; foi deixado com este nome temporário</translation>
     </message>
     <message>
         <source>%1; it is under neither name now and may be left under this temporary name</source>
         <extracomment>Why a file did not get its old name back, and where it may be: %1: why; the name shown before the line&apos;s colon is the temporary one.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1; agora não tem nenhum dos dois nomes e pode ter ficado com este nome temporário</translation>
     </message>
     <message>
         <source>%1; it would be left under this temporary name</source>
         <extracomment>Why a file would not get its old name back, and where it would be: %1: why; the name shown before the line&apos;s colon is the temporary one.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1; seria deixado com este nome temporário</translation>
     </message>
 </context>
 <context>
@@ -1246,7 +1247,7 @@ que não é uma pasta.
     <message>
         <source>Failed to set data for &apos;%1&apos;</source>
         <extracomment>The error box at start-up when the settings cannot be written; %1: the setting&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível salvar a configuração &quot;%1&quot;</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,7 @@
 #include "app/ProgramLanguage.h"
 
+#include "ui/FittedTexts.h"
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QGuiApplication>
@@ -83,6 +85,7 @@ void ProgramLanguage::Install(const QString& language)
             }
         }
     }
+    FittedTexts::SetTranslated(!english);
     FollowDirection();
 }
 
@@ -93,4 +96,5 @@ void ProgramLanguage::Uninstall()
         QCoreApplication::removeTranslator(&numerant_);
     }
     language_.clear();
+    FittedTexts::SetTranslated(false);
 }

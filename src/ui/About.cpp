@@ -3,7 +3,9 @@
 #include "platform/qt/UserLocale.h"
 #include "platform/qt/VersionMark.h"
 #include "ui/DesignFont.h"
+#include "ui/FittedTexts.h"
 #include "ui/MessageBox.h"
+#include "ui/MirroredPlacement.h"
 #include "ui/Pictures.h"
 
 #include <QCoreApplication>
@@ -20,6 +22,9 @@
 #include <utility>
 
 namespace {
+
+// The box's size as designed, its own where its texts fit.
+constexpr QSize DesignedSize(616, 154);
 
 const QString WebAddress = "http://www.example.com/";
 const QString MailAddress = "numerant@example.com";
@@ -89,7 +94,7 @@ TAboutBox::TAboutBox(std::unique_ptr<UpdateService> service, QWidget* parent)
     setObjectName("AboutBox");
     //: The caption of the About box.
     setWindowTitle(tr("About"));
-    setFixedSize(616, 154);
+    setFixedSize(DesignedSize);
     setFont(DesignFont());
 
     SpeedButton1 = new QToolButton(this);
@@ -169,7 +174,12 @@ TAboutBox::TAboutBox(std::unique_ptr<UpdateService> service, QWidget* parent)
     for (QLabel* label : {ProductName, Version, Copyright, Label4, Label3, Label2}) {
         label->adjustSize();
     }
+    Fitted = std::make_unique<FittedTexts>(*this);
+    setFixedSize(DesignedSize + Fitted->Growth());
+    Mirrored = new MirroredPlacement(*this);
 }
+
+TAboutBox::~TAboutBox() = default;
 
 void TAboutBox::setUrlOpener(TDirectUpdate::UrlOpener openUrl)
 {
@@ -234,6 +244,9 @@ void TAboutBox::FormShow()
     } else {
         SetAutoSizedText(Label2, tr("DirectUpdate has not been installed on this PC"));
     }
+    // The texts just set may need more room than those the box was made with.
+    Fitted->Fit(Mirrored);
+    setFixedSize(DesignedSize + Fitted->Growth());
 }
 
 void TAboutBox::SpeedButton1Click()

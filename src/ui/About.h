@@ -6,6 +6,8 @@
 
 #include <memory>
 
+class FittedTexts;
+class MirroredPlacement;
 class QFrame;
 class QGroupBox;
 class QLabel;
@@ -26,6 +28,7 @@ public:
     explicit TAboutBox(QWidget* parent = nullptr);
     // With another implementation of the service.
     explicit TAboutBox(std::unique_ptr<UpdateService> service, QWidget* parent = nullptr);
+    ~TAboutBox() override;
 
     // Opens the maker's links and, when the box made its own TDirectUpdate, the service's
     // download page. Defaults to the desktop's URL handler.
@@ -64,4 +67,7 @@ protected:
 private:
     std::unique_ptr<UpdateService> service_;
     TDirectUpdate::UrlOpener openUrl_;
+    // The room of the texts, fitted again at each showing, and their places right to left.
+    std::unique_ptr<FittedTexts> Fitted;
+    MirroredPlacement* Mirrored = nullptr;
 };

@@ -15,6 +15,7 @@
 #include "ui/ClickableImage.h"
 #include "ui/DesignFont.h"
 #include "ui/EngineText.h"
+#include "ui/FittedTexts.h"
 #include "ui/FolderBrowser.h"
 #include "ui/InputListOrder.h"
 #include "ui/LinkedLists.h"
@@ -52,6 +53,7 @@
 #include <QResizeEvent>
 #include <QScopeGuard>
 #include <QShortcut>
+#include <QStyle>
 #include <QTimer>
 #include <QToolButton>
 
@@ -67,6 +69,9 @@ namespace {
 // The rectangle on which the two highlight timers act: one for the whole program, whichever
 // window asked last. QPointer, so that a destroyed window leaves no dangling rectangle.
 QPointer<Shape> CurrentHighlight;
+
+// The preview button's designed place, between the lists.
+constexpr QRect PreviewPlace(276, 168, 71, 22);
 
 // The title's face, with the same fallbacks as the window's.
 const QStringList TitleFontFamilies = {"Arial", "Liberation Sans", "DejaVu Sans"};
@@ -236,8 +241,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
                                tr("Refresh listing"), "refresh");
     //: The button that shows the new names in the output list, and its hint.
     const QString preview = tr("Preview");
-    SpeedButton3 =
-        speedButton(this, "SpeedButton3", {276, 168, 71, 22}, preview, preview, "camera");
+    SpeedButton3 = speedButton(this, "SpeedButton3", PreviewPlace, preview, preview, "camera");
     //: The button that opens the folder browser; the chosen folder's path follows it.
     const QString directory = tr("Directory:");
     SpeedButton4 = speedButton(this, "SpeedButton4", {45, 47, 62, 22}, directory, QString());
@@ -395,6 +399,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
     Running.BeforePass = [this] { ShowProgressValue(); };
     connect(UndoLastRename, &QAction::triggered, this, &TForm1::UndoLastRenameExecute);
 
+    FitTexts();
     MakeReachable(*this);
     Mirrored = new MirroredPlacement(*this);
     setAcceptDrops(true);
@@ -408,6 +413,35 @@ TForm1::~TForm1()
     if (CurrentHighlight.isNull() || CurrentHighlight->window() == this) {
         CurrentHighlight.clear();
     }
+}
+
+void TForm1::FitTexts()
+{
+    if (!FittedTexts::Fitting()) {
+        return;
+    }
+    // Rename keeps its right edge; Preview widens the gap between the lists, which keep their
+    // distances to it. The rest that the window places as it grows (the lists, the bar, the
+    // settings box with the extension button spanning it and the row beside the example) are
+    // left in place, and the window grows by what they need.
+    const int renameWidth = FittedTexts::FittingWidth(*Rea);
+    Rea->setGeometry(Rea->x() + Rea->width() - renameWidth, Rea->y(), renameWidth, Rea->height());
+    SpeedButton3->resize(FittedTexts::FittingWidth(*SpeedButton3), SpeedButton3->height());
+    const FittedTexts fitted(*this, {GroupBox1, GroupBox2, SpeedButton3, Rea, ProgressBar1,
+                                     lblBatchEnd, GroupBox3, SpeedButton5, ExtnsHighLight,
+                                     OrderButton, SetsBox, RenumberBox});
+    // The example's own text ends before the settings row, which is right-aligned beside it.
+    exampleLeft_ = lblExampleFileName->x();
+    int exampleRow = exampleLeft_ + lblExampleFileName->sizeHint().width();
+    for (QWidget* control : std::initializer_list<QWidget*>{OrderButton, SetsBox, RenumberBox}) {
+        exampleRow += kSettingsRowGap + control->sizeHint().width();
+    }
+    const int exampleRowGrowth = exampleRow - (SpeedButton5->x() + SpeedButton5->width());
+    const QSize growth(std::max({fitted.Growth().width(), exampleRowGrowth,
+                                 SpeedButton3->width() - PreviewPlace.width()}),
+                       fitted.Growth().height());
+    setMinimumSize(DesignedSize + growth);
+    resize(minimumSize());
 }
 
 void TForm1::AddSettingsRow()
@@ -456,8 +490,9 @@ void TForm1::PlaceSettingsRow()
         PlaceAt(control, {QPoint(right, kSettingsRowTop), size});
         right -= kSettingsRowGap;
     }
-    // A long example is cut where the row begins; 42 is its designed left edge.
-    lblExampleFileName->setMaximumWidth(right - 42);
+    // A long example is cut where the row begins; one cut before has its room back.
+    lblExampleFileName->setMaximumWidth(right - exampleLeft_);
+    lblExampleFileName->adjustSize();
 }
 
 void TForm1::setDialogs(TForm2* form2, TAboutBox* aboutBox)
@@ -570,20 +605,21 @@ void TForm1::resizeEvent(QResizeEvent* event)
     // the middle (Preview) and the bottom (Settings, the extension button spanning it).
     const int wider = std::max(0, width() - DesignedSize.width());
     const int taller = std::max(0, height() - DesignedSize.height());
-    const int left = wider / 2;
-    const int right = wider - left;
+    const int preview = SpeedButton3->width() - PreviewPlace.width();
+    const int left = std::max(0, wider - preview) / 2;
+    const int right = std::max(0, wider - preview) - left;
     const auto at = [](QWidget* control, int x, int y) {
         return QRect(QPoint(x, y), control->size());
     };
     // Containers first: their controls are placed within them.
     PlaceAt(GroupBox1, {16, 76, 245 + left, 202 + taller});
     PlaceAt(ListBox1, {15, 19, 215 + left, 169 + taller});
-    PlaceAt(GroupBox2, {357 + left, 76, 245 + right, 202 + taller});
+    PlaceAt(GroupBox2, {357 + left + preview, 76, 245 + right, 202 + taller});
     PlaceAt(ListBox2, {15, 19, 215 + right, 169 + taller});
-    PlaceAt(SpeedButton3, at(SpeedButton3, 276 + left, 168 + taller / 2));
-    PlaceAt(Rea, at(Rea, 524 + wider, 44));
+    PlaceAt(SpeedButton3, at(SpeedButton3, PreviewPlace.x() + left, PreviewPlace.y() + taller / 2));
+    PlaceAt(Rea, at(Rea, 524 + 74 - Rea->width() + wider, 44));
     PlaceAt(ProgressBar1, at(ProgressBar1, 448 + wider, 17));
-    PlaceAt(lblBatchEnd, at(lblBatchEnd, 448 + wider - kBatchLineGap - lblBatchEnd->width(), 17));
+    PlaceBatchLine();
     PlaceAt(GroupBox3, {19, 287 + taller, 584 + wider, 105});
     PlaceAt(ExtnsHighLight, {16, 71, 554 + wider, 24});
     PlaceAt(SpeedButton5, {17, 72, 552 + wider, 22});
@@ -750,12 +786,29 @@ void TForm1::ShowBatchLine(const QString& text)
 {
     lblBatchEnd->setText(text);
     lblBatchEnd->setAccessibleName(text);
-    // Right-aligned to the bar: it grows to the left.
-    const int width = lblBatchEnd->sizeHint().width();
-    const int barLeft = 448 + std::max(0, this->width() - DesignedSize.width());
-    PlaceAt(lblBatchEnd, {barLeft - kBatchLineGap - width, 17, width, ProgressBar1->height()});
+    PlaceBatchLine();
     lblBatchEnd->show();
     BatchEndTimer->start();
+}
+
+void TForm1::PlaceBatchLine()
+{
+    // Right-aligned to the bar: it grows to the left, up to the title. A longer line of a
+    // translation wraps there, centred on the bar's line within the title's height; English keeps
+    // the designed line.
+    const int barLeft = 448 + std::max(0, width() - DesignedSize.width());
+    const QRect title = QStyle::visualRect(layoutDirection(), rect(), Label1->geometry());
+    const int room = barLeft - kBatchLineGap - (title.x() + title.width() + kBatchLineGap);
+    lblBatchEnd->setWordWrap(false);
+    const bool said = !lblBatchEnd->text().isEmpty();
+    const bool wraps = FittedTexts::Fitting() && said && lblBatchEnd->sizeHint().width() > room;
+    lblBatchEnd->setWordWrap(wraps);
+    const int lineWidth = wraps  ? room
+                          : said ? lblBatchEnd->sizeHint().width()
+                                 : lblBatchEnd->width();
+    const int lineHeight = wraps ? lblBatchEnd->heightForWidth(room) : ProgressBar1->height();
+    PlaceAt(lblBatchEnd, {barLeft - kBatchLineGap - lineWidth,
+                          17 + (ProgressBar1->height() - lineHeight) / 2, lineWidth, lineHeight});
 }
 
 void TForm1::PlaceAt(QWidget* control, const QRect& leftToRight)

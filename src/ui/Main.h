@@ -119,7 +119,7 @@ public:
     // The two lists scrolling and selecting together once a preview is shown.
     LinkedLists* Lists;
 
-    // The window's size as designed, which is also its smallest.
+    // The window's size as designed, which is also its smallest where its texts fit.
     static constexpr QSize DesignedSize{610, 405};
 
     // Writes the version mark; start-up runs it once the controls exist.
@@ -216,11 +216,16 @@ private:
     void UpdateExample();
     // Shows text on lblBatchEnd and starts BatchEndTimer.
     void ShowBatchLine(const QString& text);
+    // Places lblBatchEnd beside the bar for its text and the window's width.
+    void PlaceBatchLine();
     // Links the two lists through the rows the preview named, when it named some.
     void LinkListsToThePreview();
     // Places control at leftToRight, its place in its container as designed left to right,
     // mirrored when the window runs right to left.
     void PlaceAt(QWidget* control, const QRect& leftToRight);
+    // Gives a text longer than the design's its room (FittedTexts); the window grows as needed,
+    // and that size is its smallest. Nothing moves where every text fits.
+    void FitTexts();
     // Makes OrderButton, SetsBox and RenumberBox, once the order and the options exist.
     void AddSettingsRow();
     // Writes the order on its button and places the row again.
@@ -234,6 +239,8 @@ private:
     TAboutBox* AboutBox = nullptr;
     // The controls' places right to left; made once the controls exist.
     MirroredPlacement* Mirrored = nullptr;
+    // The example's left edge in GroupBox3, left to right: designed, or after a longer "e.g.".
+    int exampleLeft_ = 42;
     bool shownBefore_ = false;
     ExtensionFilter filter_;
     // The preview's new names not yet shown in ListBox2, and the row where the batch would stop

@@ -2,6 +2,8 @@
 
 #include <QQueue>
 
+#include <utility>
+
 namespace {
 
 QQueue<QMessageBox::StandardButton>& queuedAnswers()
@@ -16,6 +18,12 @@ QList<MessageBox::Shown>& shownBoxes()
     return boxes;
 }
 
+std::function<void(QMessageBox&)>& answeredLook()
+{
+    static std::function<void(QMessageBox&)> look;
+    return look;
+}
+
 } // namespace
 
 QMessageBox::StandardButton MessageBox::show(QWidget* parent, QMessageBox::Icon icon,
@@ -25,7 +33,8 @@ QMessageBox::StandardButton MessageBox::show(QWidget* parent, QMessageBox::Icon 
                                              const QString& informativeText)
 {
     shownBoxes().append({icon, caption, text, buttons, defaultButton, informativeText});
-    if (!queuedAnswers().isEmpty()) {
+    const bool answered = !queuedAnswers().isEmpty();
+    if (answered && !answeredLook()) {
         return queuedAnswers().dequeue();
     }
     QMessageBox box(icon, caption, text, buttons, parent);
@@ -33,6 +42,11 @@ QMessageBox::StandardButton MessageBox::show(QWidget* parent, QMessageBox::Icon 
         box.setDefaultButton(defaultButton);
     }
     box.setInformativeText(informativeText);
+    if (answered) {
+        box.show();
+        answeredLook()(box);
+        return queuedAnswers().dequeue();
+    }
     return static_cast<QMessageBox::StandardButton>(box.exec());
 }
 
@@ -54,4 +68,9 @@ const QList<MessageBox::Shown>& MessageBox::shown()
 void MessageBox::clearShown()
 {
     shownBoxes().clear();
+}
+
+void MessageBox::onAnswered(std::function<void(QMessageBox&)> look)
+{
+    answeredLook() = std::move(look);
 }

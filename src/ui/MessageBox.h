@@ -4,9 +4,13 @@
 #include <QMessageBox>
 #include <QString>
 
+#include <functional>
+
 // Every modal message box of the program goes through here, so that a test can answer it
 // without a user: setNextAnswer() queues an answer, and the next show() records the box and
-// returns that answer instead of opening it. With no queued answer the box really opens.
+// returns that answer instead of opening it. With no queued answer the box really opens. A test
+// that looks at the boxes themselves (their texts' room, their direction) sets onAnswered: each
+// answered box is then made and shown as it would open, and handed to it first.
 class MessageBox {
 public:
     struct Shown {
@@ -31,4 +35,6 @@ public:
     // The boxes shown (or answered) since the last clearShown(), oldest first.
     static const QList<Shown>& shown();
     static void clearShown();
+    // Empty: answered boxes are not made.
+    static void onAnswered(std::function<void(QMessageBox&)> look);
 };

@@ -1,19 +1,30 @@
 #include "ui/MirroredPlacement.h"
 
 #include <QEvent>
+#include <QFrame>
 #include <QGroupBox>
 #include <QStyle>
 #include <QWidget>
+
+QList<QWidget*> PlacedContainers(QWidget& window)
+{
+    QList<QWidget*> containers;
+    for (QWidget* child : window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (qobject_cast<QGroupBox*>(child) != nullptr ||
+            child->metaObject() == &QFrame::staticMetaObject) {
+            containers.append(child);
+        }
+    }
+    return containers;
+}
 
 MirroredPlacement::MirroredPlacement(QWidget& window) : QObject(&window)
 {
     if (window.layoutDirection() != Qt::RightToLeft) {
         return;
     }
-    QList<QWidget*> containers = {&window};
-    for (QGroupBox* box : window.findChildren<QGroupBox*>(Qt::FindDirectChildrenOnly)) {
-        containers.append(box);
-    }
+    QList<QWidget*> containers = PlacedContainers(window);
+    containers.prepend(&window);
     for (QWidget* container : containers) {
         for (QWidget* control : container->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
             if (control->isWindow()) {

@@ -3,7 +3,9 @@
 #include "engine/ScanExtensions.h"
 #include "engine/Utf8.h"
 #include "ui/DesignFont.h"
+#include "ui/FittedTexts.h"
 #include "ui/MessageBox.h"
+#include "ui/MirroredPlacement.h"
 
 #include <QAbstractListModel>
 #include <QCoreApplication>
@@ -176,6 +178,9 @@ QSize WidestItemSize(const QListView* view, const NameList& extensions)
     return size;
 }
 
+// The dialog's size as designed, its own where its texts fit.
+constexpr QSize DesignedSize(374, 253);
+
 } // namespace
 
 TForm2::TForm2(QWidget* parent)
@@ -184,7 +189,7 @@ TForm2::TForm2(QWidget* parent)
     setObjectName("Form2");
     //: The caption of the dialog that chooses the extensions of the files to rename.
     setWindowTitle(tr("Select extensions to rename"));
-    setFixedSize(374, 253);
+    setFixedSize(DesignedSize);
     setFont(DesignFont());
     // Placed once; later showings appear wherever the user left the dialog.
     move(223, 141);
@@ -257,6 +262,10 @@ TForm2::TForm2(QWidget* parent)
     setTabOrder(RadioButton2, ListView1);
     setTabOrder(ListView1, Button1);
     setTabOrder(Button1, Button2);
+
+    const FittedTexts fitted(*this);
+    setFixedSize(DesignedSize + fitted.Growth());
+    new MirroredPlacement(*this);
 }
 
 void TForm2::setInputList(const NameList* names)

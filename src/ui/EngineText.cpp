@@ -21,11 +21,10 @@ QString WithCount(const char* pattern, int n)
 QString TranslatedPattern(const UserText& text)
 {
     const std::optional<std::size_t>& count = text.Count();
-    if (text.Context() == nullptr) {
-        return count ? WithCount(text.Pattern(), static_cast<int>(*count))
-                     : QString::fromUtf8(text.Pattern());
-    }
     const int n = count ? static_cast<int>(std::min<std::size_t>(*count, INT_MAX)) : -1;
+    if (text.Context() == nullptr) {
+        return count ? WithCount(text.Pattern(), n) : QString::fromUtf8(text.Pattern());
+    }
     const QString translated =
         QCoreApplication::translate(text.Context(), text.Pattern(), nullptr, n);
     // No catalogue has the pattern: the sources say a count in the plural, and the engine knows

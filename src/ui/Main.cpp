@@ -242,6 +242,8 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
     //: The button that shows the new names in the output list, and its hint.
     const QString preview = tr("Preview");
     SpeedButton3 = speedButton(this, "SpeedButton3", PreviewPlace, preview, preview, "camera");
+    // lupdate drops a translator's comment at a closing brace: the text of a control placed by a
+    // braced rectangle is taken beforehand.
     //: The button that opens the folder browser; the chosen folder's path follows it.
     const QString directory = tr("Directory:");
     SpeedButton4 = speedButton(this, "SpeedButton4", {45, 47, 62, 22}, directory, QString());

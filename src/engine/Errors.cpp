@@ -39,11 +39,6 @@ UserText InOutErrorText(int code)
     return UserText(NUMERANT_TEXT("Errors", "I/O error %1")).Number(code);
 }
 
-std::string InOutErrorMessage(int code)
-{
-    return InOutErrorText(code).English();
-}
-
 bool InOutErrorIsFileInUse(int code)
 {
     return code == ErrorCode::SharingViolation || code == ErrorCode::LockViolation;

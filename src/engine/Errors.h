@@ -59,10 +59,9 @@ inline constexpr int AlreadyExists = 183;
 // Whether the code says that another program is using the file.
 bool InOutErrorIsFileInUse(int code);
 
-// The message for a system error code: "File not found" for 2 ... "I/O error %d" otherwise.
+// The message for a system error code: "File not found" for 2 ... "I/O error %1" otherwise.
 UserText InOutErrorText(int code);
-std::string InOutErrorMessage(int code);
-// Whether the code has a message of its own rather than "I/O error %d".
+// Whether the code has a message of its own rather than "I/O error %1".
 bool InOutErrorHasOwnMessage(int code);
 
 // A file or directory operation failed; code() is the system error code and what() its message.

@@ -125,9 +125,10 @@ UserText ReadingFailure(const std::filesystem::path& path, int code)
         .Text(std::move(reason));
 }
 
-// A batch runs only while it holds the lock: one that cannot be taken refuses the batch. Why
-// the lock's file at path could not be locked, FileLock::acquire having returned code: what
-// stands there first, since a system may refuse to open a directory as a file with another code.
+// A batch runs only while it holds the lock: one that cannot be taken refuses the batch with
+// this text, which says why the lock's file at path could not be locked, FileLock::acquire having
+// returned code: what stands there first, since a system may refuse to open a directory as a file
+// with another code.
 UserText LockFileFault(const std::filesystem::path& path, int code)
 {
     std::error_code ignored;

@@ -130,8 +130,9 @@ void TestStartup::runGuardedGoesOn()
     });
     QVERIFY(!after);
     QCOMPARE(MessageBox::shown().size(), 1);
-    QCOMPARE(MessageBox::shown().first().text,
-             QString::fromStdString(ErrorBoxText(InOutErrorMessage(ErrorCode::AccessDenied))));
+    QCOMPARE(
+        MessageBox::shown().first().text,
+        QString::fromStdString(ErrorBoxText(InOutErrorText(ErrorCode::AccessDenied).English())));
 }
 
 void TestStartup::versionMark_data()

@@ -4,6 +4,8 @@
 #include <ostream>
 #include <string>
 
+#include "RowName.h"
+
 namespace {
 
 struct EnglishRow {
@@ -57,6 +59,6 @@ INSTANTIATE_TEST_SUITE_P(
                    "2 files moved.\n%1\n\"c\" is in the way"},
         EnglishRow{"Verbatim", UserText::Verbatim("50% off %1"), "50% off %1"},
         EnglishRow{"Empty", UserText(), ""}),
-    [](const testing::TestParamInfo<EnglishRow>& info) { return std::string(info.param.name); });
+    RowName());
 
 } // namespace

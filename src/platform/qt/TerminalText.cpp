@@ -33,11 +33,12 @@ QStringView WithoutTrailingSpaces(QStringView text)
 // as the user sees them (a letter with its marks stays whole), and at least one such character.
 qsizetype FittingLength(QStringView text, qsizetype columns)
 {
-    const QString owned = text.toString();
-    QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, owned);
+    QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, text);
     qsizetype fitting = characters.toNextBoundary();
+    qsizetype taken = TerminalColumns(text.first(fitting));
     for (qsizetype end = characters.toNextBoundary(); end > 0; end = characters.toNextBoundary()) {
-        if (TerminalColumns(text.first(end)) > columns) {
+        taken += TerminalColumns(text.sliced(fitting, end - fitting));
+        if (taken > columns) {
             break;
         }
         fitting = end;
@@ -71,8 +72,7 @@ QStringList WrappedToColumns(QStringView text, qsizetype firstWidth, qsizetype w
         line.clear();
         lineColumns = 0;
     };
-    const QString owned = text.toString();
-    QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, owned);
+    QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, text);
     for (qsizetype start = 0; start < text.size();) {
         const qsizetype end = breaks.toNextBoundary();
         QStringView piece = text.sliced(start, end - start);

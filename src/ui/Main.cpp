@@ -801,13 +801,18 @@ void TForm1::PlaceBatchLine()
     const int barLeft = 448 + std::max(0, width() - DesignedSize.width());
     const QRect title = QStyle::visualRect(layoutDirection(), rect(), Label1->geometry());
     const int room = barLeft - kBatchLineGap - (title.x() + title.width() + kBatchLineGap);
-    lblBatchEnd->setWordWrap(false);
+    // Measured on one line. Setting the wrap relays the label out even where it does not change,
+    // so it is set only where it does: in English, never.
+    if (lblBatchEnd->wordWrap()) {
+        lblBatchEnd->setWordWrap(false);
+    }
     const bool said = !lblBatchEnd->text().isEmpty();
-    const bool wraps = FittedTexts::Fitting() && said && lblBatchEnd->sizeHint().width() > room;
-    lblBatchEnd->setWordWrap(wraps);
-    const int lineWidth = wraps  ? room
-                          : said ? lblBatchEnd->sizeHint().width()
-                                 : lblBatchEnd->width();
+    const int oneLine = said ? lblBatchEnd->sizeHint().width() : lblBatchEnd->width();
+    const bool wraps = FittedTexts::Fitting() && said && oneLine > room;
+    if (wraps) {
+        lblBatchEnd->setWordWrap(true);
+    }
+    const int lineWidth = wraps ? room : oneLine;
     const int lineHeight = wraps ? lblBatchEnd->heightForWidth(room) : ProgressBar1->height();
     PlaceAt(lblBatchEnd, {barLeft - kBatchLineGap - lineWidth,
                           17 + (ProgressBar1->height() - lineHeight) / 2, lineWidth, lineHeight});

@@ -14,6 +14,7 @@
 #include <QToolButton>
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -34,6 +35,22 @@ QString ShownText(const QString& text)
     return shown;
 }
 
+// The part of button that its style gives to its text and picture, for the kinds of button
+// whose style names one.
+std::optional<QStyle::SubElement> ContentsElement(const QAbstractButton& button)
+{
+    if (qobject_cast<const QPushButton*>(&button) != nullptr) {
+        return QStyle::SE_PushButtonContents;
+    }
+    if (qobject_cast<const QCheckBox*>(&button) != nullptr) {
+        return QStyle::SE_CheckBoxContents;
+    }
+    if (qobject_cast<const QRadioButton*>(&button) != nullptr) {
+        return QStyle::SE_RadioButtonContents;
+    }
+    return std::nullopt;
+}
+
 // How many pixels a button's text (with its picture) lacks in the room its style gives it; 0 or
 // less where it fits.
 int ButtonOverflow(const QAbstractButton& button)
@@ -50,17 +67,8 @@ int ButtonOverflow(const QAbstractButton& button)
     option.icon = button.icon();
     option.iconSize = button.iconSize();
     QStyle* style = button.style();
-    if (qobject_cast<const QPushButton*>(&button) != nullptr) {
-        return needed -
-               style->subElementRect(QStyle::SE_PushButtonContents, &option, &button).width();
-    }
-    if (qobject_cast<const QCheckBox*>(&button) != nullptr) {
-        return needed -
-               style->subElementRect(QStyle::SE_CheckBoxContents, &option, &button).width();
-    }
-    if (qobject_cast<const QRadioButton*>(&button) != nullptr) {
-        return needed -
-               style->subElementRect(QStyle::SE_RadioButtonContents, &option, &button).width();
+    if (const std::optional<QStyle::SubElement> contents = ContentsElement(button)) {
+        return needed - style->subElementRect(*contents, &option, &button).width();
     }
     // A tool button draws its label within its frame.
     const auto* tool = qobject_cast<const QToolButton*>(&button);

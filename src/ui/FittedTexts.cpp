@@ -199,14 +199,10 @@ int Inset(const std::vector<Item>& items, int extent, bool across)
 FittedTexts::FittedTexts(QWidget& window, QList<QWidget*> placedByWindow)
     : window_(window), placedByWindow_(std::move(placedByWindow))
 {
-    QList<QWidget*> containers = PlacedContainers(window);
-    containers.prepend(&window);
-    for (QWidget* container : containers) {
+    for (QWidget* container : PlacedContainers(window)) {
         designed_.insert(container, container->geometry());
-        for (QWidget* control : container->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-            if (!control->isWindow()) {
-                designed_.insert(control, control->geometry());
-            }
+        for (QWidget* control : PlacedControls(*container)) {
+            designed_.insert(control, control->geometry());
         }
     }
     Fit(nullptr);
@@ -262,6 +258,8 @@ QSize FittedTexts::fitContainer(QWidget& container, MirroredPlacement* mirrored)
     }
     const int insetX = Inset(items, extent.width(), false);
     const int insetY = Inset(items, extent.height(), true);
+    // The containers within the window, fitted first; the window, listed with them, is none of
+    // its own items.
     const QList<QWidget*> inner =
         &container == &window_ ? PlacedContainers(window_) : QList<QWidget*>();
     for (Item& item : items) {

@@ -475,14 +475,19 @@ void TForm1::AddSettingsRow()
         connect(box, &QCheckBox::toggled, entry, &QAction::setChecked);
         connect(entry, &QAction::toggled, box, &QCheckBox::setChecked);
     }
-    connect(InputOrder, &InputListOrder::orderChanged, this, &TForm1::PlaceSettingsRow);
+    connect(InputOrder, &InputListOrder::orderChanged, this, &TForm1::ShowOrder);
+    ShowOrder();
+}
+
+void TForm1::ShowOrder()
+{
+    //: A button that opens the menu of orders; %1 is the order in force ("Date taken").
+    OrderButton->setText(tr("Order: %1").arg(InputOrder->OrderText()));
     PlaceSettingsRow();
 }
 
 void TForm1::PlaceSettingsRow()
 {
-    //: A button that opens the menu of orders; %1 is the order in force ("Date taken").
-    OrderButton->setText(tr("Order: %1").arg(InputOrder->OrderText()));
     // Right-aligned to the extension button's right edge, on the example's row; each control as
     // wide as its text in the window's font.
     int right = 17 + SpeedButton5->width();

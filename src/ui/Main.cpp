@@ -813,7 +813,7 @@ void TForm1::PlaceBatchLine()
     }
     const bool said = !lblBatchEnd->text().isEmpty();
     const int oneLine = said ? lblBatchEnd->sizeHint().width() : lblBatchEnd->width();
-    const bool wraps = FittedTexts::Fitting() && said && oneLine > room;
+    const bool wraps = said && oneLine > room && FittedTexts::Fitting();
     if (wraps) {
         lblBatchEnd->setWordWrap(true);
     }

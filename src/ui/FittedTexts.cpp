@@ -21,6 +21,11 @@ namespace {
 
 bool TextsTranslated = false;
 
+// Controls nearer to each other than this, on one row, belong together.
+constexpr int kAdjacent = 12;
+// The gap kept after a text that reaches over its neighbour from the start.
+constexpr int kSpacing = 4;
+
 // A button's text as drawn: the accelerator's & left out, && shown as one &.
 QString ShownText(const QString& text)
 {
@@ -169,8 +174,7 @@ void ShiftAlong(std::vector<Item>& items, bool across)
             if (gap < 0 && (across || !other.text)) {
                 continue;
             }
-            const int kept =
-                gap >= 0 && gap <= FittedTexts::kAdjacent ? gap : FittedTexts::kSpacing;
+            const int kept = gap >= 0 && gap <= kAdjacent ? gap : kSpacing;
             const int otherShift = across ? other.shift.y() : other.shift.x();
             shift = std::max(shift, previous.left() + otherShift + length(other.size) + kept -
                                         designed.left());

@@ -14,11 +14,17 @@
 #include <QToolButton>
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 namespace {
 
 bool TextsTranslated = false;
+
+// Controls nearer to each other than this, on one row, belong together.
+constexpr int kAdjacent = 12;
+// The gap kept after a text that reaches over its neighbour from the start.
+constexpr int kSpacing = 4;
 
 // A button's text as drawn: the accelerator's & left out, && shown as one &.
 QString ShownText(const QString& text)
@@ -32,6 +38,22 @@ QString ShownText(const QString& text)
         shown += text.at(i);
     }
     return shown;
+}
+
+// The part of button that its style gives to its text and picture, for the kinds of button
+// whose style names one.
+std::optional<QStyle::SubElement> ContentsElement(const QAbstractButton& button)
+{
+    if (qobject_cast<const QPushButton*>(&button) != nullptr) {
+        return QStyle::SE_PushButtonContents;
+    }
+    if (qobject_cast<const QCheckBox*>(&button) != nullptr) {
+        return QStyle::SE_CheckBoxContents;
+    }
+    if (qobject_cast<const QRadioButton*>(&button) != nullptr) {
+        return QStyle::SE_RadioButtonContents;
+    }
+    return std::nullopt;
 }
 
 // How many pixels a button's text (with its picture) lacks in the room its style gives it; 0 or
@@ -50,17 +72,8 @@ int ButtonOverflow(const QAbstractButton& button)
     option.icon = button.icon();
     option.iconSize = button.iconSize();
     QStyle* style = button.style();
-    if (qobject_cast<const QPushButton*>(&button) != nullptr) {
-        return needed -
-               style->subElementRect(QStyle::SE_PushButtonContents, &option, &button).width();
-    }
-    if (qobject_cast<const QCheckBox*>(&button) != nullptr) {
-        return needed -
-               style->subElementRect(QStyle::SE_CheckBoxContents, &option, &button).width();
-    }
-    if (qobject_cast<const QRadioButton*>(&button) != nullptr) {
-        return needed -
-               style->subElementRect(QStyle::SE_RadioButtonContents, &option, &button).width();
+    if (const std::optional<QStyle::SubElement> contents = ContentsElement(button)) {
+        return needed - style->subElementRect(*contents, &option, &button).width();
     }
     // A tool button draws its label within its frame.
     const auto* tool = qobject_cast<const QToolButton*>(&button);
@@ -161,8 +174,7 @@ void ShiftAlong(std::vector<Item>& items, bool across)
             if (gap < 0 && (across || !other.text)) {
                 continue;
             }
-            const int kept =
-                gap >= 0 && gap <= FittedTexts::kAdjacent ? gap : FittedTexts::kSpacing;
+            const int kept = gap >= 0 && gap <= kAdjacent ? gap : kSpacing;
             const int otherShift = across ? other.shift.y() : other.shift.x();
             shift = std::max(shift, previous.left() + otherShift + length(other.size) + kept -
                                         designed.left());
@@ -191,14 +203,10 @@ int Inset(const std::vector<Item>& items, int extent, bool across)
 FittedTexts::FittedTexts(QWidget& window, QList<QWidget*> placedByWindow)
     : window_(window), placedByWindow_(std::move(placedByWindow))
 {
-    QList<QWidget*> containers = PlacedContainers(window);
-    containers.prepend(&window);
-    for (QWidget* container : containers) {
+    for (QWidget* container : PlacedContainers(window)) {
         designed_.insert(container, container->geometry());
-        for (QWidget* control : container->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-            if (!control->isWindow()) {
-                designed_.insert(control, control->geometry());
-            }
+        for (QWidget* control : PlacedControls(*container)) {
+            designed_.insert(control, control->geometry());
         }
     }
     Fit(nullptr);
@@ -254,6 +262,8 @@ QSize FittedTexts::fitContainer(QWidget& container, MirroredPlacement* mirrored)
     }
     const int insetX = Inset(items, extent.width(), false);
     const int insetY = Inset(items, extent.height(), true);
+    // The containers within the window, fitted first; the window, listed with them, is none of
+    // its own items.
     const QList<QWidget*> inner =
         &container == &window_ ? PlacedContainers(window_) : QList<QWidget*>();
     for (Item& item : items) {

@@ -10,7 +10,7 @@ class QWidget;
 // Room for texts longer than the design's: a label, button, check box, radio button or group
 // caption whose text is wider than its designed place grows to its size hint (a label that wraps
 // grows in width within its container, then in height), and the controls after it on its row keep
-// the design's order: a control that follows within kAdjacent pixels keeps its distance, one
+// the design's order: a control that follows close by (kAdjacent) keeps its distance, one
 // further off moves only as far as it must. A group box or frame grows with its contents, and
 // the window reports how much it has to grow. Texts that fit move nothing, so the design's
 // places and sizes stay exact; in English nothing is fitted at all. Left to right:
@@ -40,11 +40,6 @@ public:
 
     // The width at which control shows its whole text in one line: its own where it does.
     static int FittingWidth(const QWidget& control);
-
-    // Controls nearer to each other than this, on one row, belong together.
-    static constexpr int kAdjacent = 12;
-    // The gap kept after a text that reaches over its neighbour from the start.
-    static constexpr int kSpacing = 4;
 
 private:
     QSize fitContainer(QWidget& container, MirroredPlacement* mirrored);

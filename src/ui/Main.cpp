@@ -475,14 +475,19 @@ void TForm1::AddSettingsRow()
         connect(box, &QCheckBox::toggled, entry, &QAction::setChecked);
         connect(entry, &QAction::toggled, box, &QCheckBox::setChecked);
     }
-    connect(InputOrder, &InputListOrder::orderChanged, this, &TForm1::PlaceSettingsRow);
+    connect(InputOrder, &InputListOrder::orderChanged, this, &TForm1::ShowOrder);
+    ShowOrder();
+}
+
+void TForm1::ShowOrder()
+{
+    //: A button that opens the menu of orders; %1 is the order in force ("Date taken").
+    OrderButton->setText(tr("Order: %1").arg(InputOrder->OrderText()));
     PlaceSettingsRow();
 }
 
 void TForm1::PlaceSettingsRow()
 {
-    //: A button that opens the menu of orders; %1 is the order in force ("Date taken").
-    OrderButton->setText(tr("Order: %1").arg(InputOrder->OrderText()));
     // Right-aligned to the extension button's right edge, on the example's row; each control as
     // wide as its text in the window's font.
     int right = 17 + SpeedButton5->width();
@@ -801,13 +806,18 @@ void TForm1::PlaceBatchLine()
     const int barLeft = 448 + std::max(0, width() - DesignedSize.width());
     const QRect title = QStyle::visualRect(layoutDirection(), rect(), Label1->geometry());
     const int room = barLeft - kBatchLineGap - (title.x() + title.width() + kBatchLineGap);
-    lblBatchEnd->setWordWrap(false);
+    // Measured on one line. Setting the wrap relays the label out even where it does not change,
+    // so it is set only where it does: in English, never.
+    if (lblBatchEnd->wordWrap()) {
+        lblBatchEnd->setWordWrap(false);
+    }
     const bool said = !lblBatchEnd->text().isEmpty();
-    const bool wraps = FittedTexts::Fitting() && said && lblBatchEnd->sizeHint().width() > room;
-    lblBatchEnd->setWordWrap(wraps);
-    const int lineWidth = wraps  ? room
-                          : said ? lblBatchEnd->sizeHint().width()
-                                 : lblBatchEnd->width();
+    const int oneLine = said ? lblBatchEnd->sizeHint().width() : lblBatchEnd->width();
+    const bool wraps = said && oneLine > room && FittedTexts::Fitting();
+    if (wraps) {
+        lblBatchEnd->setWordWrap(true);
+    }
+    const int lineWidth = wraps ? room : oneLine;
     const int lineHeight = wraps ? lblBatchEnd->heightForWidth(room) : ProgressBar1->height();
     PlaceAt(lblBatchEnd, {barLeft - kBatchLineGap - lineWidth,
                           17 + (ProgressBar1->height() - lineHeight) / 2, lineWidth, lineHeight});

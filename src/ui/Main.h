@@ -229,6 +229,8 @@ private:
     // Makes OrderButton, SetsBox and RenumberBox, once the order and the options exist.
     void AddSettingsRow();
     // Writes the order on its button and places the row again.
+    void ShowOrder();
+    // Places the row for the window's width and its controls' texts.
     void PlaceSettingsRow();
     // The new name of the first file that would be renamed, in the example label; false, and the
     // label as it was, before a directory is chosen, without such a file, or with settings that

@@ -8,7 +8,7 @@
 
 QList<QWidget*> PlacedContainers(QWidget& window)
 {
-    QList<QWidget*> containers;
+    QList<QWidget*> containers = {&window};
     for (QWidget* child : window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         if (qobject_cast<QGroupBox*>(child) != nullptr ||
             child->metaObject() == &QFrame::staticMetaObject) {
@@ -18,18 +18,20 @@ QList<QWidget*> PlacedContainers(QWidget& window)
     return containers;
 }
 
+QList<QWidget*> PlacedControls(const QWidget& container)
+{
+    QList<QWidget*> controls = container.findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    controls.removeIf([](const QWidget* control) { return control->isWindow(); });
+    return controls;
+}
+
 MirroredPlacement::MirroredPlacement(QWidget& window) : QObject(&window)
 {
     if (window.layoutDirection() != Qt::RightToLeft) {
         return;
     }
-    QList<QWidget*> containers = PlacedContainers(window);
-    containers.prepend(&window);
-    for (QWidget* container : containers) {
-        for (QWidget* control : container->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-            if (control->isWindow()) {
-                continue;
-            }
+    for (QWidget* container : PlacedContainers(window)) {
+        for (QWidget* control : PlacedControls(*container)) {
             designedLeft_.insert(control, control->x());
             place(*control);
             control->installEventFilter(this);

@@ -7,9 +7,11 @@
 
 class QWidget;
 
-// The containers of window's controls placed by coordinates, besides the window: its group boxes
-// and plain frames.
+// The containers of window's controls placed by coordinates: the window itself first, then its
+// group boxes and plain frames.
 QList<QWidget*> PlacedContainers(QWidget& window);
+// The controls that container places by coordinates: its children, but for windows of their own.
+QList<QWidget*> PlacedControls(const QWidget& container);
 
 // The fixed places of a window's controls, mirrored where the window runs right to left: each
 // control placed by coordinates on the window or in one of its group boxes and frames keeps its

@@ -222,11 +222,9 @@ void CheckMirrored(const MakeWindow& make)
     Show(*designed);
     QCOMPARE(mirrored->layoutDirection(), Qt::RightToLeft);
     QCOMPARE(mirrored->size(), designed->size());
-    QList<QWidget*> containers = PlacedContainers(*designed);
-    containers.prepend(designed.get());
-    for (QWidget* container : containers) {
-        for (QWidget* control : container->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-            if (control->objectName().isEmpty() || control->isWindow()) {
+    for (QWidget* container : PlacedContainers(*designed)) {
+        for (QWidget* control : PlacedControls(*container)) {
+            if (control->objectName().isEmpty()) {
                 continue;
             }
             const QWidget* twin = mirrored->findChild<QWidget*>(control->objectName());
